@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app_settings.h"
+#include "core/draw_list.h"
+#include "core/print_surface.h"
+#include "core/random.h"
+
+namespace vantrel::cli {
+
+// Exit statuses of vantrel-cli.
+enum ExitStatus : int {
+    kDone = 0,
+    kUsage = 1,
+    kRefused = 2,      // the tool refused the input, or the file holds no puzzle
+    kFileError = 3,    // a file could not be read or written
+};
+
+inline constexpr const char* kNoPuzzleMessage = "This file holds no made puzzle: make the puzzle first.";
+
+// What the front end gives a command: its streams, a PDF surface on demand and
+// the window-font measure the layouts use.
+struct CliContext {
+    std::ostream& out;
+    std::ostream& err;
+    // Opens a PDF print surface writing to the path; null when it cannot.
+    std::function<std::unique_ptr<PrintSurface>(const std::string& pdfPath)> openPdf;
+    const TextMeasure* measure = nullptr;
+};
+
+// A tool option of `make`: its name with the dashes ("--size") and whether a
+// value follows it.
+struct OptionSpec {
+    std::string name;
+    bool takesValue = false;
+};
+
+// One row of a words file, in Windows-1252, exactly as the file gave it: the
+// tool applies its own box rules.
+struct WordRow {
+    std::string word;
+    std::string clue;
+};
+
+struct MakeRequest {
+    std::vector<WordRow> rows;   // word tools: up to 25 rows
+    std::string text;            // text tools: the passage, CR LF line breaks
+    AppSettings settings;        // headings and extra characters set from the options
+    std::map<std::string, std::string> options;  // tool options; a flag maps to ""
+    std::string outPath;
+    Random* random = nullptr;    // seeded by --seed, else from the clock
+};
+
+struct PrintRequest {
+    std::string path;
+    std::string pdfPath;
+    bool answers = false;
+    std::optional<std::int16_t> clueMode;  // 1 words, 2 clues, 0 none
+    std::optional<bool> numberLines;
+    std::optional<bool> doubleSpace;
+};
+
+// One tool's commands. Each tool implements it in its own file.
+class CliTool {
+public:
+    virtual ~CliTool() = default;
+    virtual std::string_view name() const = 0;       // "wordsearch"
+    virtual std::string_view extension() const = 0;  // ".vnw"
+    virtual bool takesWords() const = 0;             // --words (else --text)
+    virtual std::vector<OptionSpec> makeOptions() const = 0;
+    virtual int make(const MakeRequest& request, CliContext& context) const = 0;
+    virtual int copy(const std::string& path, CliContext& context) const = 0;
+    virtual int print(const PrintRequest& request, CliContext& context) const = 0;
+};
+
+// The six tools, in the order of the command line's tool names.
+const std::vector<const CliTool*>& cliTools();
+
+const CliTool& wordsearchCliTool();
+const CliTool& crosswordCliTool();
+const CliTool& wordScramblerCliTool();
+const CliTool& textMazeCliTool();
+const CliTool& codeBreakerCliTool();
+const CliTool& textScramblerCliTool();
+
+// Shared steps of the tools' commands.
+
+// Writes a worksheet file safely; on failure prints the writing message and
+// returns kFileError.
+int writeWorksheet(CliContext& context, const std::string& path, const std::string& bytes);
+
+// Writes a Copy Puzzle text (Windows-1252) to `out` as UTF-8.
+void writeCopyText(CliContext& context, std::string_view cp1252);
+
+// Opens the PDF surface or reports why not (kFileError); null on failure.
+std::unique_ptr<PrintSurface> openPdfOrReport(CliContext& context, const std::string& pdfPath);
+
+// A message to stderr in UTF-8 (messages of the engine are Windows-1252).
+void reportMessage(CliContext& context, std::string_view cp1252Message);
+
+// A whole number option, with its range; reports a usage error when missing
+// from range or not a number.
+std::optional<long> numberOption(CliContext& context, const MakeRequest& request, const std::string& name,
+                                 long minimum, long maximum);
+
+// A choice option ("--case upper|lower"); the index of the value in `choices`
+// or the default when absent; nullopt after a usage message.
+std::optional<int> choiceOption(CliContext& context, const MakeRequest& request, const std::string& name,
+                                const std::vector<std::string>& choices, int defaultIndex);
+
+bool flagOption(const MakeRequest& request, const std::string& name);
+
+// A tool whose commands are not available yet.
+class UnavailableCliTool : public CliTool {
+public:
+    UnavailableCliTool(std::string name, std::string extension, bool words)
+        : name_(std::move(name)), extension_(std::move(extension)), words_(words)
+    {
+    }
+    std::string_view name() const override { return name_; }
+    std::string_view extension() const override { return extension_; }
+    bool takesWords() const override { return words_; }
+    std::vector<OptionSpec> makeOptions() const override { return {}; }
+    int make(const MakeRequest&, CliContext& context) const override;
+    int copy(const std::string&, CliContext& context) const override;
+    int print(const PrintRequest&, CliContext& context) const override;
+
+private:
+    int unavailable(CliContext& context) const;
+    std::string name_;
+    std::string extension_;
+    bool words_;
+};
+
+}  // namespace vantrel::cli

@@ -1,0 +1,11 @@
+#include "cli/core/cli_tool.h"
+
+namespace vantrel::cli {
+
+const CliTool& codeBreakerCliTool()
+{
+    static const UnavailableCliTool tool("codebreaker", ".txc", false);
+    return tool;
+}
+
+}  // namespace vantrel::cli

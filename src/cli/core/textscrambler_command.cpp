@@ -1,0 +1,11 @@
+#include "cli/core/cli_tool.h"
+
+namespace vantrel::cli {
+
+const CliTool& textScramblerCliTool()
+{
+    static const UnavailableCliTool tool("textscrambler", ".txs", false);
+    return tool;
+}
+
+}  // namespace vantrel::cli

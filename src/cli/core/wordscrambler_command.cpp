@@ -1,0 +1,11 @@
+#include "cli/core/cli_tool.h"
+
+namespace vantrel::cli {
+
+const CliTool& wordScramblerCliTool()
+{
+    static const UnavailableCliTool tool("wordscrambler", ".vns", true);
+    return tool;
+}
+
+}  // namespace vantrel::cli

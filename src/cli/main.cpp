@@ -1,0 +1,33 @@
+// vantrel-cli: the headless front end. It needs Qt only to write PDF files and
+// to measure text in the window font, so it runs on the offscreen platform.
+#include <QGuiApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "cli/core/run_cli.h"
+#include "core/ui/qt_print_surface.h"
+#include "core/ui/qt_text_measure.h"
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    vantrel::QtTextMeasure measure;
+    vantrel::cli::CliContext context{std::cout, std::cerr, {}, &measure};
+
+    // Only printing and measuring need a QGuiApplication; --help, --version
+    // and copy run without one.
+    std::unique_ptr<QGuiApplication> app;
+    const bool needsQt = !args.empty() && (args[0] == "print" || args[0] == "make");
+    if (needsQt) {
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int qtArgc = 1;
+        static char name[] = "vantrel-cli";
+        static char* qtArgv[] = {name, nullptr};
+        app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    }
+    context.openPdf = [](const std::string& path) -> std::unique_ptr<vantrel::PrintSurface> {
+        return vantrel::QtPrintSurface::forPdf(path);
+    };
+    return vantrel::cli::runCli(args, context);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/font_spec.h"
+
+namespace vantrel {
+
+// The one process-wide record of the program. The application owns one and
+// passes it by reference; tests make their own. Every field starts from the
+// defaults below, nothing is read from disk.
+//
+// Folders always end in exactly one native separator. Texts are Windows-1252;
+// line breaks inside `worksheetHeading` are CR LF.
+struct AppSettings {
+    // Folders
+    std::string currentFolder;
+    std::string buttonsFolder;
+
+    // Fonts
+    FontSpec puzzleFont{"Times New Roman", 12, true, false};
+    FontSpec headingFont{"Times New Roman", 12, false, false};
+    FontSpec puzzleFontUndo{"Times New Roman", 12, true, false};
+
+    // Headings
+    std::string worksheetHeading;
+    std::string answerHeading;
+
+    // Window and input state
+    bool toolbarShown = true;
+    bool charPanelShown = false;
+    bool extraCharsAllowed = false;
+    std::int16_t clueMode = 0;  // 0 no clues, 1 hidden words, 2 own clues
+
+    // Wordsearch option that survives tool switches
+    bool distracters = false;
+
+    // Document state
+    std::string documentPath;
+    std::string documentName;
+    bool modified = false;
+    bool saveCancelled = false;
+
+    // Letter case: each tool reads this value with its own meaning.
+    std::int16_t caseMode = 0;
+
+    // Start-up values, with both folders derived from the program's folder.
+    static AppSettings startUp(const std::string& programFolder);
+};
+
+// The name of the toolbar bitmap folder inside the program folder.
+inline constexpr const char* kButtonsFolderName = "Buttons";
+
+}  // namespace vantrel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/file_error.h"
+
+namespace vantrel {
+
+// Thrown by FieldReader when the file cannot give the field asked for. Tool
+// readers catch it at their entry point and turn it into their error result.
+class FieldReadError : public std::runtime_error {
+public:
+    explicit FieldReadError(FileErrorKind kind);
+    FileErrorKind kind() const { return kind_; }
+
+private:
+    FileErrorKind kind_;
+};
+
+// The one tolerant reader of worksheet files, over the bytes of a whole file.
+// Each call reads one field:
+//   - leading spaces are skipped;
+//   - a field that starts with a double quote runs to the closing quote (line
+//     breaks included); the rest of its line up to a comma or line end is
+//     skipped;
+//   - any other text field runs to the next comma or line end;
+//   - a number field also ends at a space, so several numbers on one line and
+//     one number per line read alike;
+//   - an empty line gives "" or 0.
+// Asking for a field at the end of the file, text where a number belongs, or a
+// number outside the field's range throws FieldReadError.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : data_(bytes) {}
+
+    std::string readString();
+    std::int16_t readInt16();
+    std::int32_t readInt32();
+    bool readBool() { return readInt16() != 0; }
+
+    // True when the whole file has been consumed: a field read now would throw.
+    bool atEnd() const { return pos_ >= data_.size(); }
+    std::size_t position() const { return pos_; }
+
+private:
+    std::int64_t readInteger(std::int64_t minimum, std::int64_t maximum);
+    void skipSpaces();
+    void finishField();  // consumes a following comma or line end
+    void requireData() const;
+
+    std::string_view data_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// Which characters the word list boxes and the text boxes take, shared by the
+// windows and by the CLI (which takes its input as if typed into the boxes).
+// Texts are Windows-1252.
+
+inline constexpr std::size_t kWordBoxLimit = 20;
+inline constexpr std::size_t kClueBoxLimit = 20;
+
+bool isAnsiLetter(unsigned char c);  // 65..90, 97..122, 192..255
+
+// A typed character in a word box: letters always; space, digits and most
+// punctuation only with extra characters allowed; never the double quote.
+bool wordBoxAccepts(unsigned char c, bool extraCharsAllowed);
+
+// A typed character in a clue box: everything but the double quote.
+bool clueBoxAccepts(unsigned char c);
+
+// The text a box holds after `text` was typed into it, character by
+// character: refused characters are dropped, typing stops at the limit
+// (0 for none). Line breaks are refused in word and clue boxes.
+std::string typeIntoWordBox(std::string_view text, bool extraCharsAllowed, std::size_t limit = kWordBoxLimit);
+std::string typeIntoClueBox(std::string_view text, std::size_t limit = kClueBoxLimit);
+
+// One line of pasted text for a word or clue box: letters are kept; the
+// double quote and CR are dropped; any other character is kept in a clue box
+// and dropped in a word box.
+std::string pasteFilter(std::string_view line, bool wordBox);
+
+// A text box (the text tools): the double quote is refused, everything else
+// kept, typing stops at the limit (0 for none). Line breaks are CR LF; a lone
+// LF or CR becomes CR LF and the pair counts as two characters.
+std::string typeIntoTextBox(std::string_view text, std::size_t limit = 0);
+
+}  // namespace vantrel

@@ -1,0 +1,176 @@
+#include "core/page_layout.h"
+
+#include <cmath>
+
+namespace vantrel {
+
+int screenFontSize(int stored)
+{
+    return stored - stored / 10;
+}
+
+int storedFontSize(double shown)
+{
+    return static_cast<int>(std::lround(shown + std::floor(shown / 9.0)));
+}
+
+HeadingPlacement headingPlacement(ToolKind tool)
+{
+    switch (tool) {
+    case ToolKind::Wordsearch:
+        return {800, 3, 900, 10, 0};
+    case ToolKind::Crossword:
+        return {900, 1, 1000, 10, 0};
+    case ToolKind::WordScrambler:
+        return {800, 3, 900, 0, 675};
+    case ToolKind::TextMaze:
+        return {900, 2, 900, 0, 675};
+    case ToolKind::TextScrambler:
+        return {900, 3, 900, 0, 675};
+    case ToolKind::CodeBreaker:
+        return {900, 3, 900, 0, 800};
+    }
+    return {800, 3, 900, 0, 800};
+}
+
+void printHeadingBlock(PrintSurface& surface, const AppSettings& settings, ToolKind tool)
+{
+    const HeadingPlacement place = headingPlacement(tool);
+    surface.setFont(settings.headingFont);
+    surface.setY(place.worksheetTop);
+    surface.setX(kHeadingLineStart);
+    printWrapped(surface, settings.worksheetHeading, WrapOptions{});
+    for (int i = 0; i < place.linesAfterHeading; ++i)
+        surface.newLine();
+}
+
+void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, ToolKind tool)
+{
+    const HeadingPlacement place = headingPlacement(tool);
+    surface.setFont(settings.headingFont);
+    surface.setY(place.answerY);
+    if (place.answerColumn > 0)
+        surface.tabToColumn(place.answerColumn);
+    else
+        surface.setX(place.answerX);
+    surface.printText(settings.answerHeading);
+    surface.newLine();
+}
+
+std::string lineNumberField(int n)
+{
+    std::string field = n < 10 ? "  " : "";
+    field += ' ';
+    field += std::to_string(n);
+    field += ' ';
+    return field;
+}
+
+namespace {
+
+class WrappedPrinter {
+public:
+    WrappedPrinter(PrintSurface& surface, std::string_view text, const WrapOptions& options)
+        : s_(surface), text_(text), o_(options)
+    {
+    }
+
+    void run()
+    {
+        const std::size_t length = text_.size();
+        if (o_.numberLines && length > 0) {
+            printNumber();
+            s_.setX(o_.lineStart);
+        }
+        for (std::size_t p = 1; p <= length; ++p) {
+            const char c = at(p);
+            const double x = s_.x();
+            if (length > p + 1 && x > 10500 && c != '\r') {
+                if (c == ' ') {
+                    softBreak();
+                } else if (at(p + 1) == ' ' || at(p + 2) == ' ') {
+                    put(c);
+                } else {
+                    s_.printText("-");
+                    softBreak();
+                    put(c);
+                }
+            } else if (x > 10200 && c == ' ') {
+                softBreak();
+            } else if (length > p + 3 && x > 9800 && c != '\r') {
+                if (c == ' ' && at(p + 2) != ' ' && at(p + 3) != ' ' && at(p + 4) != ' ')
+                    softBreak();
+                else
+                    put(c);
+            } else if (c == '\n') {
+                // a line feed prints nothing
+            } else if (c == '\r') {
+                hardBreak(p);
+            } else if (c == ' ' && x == o_.lineStart) {
+                // no printed line begins with a space
+            } else {
+                put(c);
+            }
+        }
+    }
+
+private:
+    // The character at 1-based position p, after the caller's conversion.
+    char at(std::size_t p) const
+    {
+        const char c = text_[p - 1];
+        return o_.convert ? o_.convert(c) : c;
+    }
+
+    void put(char c)
+    {
+        if (c == '\n' || (o_.neverPrinted && o_.neverPrinted(c)))
+            return;
+        s_.printText(std::string_view(&c, 1));
+    }
+
+    void breakLine()
+    {
+        s_.newLine();
+        for (int i = 0; i < o_.extraLines; ++i)
+            s_.newLine();
+    }
+
+    void softBreak()
+    {
+        breakLine();
+        s_.setX(o_.lineStart);
+    }
+
+    void hardBreak(std::size_t p)
+    {
+        breakLine();
+        // The next line's first character, skipping the LF of this CR LF.
+        std::size_t next = p + 1;
+        if (next <= text_.size() && text_[next - 1] == '\n')
+            ++next;
+        if (o_.numberLines && next <= text_.size() && text_[next - 1] != '\r')
+            printNumber();
+        s_.setX(o_.lineStart);
+    }
+
+    void printNumber()
+    {
+        s_.setX(o_.numberX);
+        s_.printText(lineNumberField(++lineNumber_));
+    }
+
+    PrintSurface& s_;
+    std::string_view text_;
+    const WrapOptions& o_;
+    int lineNumber_ = 0;
+};
+
+}  // namespace
+
+void printWrapped(PrintSurface& surface, std::string_view text, const WrapOptions& options)
+{
+    WrappedPrinter(surface, text, options).run();
+}
+
+}  // namespace vantrel

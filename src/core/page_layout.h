@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/app_settings.h"
+#include "core/print_surface.h"
+#include "core/tool_kind.h"
+
+namespace vantrel {
+
+// Shared page layout of worksheets and answer sheets, in twips.
+
+// Screen size of a font of s points, and the stored size of a size d read back
+// from a box that shows a font that way.
+int screenFontSize(int stored);
+int storedFontSize(double shown);
+
+// Where each tool puts its headings.
+struct HeadingPlacement {
+    double worksheetTop;     // Y of the worksheet heading
+    int linesAfterHeading;   // new lines after the heading text
+    double answerY;          // Y of the answer-sheet heading
+    int answerColumn;        // print column of the answer heading, or 0 ...
+    double answerX;          // ... in which case it starts at this X
+};
+HeadingPlacement headingPlacement(ToolKind tool);
+
+// The X at which headings start and wrap.
+inline constexpr double kHeadingLineStart = 800;
+
+// Heading block at the top of a worksheet: `headingFont`, the worksheet
+// heading wrapped from X 800 at the tool's top, then the tool's new lines.
+void printHeadingBlock(PrintSurface& surface, const AppSettings& settings, ToolKind tool);
+
+// The one-line answer-sheet heading, followed by a new line.
+void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, ToolKind tool);
+
+// Options of printWrapped.
+struct WrapOptions {
+    double lineStart = kHeadingLineStart;  // X of each new line (the text column when numbering)
+    int extraLines = 0;                    // extra new lines at every break (double spacing)
+    // Converts each character before it is tested and printed (case choices).
+    std::function<char(char)> convert;
+    // Characters that are never printed (they still count as positions).
+    std::function<bool(char)> neverPrinted;
+    // Line numbers: the number field at `numberX`, the text from `lineStart`.
+    bool numberLines = false;
+    double numberX = 800;
+};
+
+// Prints `text` (Windows-1252, CR LF line breaks) from the pen's position,
+// wrapping by the four rules of the shared wrapped-text printer:
+//  1. past X 10500 (not for the last two characters, nor a CR): a space breaks;
+//     a character followed within two by a space is printed; otherwise "-",
+//     a break, and the character;
+//  2. past X 10200 a space breaks;
+//  3. past X 9800 (not for the last four characters, nor a CR) a space breaks
+//     when the next word has four or more letters;
+//  4. otherwise LF prints nothing, CR is a hard break, a space at the line
+//     start prints nothing, anything else is printed.
+// A soft or hard break is a new line, `extraLines` more, and X = line start;
+// with numbering, a hard break before a non-empty line prints the next number.
+void printWrapped(PrintSurface& surface, std::string_view text, const WrapOptions& options);
+
+// The text of line number n: "   1 " below 10, " 12 " above.
+std::string lineNumberField(int n);
+
+}  // namespace vantrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/font_spec.h"
+
+namespace vantrel {
+
+// The printer as the engine sees it. Positions are twips from the top-left
+// corner of the printable area, y growing downwards. The pen (X, Y) is where
+// the next text goes: printing draws the text with its top at Y starting at X
+// and moves X past it; a new line moves Y down one line of the current font and
+// sets X to 0. Texts are Windows-1252.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+
+    virtual void setFont(const FontSpec& font) = 0;
+    virtual const FontSpec& font() const = 0;
+
+    virtual void setX(double x) = 0;
+    virtual void setY(double y) = 0;
+    virtual double x() const = 0;
+    virtual double y() const = 0;
+
+    virtual void printText(std::string_view text) = 0;
+    virtual void newLine() = 0;
+    // Moves X to print column n (1-based); a column is the average character
+    // width of the current font, so column 1 is X = 0.
+    virtual void tabToColumn(int column) = 0;
+
+    virtual void setLineWidth(int width) = 0;
+    virtual void drawBox(double x, double y, double width, double height) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+
+    virtual double textWidth(std::string_view text) const = 0;
+    virtual double lineHeight() const = 0;
+
+    virtual void endDocument() = 0;
+    virtual void abortDocument() = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,57 @@
+#include "core/record_writer.h"
+
+namespace vantrel {
+
+namespace {
+constexpr std::size_t kPrintZone = 14;
+constexpr const char* kLineEnd = "\r\n";
+}  // namespace
+
+std::string numberField(std::int32_t value)
+{
+    std::string text = value < 0 ? "-" : " ";
+    const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
+    text += std::to_string(magnitude);
+    text += ' ';
+    return text;
+}
+
+void RecordWriter::plain(std::string_view text)
+{
+    out_.append(text);
+    out_ += kLineEnd;
+}
+
+void RecordWriter::quoted(std::string_view text)
+{
+    out_ += '"';
+    bool opening = true;
+    for (char ch : text) {
+        if (ch == '"') {
+            out_ += static_cast<char>(opening ? 147 : 148);
+            opening = !opening;
+        } else {
+            out_ += ch;
+        }
+    }
+    out_ += '"';
+    out_ += kLineEnd;
+}
+
+void RecordWriter::numbers(std::initializer_list<std::int32_t> values)
+{
+    std::string line;
+    bool first = true;
+    for (std::int32_t v : values) {
+        if (!first) {
+            while (line.size() % kPrintZone != 0)
+                line += ' ';
+        }
+        line += numberField(v);
+        first = false;
+    }
+    out_ += line;
+    out_ += kLineEnd;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// Builds a worksheet file in memory, one record per line, CR LF line ends.
+//   plain line:  the text unchanged
+//   quoted line: the text between double quotes; a double quote inside the
+//                text is written as a typographic quote (147 opening, 148
+//                closing, alternately) so that the file always reads back whole
+//   number line: each number as a sign position (space or "-"), its digits and
+//                one space; further numbers start at the next print zone
+//                (columns 15, 29, 43 ...)
+// Booleans are numbers: -1 for true, 0 for false.
+class RecordWriter {
+public:
+    void plain(std::string_view text);
+    void quoted(std::string_view text);
+    void number(std::int32_t value) { numbers({value}); }
+    void numbers(std::initializer_list<std::int32_t> values);
+    void boolean(bool value) { number(value ? -1 : 0); }
+
+    const std::string& bytes() const { return out_; }
+    std::string take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+// The text of one number in a number line: " 12 " or "-3 ".
+std::string numberField(std::int32_t value);
+
+}  // namespace vantrel

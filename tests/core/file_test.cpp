@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/doc_paths.h"
+#include "core/file_error.h"
+#include "core/file_io.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vantrel-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    static std::string contents(const std::string& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string dir_;
+};
+
+TEST_F(TempFolder, SaveThenReadGivesTheSameBytes)
+{
+    const std::string bytes = std::string("a\r\nb\0c\xFF", 7);
+    ASSERT_EQ(saveFileReplacing(path("x.vnw"), bytes), FileErrorKind::None);
+    const FileBytes read = readWholeFile(path("x.vnw"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.bytes, bytes);
+}
+
+TEST_F(TempFolder, SaveReplacesAnExistingFileAndLeavesNoTemporary)
+{
+    ASSERT_EQ(saveFileReplacing(path("x.vnw"), "old"), FileErrorKind::None);
+    ASSERT_EQ(saveFileReplacing(path("x.vnw"), "new"), FileErrorKind::None);
+    EXPECT_EQ(contents(path("x.vnw")), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempFolder, FailedSaveLeavesTheOldFileWhole)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_EQ(saveFileReplacing(path("x.vnw"), "precious"), FileErrorKind::None);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const FileErrorKind error = saveFileReplacing(path("x.vnw"), "replacement");
+    EXPECT_EQ(error, FileErrorKind::PathFileAccess);
+    EXPECT_EQ(writeErrorMessage(error), "Path not found!");
+    EXPECT_EQ(contents(path("x.vnw")), "precious");
+}
+
+TEST_F(TempFolder, WriteThatRunsOutOfSpaceKeepsTheOldFile)
+{
+    // A file size limit makes the write fail part-way, as a full disk does,
+    // and works for root too.
+    ASSERT_EQ(saveFileReplacing(path("x.vnw"), "precious"), FileErrorKind::None);
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileErrorKind error = saveFileReplacing(path("x.vnw"), std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(error, FileErrorKind::DiskFull);
+    EXPECT_EQ(writeErrorMessage(error), "Device error!");
+    EXPECT_EQ(contents(path("x.vnw")), "precious");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempFolder, SaveIntoMissingFolderIsPathNotFound)
+{
+    EXPECT_EQ(saveFileReplacing(path("nope/x.vnw"), "x"), FileErrorKind::PathNotFound);
+}
+
+TEST_F(TempFolder, SaveOverAFolderFailsAndKeepsIt)
+{
+    fs::create_directory(path("d.vnw"));
+    EXPECT_NE(saveFileReplacing(path("d.vnw"), "x"), FileErrorKind::None);
+    EXPECT_TRUE(fs::is_directory(path("d.vnw")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempFolder, ReadErrorsMapToTheirMessages)
+{
+    EXPECT_EQ(readErrorMessage(readWholeFile(path("missing.vnw")).error), "File not found!");
+    EXPECT_EQ(readErrorMessage(readWholeFile(path("nofolder/missing.vnw")).error), "Path not found!");
+    fs::create_directory(path("folder.vnw"));
+    EXPECT_EQ(readErrorMessage(readWholeFile(path("folder.vnw")).error), "Path not found!");
+}
+
+struct WriteMessageRow {
+    FileErrorKind kind;
+    const char* message;
+};
+
+TEST(FileErrors, WritingTable)
+{
+    const WriteMessageRow rows[] = {
+        {FileErrorKind::BadFileNameOrNumber, "Bad file name!"}, {FileErrorKind::BadFileMode, "Bad file name!"},
+        {FileErrorKind::BadFileName, "Bad file name!"},         {FileErrorKind::DeviceIO, "Disk not ready!"},
+        {FileErrorKind::DeviceUnavailable, "Disk not ready!"},  {FileErrorKind::DiskNotReady, "Disk not ready!"},
+        {FileErrorKind::PathFileAccess, "Path not found!"},     {FileErrorKind::PathNotFound, "Path not found!"},
+        {FileErrorKind::DiskFull, "Device error!"},             {FileErrorKind::TooManyFiles, "Device error!"},
+        {FileErrorKind::PermissionDenied, "Error writing file!"}, {FileErrorKind::Overflow, "Error writing file!"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(writeErrorMessage(row.kind), row.message) << static_cast<int>(row.kind);
+}
+
+TEST(FileErrors, ReadingTableLeavesOtherKindsToTheTool)
+{
+    EXPECT_EQ(readErrorMessage(FileErrorKind::BadFileNameOrNumber), "File not found!");
+    EXPECT_EQ(readErrorMessage(FileErrorKind::FileNotFound), "File not found!");
+    EXPECT_EQ(readErrorMessage(FileErrorKind::BadFileMode), "File not found!");
+    EXPECT_EQ(readErrorMessage(FileErrorKind::BadFileName), "File not found!");
+    EXPECT_EQ(readErrorMessage(FileErrorKind::PathFileAccess), "Path not found!");
+    EXPECT_EQ(readErrorMessage(FileErrorKind::PathNotFound), "Path not found!");
+    EXPECT_EQ(readErrorMessage(FileErrorKind::FileAlreadyOpen), "File already open!");
+    EXPECT_FALSE(readErrorMessage(FileErrorKind::InputPastEnd).has_value());
+    EXPECT_FALSE(readErrorMessage(FileErrorKind::TypeMismatch).has_value());
+    EXPECT_FALSE(readErrorMessage(FileErrorKind::BadContent).has_value());
+}
+
+TEST(FileErrors, ErrnoMapping)
+{
+    EXPECT_EQ(fileErrorFromErrno(ENOENT, FileDirection::Reading), FileErrorKind::FileNotFound);
+    EXPECT_EQ(fileErrorFromErrno(ENOENT, FileDirection::Writing), FileErrorKind::PathNotFound);
+    EXPECT_EQ(fileErrorFromErrno(EACCES, FileDirection::Writing), FileErrorKind::PathFileAccess);
+    EXPECT_EQ(fileErrorFromErrno(ENOSPC, FileDirection::Writing), FileErrorKind::DiskFull);
+    EXPECT_EQ(fileErrorFromErrno(EMFILE, FileDirection::Reading), FileErrorKind::TooManyFiles);
+    EXPECT_EQ(fileErrorFromErrno(ENAMETOOLONG, FileDirection::Writing), FileErrorKind::BadFileName);
+    EXPECT_EQ(fileErrorFromErrno(EIO, FileDirection::Writing), FileErrorKind::DeviceIO);
+}
+
+struct NameRow {
+    const char* path;
+    const char* folder;
+    const char* file;
+    const char* document;
+};
+
+TEST(DocPaths, FolderFileAndDocumentName)
+{
+    const NameRow rows[] = {
+        {"/home/t/work/my.list.txt", "/home/t/work/", "my.list.txt", "my"},
+        {"/home/t/story.vnw", "/home/t/", "story.vnw", "story"},
+        {"story.vnw", "", "story.vnw", "story"},
+        {"/noext", "/", "noext", "noext"},
+        {"/a.b/c", "/a.b/", "c", "c"},
+        {"/home/.hidden.vnw", "/home/", ".hidden.vnw", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(folderOf(row.path), row.folder) << row.path;
+        EXPECT_EQ(fileNameOf(row.path), row.file) << row.path;
+        EXPECT_EQ(documentNameOf(row.path), row.document) << row.path;
+    }
+}
+
+TEST(DocPaths, ExactlyOneTrailingSeparator)
+{
+    EXPECT_EQ(withTrailingSeparator("/a/b"), "/a/b/");
+    EXPECT_EQ(withTrailingSeparator("/a/b/"), "/a/b/");
+    EXPECT_EQ(withTrailingSeparator("/a/b//"), "/a/b/");
+    EXPECT_EQ(withTrailingSeparator("/"), "/");
+    EXPECT_EQ(withTrailingSeparator(""), "");
+}
+
+TEST(DocPaths, ExtensionTestIsCaseSensitive)
+{
+    EXPECT_TRUE(hasAcceptedExtension("/x/story.vnw", {".vnw", ".vns", ".vnx"}));
+    EXPECT_TRUE(hasAcceptedExtension("/x/story.vnx", {".vnw", ".vns", ".vnx"}));
+    EXPECT_FALSE(hasAcceptedExtension("/x/story.VNW", {".vnw", ".vns", ".vnx"}));
+    EXPECT_FALSE(hasAcceptedExtension("/x/story.txm", {".vnw", ".vns", ".vnx"}));
+    EXPECT_FALSE(hasAcceptedExtension("vnw", {".vnw"}));
+    EXPECT_TRUE(endsWithType("/x/a.vns", "vns"));
+    EXPECT_FALSE(endsWithType("ns", "vns"));
+}
+
+TEST(DocPaths, SaveAsReplacesTheTypedExtension)
+{
+    const SaveTarget t = saveAsTarget("/home/t/work/my.list.txt", ".vnw");
+    EXPECT_EQ(t.folder, "/home/t/work/");
+    EXPECT_EQ(t.name, "my");
+    EXPECT_EQ(t.path, "/home/t/work/my.vnw");
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "core/input_rules.h"
+
+namespace vantrel {
+namespace {
+
+TEST(WordBox, LettersAlwaysExtrasOnlyWithCtrlD)
+{
+    for (int c = 0; c < 256; ++c) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool letter = (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192;
+        EXPECT_EQ(wordBoxAccepts(u, false), letter) << c;
+        const bool extra = c == 32 || c == 33 || (c >= 35 && c <= 64) || (c >= 91 && c <= 96) ||
+                           (c >= 123 && c <= 126) || c == 163;
+        EXPECT_EQ(wordBoxAccepts(u, true), letter || extra) << c;
+    }
+    EXPECT_FALSE(wordBoxAccepts('"', true));
+}
+
+TEST(WordBox, TypingDropsRefusedCharactersAndStopsAtTheLimit)
+{
+    EXPECT_EQ(typeIntoWordBox("ice cream7", false), "icecream");
+    EXPECT_EQ(typeIntoWordBox("ice cream7", true), "ice cream7");
+    EXPECT_EQ(typeIntoWordBox("say \"hi\"", true), "say hi");
+    EXPECT_EQ(typeIntoWordBox(std::string(25, 'a'), false), std::string(20, 'a'));
+    EXPECT_EQ(typeIntoWordBox(std::string(35, 'a'), false, 30), std::string(30, 'a'));
+}
+
+TEST(ClueBox, EverythingButTheDoubleQuote)
+{
+    EXPECT_EQ(typeIntoClueBox("a \"big\" cat, 7!"), "a big cat, 7!");
+    EXPECT_EQ(typeIntoClueBox(std::string(90, 'c'), 80), std::string(80, 'c'));
+}
+
+TEST(Paste, WordBoxesKeepOnlyLetters)
+{
+    EXPECT_EQ(pasteFilter("ice cream", true), "icecream");
+    EXPECT_EQ(pasteFilter("ice cream", false), "ice cream");
+    EXPECT_EQ(pasteFilter("\"x\"\r", false), "x");
+    EXPECT_EQ(pasteFilter("caf\xE9-9", true), "caf\xE9");
+}
+
+TEST(TextBox, QuotesDroppedLineBreaksNormalisedLimitKept)
+{
+    EXPECT_EQ(typeIntoTextBox("He said \"hi\".\nBye\r\nnow\r"), "He said hi.\r\nBye\r\nnow\r\n");
+    EXPECT_EQ(typeIntoTextBox(std::string(500, 'a'), 400), std::string(400, 'a'));
+    // A line break that would not fit is not cut in half.
+    EXPECT_EQ(typeIntoTextBox("abc\ndef", 4), "abc");
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <unistd.h>
+
+#include "core/page_layout.h"
+#include "core/ui/qt_print_surface.h"
+#include "core/ui/qt_text.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string pdfText(const std::string& pdf)
+{
+    const std::string command = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+            text.append(buffer, n);
+        pclose(p);
+    }
+    return text;
+}
+
+class QtPrintSurfaceTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vantrel-pdf-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string dir_;
+};
+
+TEST_F(QtPrintSurfaceTest, TimesNewRomanResolvesToAMetricCompatibleFace)
+{
+    const QFontInfo info(toQFont(FontSpec{"Times New Roman", 12, false, false}));
+    EXPECT_EQ(info.family().toStdString(), "Liberation Serif");
+    const QFontInfo arial(toQFont(FontSpec{"Arial", 12, false, false}));
+    EXPECT_EQ(arial.family().toStdString(), "Liberation Sans");
+}
+
+TEST_F(QtPrintSurfaceTest, HeadingAndNumberedWrappedTextReachThePdf)
+{
+    const std::string pdf = dir_ + "/sheet.pdf";
+    auto surface = QtPrintSurface::forPdf(pdf);
+    ASSERT_TRUE(surface);
+
+    AppSettings settings;
+    settings.worksheetHeading = "Spelling test\r\nFind the hidden words";
+    printHeadingBlock(*surface, settings, ToolKind::CodeBreaker);
+    const double bodyTop = surface->y();
+    EXPECT_GT(bodyTop, 900 + 4 * 200);  // two heading lines and three new lines of 12-point text
+
+    surface->setFont(settings.puzzleFont);
+    WrapOptions options;
+    options.numberLines = true;
+    options.numberX = 800;
+    options.lineStart = 1600;
+    surface->setX(1600);
+    std::string passage;
+    for (int i = 0; i < 12; ++i)
+        passage += "Caf\xE9 owls hoot softly over the quiet meadow at night. ";
+    passage += "\r\n\r\nThe end.";
+    printWrapped(*surface, passage, options);
+    surface->setLineWidth(4);
+    surface->drawBox(700, 700, 10000, 400);
+    // The passage wrapped onto several lines.
+    EXPECT_GT(surface->y(), bodyTop + 4 * 200);
+    surface->endDocument();
+    EXPECT_TRUE(surface->succeeded());
+
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = pdfText(pdf);
+    EXPECT_NE(text.find("Spelling test"), std::string::npos) << text;
+    EXPECT_NE(text.find("Find the hidden words"), std::string::npos) << text;
+    // Each number stands on the line of its text, with the text further right.
+    EXPECT_TRUE(std::regex_search(text, std::regex("\n 1 +Caf\xC3\xA9 owls hoot"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("\n 2 +The end\\."))) << text;
+    // Only the finished PDF is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(QtPrintSurfaceTest, AbortedJobLeavesNoFile)
+{
+    const std::string pdf = dir_ + "/aborted.pdf";
+    {
+        auto surface = QtPrintSurface::forPdf(pdf);
+        ASSERT_TRUE(surface);
+        surface->printText("half a sheet");
+        surface->abortDocument();
+    }
+    EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(QtPrintSurfaceTest, PdfIntoMissingFolderIsRefused)
+{
+    EXPECT_FALSE(QtPrintSurface::forPdf(dir_ + "/missing/x.pdf"));
+}
+
+TEST_F(QtPrintSurfaceTest, MetricsAreInTwips)
+{
+    auto surface = QtPrintSurface::forPdf(dir_ + "/m.pdf");
+    ASSERT_TRUE(surface);
+    surface->setFont(FontSpec{"Times New Roman", 12, false, false});
+    // A 12-point line is a little over 240 twips; "m" is wider than "i".
+    EXPECT_GT(surface->lineHeight(), 240);
+    EXPECT_LT(surface->lineHeight(), 360);
+    EXPECT_GT(surface->textWidth("m"), surface->textWidth("i"));
+    surface->setX(100);
+    surface->printText("abc");
+    EXPECT_NEAR(surface->x(), 100 + surface->textWidth("abc"), 0.01);
+    surface->tabToColumn(10);
+    EXPECT_GT(surface->x(), 800);
+    EXPECT_LT(surface->x(), 1300);
+    surface->newLine();
+    EXPECT_EQ(surface->x(), 0);
+    surface->abortDocument();
+}
+
+TEST(QtText, RoundTripAndLineBreaks)
+{
+    const std::string cp = "caf\xE9 \x80 \x93q\x94\r\nnext";
+    const QString q = toQString(cp, true);
+    EXPECT_EQ(q, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D\nnext"));
+    EXPECT_EQ(fromQString(q, true), cp);
+    int dropped = 0;
+    EXPECT_EQ(fromQString(QString::fromUtf8("a\xE4\xB8\xAD" "b"), false, &dropped), "ab");
+    EXPECT_EQ(dropped, 1);
+    EXPECT_FALSE(fitsCp1252(QString::fromUtf8("\xE4\xB8\xAD")));
+    EXPECT_TRUE(fitsCp1252(QString::fromUtf8("\xC3\xA9")));
+}
+
+}  // namespace
+}  // namespace vantrel
