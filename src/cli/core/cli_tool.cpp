@@ -9,9 +9,11 @@ namespace vantrel::cli {
 
 const std::vector<const CliTool*>& cliTools()
 {
+    // The tools this build holds, listed by the build in their usual order.
     static const std::vector<const CliTool*> tools = {
-        &wordsearchCliTool(), &crosswordCliTool(),   &wordScramblerCliTool(),
-        &textMazeCliTool(),   &codeBreakerCliTool(), &textScramblerCliTool(),
+#define VANTREL_CLI_TOOL(folder) &folder##CliTool(),
+#include "cli_tool_list.inc"
+#undef VANTREL_CLI_TOOL
     };
     return tools;
 }

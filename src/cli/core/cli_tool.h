@@ -87,10 +87,10 @@ const std::vector<const CliTool*>& cliTools();
 
 const CliTool& wordsearchCliTool();
 const CliTool& crosswordCliTool();
-const CliTool& wordScramblerCliTool();
-const CliTool& textMazeCliTool();
-const CliTool& codeBreakerCliTool();
-const CliTool& textScramblerCliTool();
+const CliTool& wordscramblerCliTool();
+const CliTool& textmazeCliTool();
+const CliTool& codebreakerCliTool();
+const CliTool& textscramblerCliTool();
 
 // Shared steps of the tools' commands.
 

@@ -2,7 +2,7 @@
 
 namespace vantrel::cli {
 
-const CliTool& codeBreakerCliTool()
+const CliTool& codebreakerCliTool()
 {
     static const UnavailableCliTool tool("codebreaker", ".txc", false);
     return tool;

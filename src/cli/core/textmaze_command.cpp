@@ -2,7 +2,7 @@
 
 namespace vantrel::cli {
 
-const CliTool& textMazeCliTool()
+const CliTool& textmazeCliTool()
 {
     static const UnavailableCliTool tool("textmaze", ".txm", false);
     return tool;

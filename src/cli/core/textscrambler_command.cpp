@@ -2,7 +2,7 @@
 
 namespace vantrel::cli {
 
-const CliTool& textScramblerCliTool()
+const CliTool& textscramblerCliTool()
 {
     static const UnavailableCliTool tool("textscrambler", ".txs", false);
     return tool;

@@ -2,7 +2,7 @@
 
 namespace vantrel::cli {
 
-const CliTool& wordScramblerCliTool()
+const CliTool& wordscramblerCliTool()
 {
     static const UnavailableCliTool tool("wordscrambler", ".vns", true);
     return tool;
