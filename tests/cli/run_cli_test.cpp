@@ -55,7 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"UnknownCommand", {"draw"}, "unknown command"},
                     UsageRow{"UnknownTool", {"make", "sudoku", "--words", "w", "-o", "x"}, "unknown tool"},
                     UsageRow{"MissingInput", {"make", "wordsearch", "-o", "x.vnw"}, "--words"},
-                    UsageRow{"TextToolNeedsText", {"make", "textmaze", "--words", "w", "-o", "x"}, "unknown option"},
                     UsageRow{"MissingOut", {"make", "wordsearch", "--words", "w"}, "-o"},
                     UsageRow{"BadSeed", {"make", "wordsearch", "--seed", "x1", "--words", "w", "-o", "o"}, "--seed"},
                     UsageRow{"CopyOfForeignType", {"copy", "notes.txt"}, "not a worksheet"},
@@ -63,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"PrintWithoutPdf", {"print", "a.vnw"}, "--pdf"},
                     UsageRow{"PrintBadClues", {"print", "a.vnw", "--pdf", "a.pdf", "--clues", "all"}, "--clues"}),
     [](const testing::TestParamInfo<UsageRow>& info) { return info.param.name; });
+
+TEST(RunCli, EachToolTakesOnlyItsOwnKindOfInput)
+{
+    for (const CliTool* tool : cliTools()) {
+        const std::string wrong = tool->takesWords() ? "--text" : "--words";
+        const CliRun r = run({"make", std::string(tool->name()), wrong, "in.txt", "-o", "out"});
+        EXPECT_EQ(r.status, kUsage) << tool->name();
+        EXPECT_NE(r.err.find("unknown option '" + wrong + "'"), std::string::npos) << r.err;
+    }
+}
 
 TEST(RunCli, UnreadableInputIsAFileError)
 {
