@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "core/draw_list.h"
+#include "core/print_surface.h"
+#include "wordsearch/wordsearch_document.h"
+
+namespace vantrel {
+
+// The window's own font, in which the letters are measured to centre them.
+FontSpec wordsearchWindowFont();
+
+// The puzzle picture: size x 340 + 90 wide, size x 300 + 90 high (twips).
+double puzzleBoxWidth(int size);
+double puzzleBoxHeight(int size);
+
+// The puzzle as the window shows it: one text per cell at (340 c + (340 - w)
+// / 2, 30 + 300 r) in `puzzleFont`, w the text's width in the window font.
+// Hidden-word letters are red; with All Letters the other letters are teal;
+// otherwise a "-" without a colour of its own (it takes the colour last set
+// on the picture, which the painter carries over).
+DrawList drawPuzzle(const WordsearchDocument& document, const TextMeasure& measure);
+
+// x0 of the printed grid: (12000 - size x 440) / 2.
+double gridLeft(int size);
+
+// Worksheet body below the heading block: box outline, every letter, then the
+// list of fitted words or clues (clueMode 1 or 2) in columns 10, 35, 60 ...
+void printWorksheetBody(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
+
+// Answer sheet body below the answer heading: box outline and the hidden
+// words' letters, "-" elsewhere.
+void printAnswerBody(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
+
+// The whole jobs: heading block (or answer heading), body, end of document.
+void printWorksheet(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
+void printAnswers(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
+
+// Copy Puzzle: heading, letter rows, and (unless clueMode is 0) the list,
+// answer heading and answer rows; line feeds only.
+std::string copyPuzzleText(const WordsearchDocument& document);
+
+// Copy List: the 25 words (or clues), joined by line feeds.
+std::string copyListText(const WordsearchDocument& document, bool clues);
+
+}  // namespace vantrel
