@@ -14,3 +14,6 @@ bash scripts/build.sh build
 echo "== engine under AddressSanitizer and UndefinedBehaviorSanitizer =="
 bash scripts/build.sh build-asan -DVANTREL_ENGINE_ONLY=ON -DVANTREL_SANITIZE=ON -DVANTREL_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+
+echo "== short fuzz pass over the file readers and input parsers =="
+bash fuzz/run.sh 5

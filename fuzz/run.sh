@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets and runs each one.
+#   fuzz/run.sh SECONDS [RUNS]   each target for SECONDS or RUNS executions,
+#                                whichever comes first (RUNS default: no limit)
+# The working corpus of a target lives in build-fuzz/corpus/NAME and starts
+# from the project's fixtures (tests/data) and the seeds in fuzz/seeds.
+# Exits non-zero on the first crash, hang (over 1 s on one input) or leak,
+# leaving the failing input in build-fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-5}
+runs=${2:--1}
+
+CXX=clang++ bash scripts/build.sh build-fuzz -DVANTREL_FUZZ=ON -DVANTREL_ENGINE_ONLY=ON -DBUILD_TESTING=OFF -DVANTREL_BENCH=OFF
+
+mkdir -p build-fuzz/findings
+status=0
+for target in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus=build-fuzz/corpus/$name
+  if [ ! -d "$corpus" ]; then
+    mkdir -p "$corpus"
+    find tests/data fuzz/seeds -type f -size -64k -exec cp -t "$corpus" {} + 2>/dev/null || true
+  fi
+  log=build-fuzz/findings/$name.log
+  if "$target" "$corpus" -max_total_time="$seconds" -runs="$runs" -timeout=1 -rss_limit_mb=2048 \
+       -artifact_prefix=build-fuzz/findings/"$name"- -print_final_stats=1 >"$log" 2>&1; then
+    execs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
+    echo "$name: ${execs:-?} executions, corpus $(ls "$corpus" | wc -l) files, no crash"
+  else
+    echo "$name: FAILED (see $log)"
+    tail -n 30 "$log"
+    status=1
+  fi
+done
+exit $status
