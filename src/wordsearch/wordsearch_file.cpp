@@ -1,0 +1,362 @@
+#include "wordsearch/wordsearch_file.h"
+
+#include <algorithm>
+
+#include "core/doc_paths.h"
+#include "core/field_reader.h"
+#include "core/file_io.h"
+#include "core/input_rules.h"
+#include "core/record_writer.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kOlderLayoutRows = 20;
+constexpr int kSpareHeadingLines = 5;
+constexpr int kLargestMark = kWordsearchSlots + 10;
+
+bool plainLineKeeps(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    if (text.front() == ' ' || text.front() == '"')
+        return false;
+    return text.find_first_of(",\r\n") == std::string_view::npos;
+}
+
+void cutToWord(std::string& word)
+{
+    if (word.size() > kWordsearchMaxWord)
+        word.resize(kWordsearchMaxWord);
+}
+
+[[noreturn]] void badContent()
+{
+    throw FieldReadError(FileErrorKind::BadContent);
+}
+
+std::int16_t readInRange(FieldReader& reader, int minimum, int maximum)
+{
+    const std::int16_t value = reader.readInt16();
+    if (value < minimum || value > maximum)
+        badContent();
+    return value;
+}
+
+// Open step 4: what Open clears before reading, and the empty state the
+// older layout starts from.
+void clearForReading(WordsearchDocument& document)
+{
+    WordsearchPuzzle& p = document.puzzle();
+    p.clearCells();
+    for (auto& s : p.words)
+        s.clear();
+    for (auto& s : p.clues)
+        s.clear();
+    for (auto& s : p.sortedWords)
+        s.clear();
+    for (auto& s : p.sortedClues)
+        s.clear();
+    p.sortPosition.fill(0);
+    p.fitted.fill(false);
+    p.wordCount = 0;
+    p.longestLength = 0;
+    p.puzzleExists = false;
+    document.app().worksheetHeading.clear();
+    document.app().answerHeading.clear();
+    document.app().clueMode = 1;
+}
+
+// The first line, shared by both layouts. The size and word count are checked
+// before they are used to read further.
+void readFirstLine(FieldReader& r, WordsearchDocument& document)
+{
+    WordsearchSettings& settings = document.settings();
+    AppSettings& app = document.app();
+    settings.directions = r.readInt32();
+    app.caseMode = r.readInt16();
+    settings.size = readInRange(r, kWordsearchMinSize, kWordsearchMaxSize);
+    document.puzzle().wordCount = readInRange(r, 0, kWordsearchSlots);
+    app.clueMode = r.readInt16();
+}
+
+void readCells(FieldReader& r, WordsearchPuzzle& p, int size)
+{
+    for (int cell = 0; cell < size * size; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        p.grid[i] = readInRange(r, 0, 255);
+        p.marks[i] = readInRange(r, 0, kLargestMark);
+    }
+}
+
+void readFontStyle(FieldReader& r, FontSpec& font)
+{
+    font.name = r.readString();
+    font.bold = r.readBool();
+    font.italic = r.readBool();
+}
+
+void readVnw(FieldReader& r, WordsearchDocument& document, std::array<std::string, kSpareHeadingLines>& spare)
+{
+    WordsearchPuzzle& p = document.puzzle();
+    AppSettings& app = document.app();
+    readFirstLine(r, document);
+    for (std::size_t i = 0; i < kWordsearchRows; ++i) {
+        p.words[i] = r.readString();
+        cutToWord(p.words[i]);
+        p.clues[i] = r.readString();
+        p.sortedWords[i] = r.readString();
+        cutToWord(p.sortedWords[i]);
+        p.sortedClues[i] = r.readString();
+        p.sortPosition[i] = readInRange(r, 0, kWordsearchSlots);
+        p.fitted[i] = r.readBool();
+    }
+    if (p.wordCount == 0)
+        return;
+    readCells(r, p, document.settings().size);
+    for (auto& line : spare)
+        line = r.readString();
+    app.answerHeading = r.readString();
+    readFontStyle(r, app.puzzleFont);
+    readFontStyle(r, app.headingFont);
+
+    // The last three fields came later: each is read only when the file still
+    // has it, and one that cannot be read is taken as missing.
+    auto optionalSize = [&r](FontSpec& font) {
+        if (r.atEnd())
+            return false;
+        try {
+            const std::int16_t size = r.readInt16();
+            if (size >= 1)
+                font.size = size;
+        } catch (const FieldReadError&) {
+            return false;
+        }
+        return true;
+    };
+    if (!optionalSize(app.puzzleFont) || !optionalSize(app.headingFont) || r.atEnd())
+        return;
+    try {
+        app.worksheetHeading = r.readString();
+    } catch (const FieldReadError&) {
+    }
+}
+
+void readOlderVnw(FieldReader& r, WordsearchDocument& document, std::array<std::string, kSpareHeadingLines>& spare)
+{
+    WordsearchPuzzle& p = document.puzzle();
+    AppSettings& app = document.app();
+    readFirstLine(r, document);
+    for (std::size_t i = 0; i < kOlderLayoutRows; ++i) {
+        p.words[i] = r.readString();
+        cutToWord(p.words[i]);
+        p.clues[i] = r.readString();
+        p.sortedWords[i] = r.readString();
+        cutToWord(p.sortedWords[i]);
+        p.sortedClues[i] = r.readString();
+        p.fitted[i] = r.readBool();
+    }
+    if (p.wordCount == 0)
+        return;
+    readCells(r, p, document.settings().size);
+    for (auto& line : spare)
+        line = r.readString();
+    app.answerHeading = r.readString();
+    readFontStyle(r, app.puzzleFont);
+    readFontStyle(r, app.headingFont);
+}
+
+void readVns(FieldReader& r, WordsearchPuzzle& p)
+{
+    for (auto& word : p.words) {
+        const std::string field = r.readString();
+        word.clear();
+        for (char c : field) {
+            if (isAnsiLetter(static_cast<unsigned char>(c)))
+                word += c;
+        }
+        cutToWord(word);
+        r.readString();
+    }
+}
+
+void readVnx(FieldReader& r, WordsearchPuzzle& p)
+{
+    r.readInt16();
+    r.readInt16();
+    for (std::size_t i = 0; i < kWordsearchRows; ++i) {
+        p.words[i] = r.readString();
+        cutToWord(p.words[i]);
+        p.clues[i] = r.readString();
+        for (int k = 0; k < 5; ++k)
+            r.readString();
+    }
+}
+
+void headingFromSpareLines(AppSettings& app, std::array<std::string, kSpareHeadingLines>& spare)
+{
+    if (app.worksheetHeading.empty()) {
+        for (const auto& line : spare) {
+            if (!line.empty())
+                app.worksheetHeading += line + "\r\n";
+        }
+    }
+    for (auto& line : spare)
+        line.clear();
+}
+
+// A document that a failed read leaves behind holds no puzzle.
+void dropPuzzle(WordsearchDocument& document)
+{
+    document.puzzle().puzzleExists = false;
+    document.puzzle().wordCount = 0;
+}
+
+}  // namespace
+
+void writeWordsearchText(RecordWriter& writer, std::string_view text)
+{
+    if (plainLineKeeps(text))
+        writer.plain(text);
+    else
+        writer.quoted(text);
+}
+
+std::string wordsearchFileBytes(WordsearchDocument& document)
+{
+    WordsearchPuzzle& p = document.puzzle();
+    const AppSettings& app = document.app();
+    const WordsearchSettings& settings = document.settings();
+    if (!p.puzzleExists)
+        p.wordCount = 0;
+
+    RecordWriter w;
+    w.numbers({settings.directions, app.caseMode, settings.size, p.wordCount, app.clueMode});
+    for (std::size_t i = 0; i < kWordsearchRows; ++i) {
+        writeWordsearchText(w, p.words[i]);
+        w.quoted(p.clues[i]);
+        writeWordsearchText(w, p.sortedWords[i]);
+        w.quoted(p.sortedClues[i]);
+        w.number(p.sortPosition[i]);
+        w.boolean(p.fitted[i]);
+    }
+    if (p.wordCount == 0)
+        return w.take();
+
+    const int size = std::clamp<int>(settings.size, 0, kWordsearchMaxSize);
+    for (int cell = 0; cell < size * size; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        w.numbers({p.grid[i], p.marks[i]});
+    }
+    for (int i = 0; i < kSpareHeadingLines; ++i)
+        w.plain("");
+    w.quoted(app.answerHeading);
+    writeWordsearchText(w, app.puzzleFont.name);
+    w.boolean(app.puzzleFont.bold);
+    w.boolean(app.puzzleFont.italic);
+    writeWordsearchText(w, app.headingFont.name);
+    w.boolean(app.headingFont.bold);
+    w.boolean(app.headingFont.italic);
+    w.number(app.puzzleFont.size);
+    w.number(app.headingFont.size);
+    w.quoted(app.worksheetHeading);
+    return w.take();
+}
+
+WordsearchReadResult readWordsearchBytes(WordsearchDocument& document, std::string_view bytes, std::string_view path)
+{
+    WordsearchReadResult result;
+    std::array<std::string, kSpareHeadingLines> spare;
+    AppSettings& app = document.app();
+    clearForReading(document);
+    try {
+        FieldReader reader(bytes);
+        if (endsWithType(path, "vns"))
+            readVns(reader, document.puzzle());
+        else if (endsWithType(path, "vnx"))
+            readVnx(reader, document.puzzle());
+        else
+            readVnw(reader, document, spare);
+        headingFromSpareLines(app, spare);
+        document.puzzle().puzzleExists = document.puzzle().wordCount >= 1;
+        return result;
+    } catch (const FieldReadError&) {
+    }
+
+    // Not readable in the current layouts: try the older Wordsearch layout
+    // from an empty state.
+    clearForReading(document);
+    for (auto& line : spare)
+        line.clear();
+    result.olderLayout = true;
+    try {
+        FieldReader reader(bytes);
+        readOlderVnw(reader, document, spare);
+    } catch (const FieldReadError& e) {
+        dropPuzzle(document);
+        result.error = e.kind();
+        result.message = kCannotReadFile;
+        return result;
+    }
+    document.puzzle().sortPosition.fill(0);
+    headingFromSpareLines(app, spare);
+    std::int32_t& directions = document.settings().directions;
+    if (directions == 1)
+        directions = 101;
+    else if (directions == 2)
+        directions = 1111;
+    else if (directions == 3)
+        directions = 11111111;
+    document.puzzle().puzzleExists = document.puzzle().wordCount >= 1;
+    return result;
+}
+
+WordsearchReadResult openWordsearchFile(WordsearchDocument& document, const std::string& path)
+{
+    AppSettings& app = document.app();
+    app.documentName.clear();
+    app.documentPath = path;
+
+    WordsearchReadResult result;
+    const FileBytes file = readWholeFile(path);
+    if (!file.ok()) {
+        clearForReading(document);
+        dropPuzzle(document);
+        result.error = file.error;
+        result.message = readErrorMessage(file.error).value_or(kCannotReadFile);
+    } else {
+        result = readWordsearchBytes(document, file.bytes, path);
+    }
+
+    app.currentFolder = folderOf(path);
+    // A file that failed to read stays untitled, so that Save asks for a name
+    // instead of overwriting it with what little was read.
+    if (result.ok() && hasAcceptedExtension(path, {".vnw"}))
+        app.documentName = documentNameOf(path);
+    document.skipSnapshot = false;
+    app.modified = false;
+    document.recordSaved();
+    return result;
+}
+
+WordsearchWriteResult saveWordsearchFile(WordsearchDocument& document, const std::string& path)
+{
+    AppSettings& app = document.app();
+    WordsearchWriteResult result;
+    const std::string bytes = wordsearchFileBytes(document);
+    result.error = saveFileReplacing(path, bytes);
+    if (!result.ok()) {
+        result.message = writeErrorMessage(result.error);
+        app.saveCancelled = true;
+        return result;
+    }
+    app.documentPath = path;
+    app.currentFolder = folderOf(path);
+    app.documentName = documentNameOf(path);
+    app.modified = false;
+    document.recordSaved();
+    return result;
+}
+
+}  // namespace vantrel

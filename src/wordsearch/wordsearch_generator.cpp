@@ -1,0 +1,349 @@
+#include "wordsearch/wordsearch_generator.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+int directionStep(int direction, int size)
+{
+    switch (direction) {
+    case 1: return 1;
+    case 2: return -1;
+    case 3: return size;
+    case 4: return -size;
+    case 5: return size + 1;
+    case 6: return size - 1;
+    case 7: return -(size - 1);
+    case 8: return -(size + 1);
+    default: return 0;
+    }
+}
+
+WordStart drawWordStart(int direction, int length, int size, Random& random)
+{
+    const int n = size;
+    const int room = n - length;
+    WordStart s;
+    if (room <= 0) {
+        // A word as long as the grid: one draw for the row or column it runs
+        // along, and it starts at the edge it leaves from.
+        switch (direction) {
+        case 1: s.row = random.below(n); s.col = 0; break;
+        case 2: s.row = random.below(n); s.col = n - 1; break;
+        case 3: s.col = random.below(n); s.row = 0; break;
+        case 4: s.col = random.below(n); s.row = n - 1; break;
+        default: break;
+        }
+        return s;
+    }
+    switch (direction) {
+    case 1:
+        s.row = random.below(n);
+        s.col = random.below(room);
+        break;
+    case 2:
+        s.row = random.below(n);
+        s.col = n - 1 - random.below(room);
+        break;
+    case 3:
+        s.col = random.below(n);
+        s.row = random.below(room);
+        break;
+    case 4:
+        s.col = random.below(n);
+        s.row = n - 1 - random.below(room);
+        break;
+    case 5:
+        s.col = random.below(room);
+        s.row = random.below(room);
+        break;
+    case 6:
+        s.col = n - 1 - random.below(room);
+        s.row = random.below(room);
+        break;
+    case 7:
+        s.row = n - 1 - (random.below(room) + 1);
+        s.col = random.below(room) + 1;
+        break;
+    case 8:
+        s.col = n - 1 - random.below(room);
+        s.row = n - 1 - random.below(room);
+        break;
+    default:
+        break;
+    }
+    return s;
+}
+
+int wordsearchCaseCode(unsigned char c, bool lowerCase)
+{
+    if (lowerCase) {
+        if ((c >= 65 && c <= 90) || (c >= 192 && c <= 222))
+            return c + 32;
+        return c;
+    }
+    if ((c >= 97 && c <= 122) || (c >= 224 && c <= 253))
+        return c - 32;
+    if (c == 255)
+        return 89;
+    return c;
+}
+
+bool letterFits(int g, int c)
+{
+    return g <= 0 || g == c || g == c + 32 || g == c - 32;
+}
+
+bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size,
+                  bool lowerCase, Random& random)
+{
+    const int length = static_cast<int>(text.size());
+    if (length < 1 || size < 1 || size > kWordsearchMaxSize || length > size || direction < 1 || direction > 8 ||
+        (length == size && direction > 4))
+        return false;
+    const WordStart start = drawWordStart(direction, length, size, random);
+    const int first = start.row * size + start.col;
+    const int step = directionStep(direction, size);
+    const int cells = size * size;
+
+    int cell = first;
+    for (int p = 0; p < length; ++p, cell += step) {
+        if (cell < 0 || cell >= cells)
+            return false;
+        const int c = static_cast<unsigned char>(text[static_cast<std::size_t>(p)]);
+        if (!letterFits(puzzle.grid[static_cast<std::size_t>(cell)], c))
+            return false;
+    }
+    cell = first;
+    for (int p = 0; p < length; ++p, cell += step) {
+        const auto i = static_cast<std::size_t>(cell);
+        puzzle.grid[i] = static_cast<std::int16_t>(
+            wordsearchCaseCode(static_cast<unsigned char>(text[static_cast<std::size_t>(p)]), lowerCase));
+        if (slot >= 1 && slot <= kWordsearchSlots)
+            puzzle.marks[i] = static_cast<std::int16_t>(slot + (p == 0 ? 10 : 0));
+    }
+    return true;
+}
+
+int drawDirection(const std::array<bool, 8>& enabled, bool wholeLine, Random& random)
+{
+    bool any = false;
+    for (int k = 0; k < 8; ++k) {
+        if (enabled[static_cast<std::size_t>(k)] && !(wholeLine && k >= 4))
+            any = true;
+    }
+    if (!any)
+        return 0;
+    for (;;) {
+        const int direction = random.below(8) + 1;
+        if (direction < 1 || direction > 8)
+            continue;
+        if (enabled[static_cast<std::size_t>(direction - 1)] && !(wholeLine && direction > 4))
+            return direction;
+    }
+}
+
+void addDistracters(WordsearchDocument& document, Random& random)
+{
+    WordsearchPuzzle& p = document.puzzle();
+    const std::array<bool, 8> enabled = decodeDirections(document.settings().directions);
+    const int size = document.settings().size;
+    const bool lower = document.lowerCase();
+    const int count = std::clamp<int>(p.wordCount, 0, kWordsearchSlots);
+
+    for (int i = 1; i <= count; ++i) {
+        const std::string& word = p.sortedWords[static_cast<std::size_t>(i - 1)];
+        std::string& fragment = p.sortedWords[static_cast<std::size_t>(kWordsearchSlots + i - 1)];
+        if (word.size() >= 7)
+            fragment = word.substr(0, 5);
+        else if (word.size() >= 5)
+            fragment = word.substr(0, word.size() - 2);
+        else
+            fragment.clear();
+    }
+    for (int pass = 0; pass < kDistracterPasses; ++pass) {
+        for (int s = kWordsearchSlots + 1; s <= kWordsearchSlots + count; ++s) {
+            std::string& fragment = p.sortedWords[static_cast<std::size_t>(s - 1)];
+            if (fragment.empty())
+                continue;
+            for (int attempt = 0; attempt < kDistracterAttempts; ++attempt) {
+                const int direction = drawDirection(enabled, false, random);
+                if (direction == 0)
+                    break;
+                if (placeAttempt(p, fragment, s, direction, size, lower, random))
+                    break;
+            }
+            fragment.pop_back();
+            if (fragment.size() < 3)
+                fragment.clear();
+        }
+    }
+}
+
+void fillEmptyCells(WordsearchDocument& document, Random& random)
+{
+    WordsearchPuzzle& p = document.puzzle();
+    const int size = std::clamp<int>(document.settings().size, 0, kWordsearchMaxSize);
+    const int base = document.lowerCase() ? 97 : 65;
+    for (int cell = 0; cell < size * size; ++cell) {
+        auto& g = p.grid[static_cast<std::size_t>(cell)];
+        if (g == 0)
+            g = static_cast<std::int16_t>(random.below(26) + base);
+    }
+}
+
+WordsearchGenerator::WordsearchGenerator(WordsearchDocument& document, Random& random)
+    : doc_(document), random_(random)
+{
+    WordsearchPuzzle& p = doc_.puzzle();
+    if (!doc_.skipSnapshot)
+        doc_.takeSnapshot();
+    // Words longer than a row can never lie in the grid; the boxes take 20.
+    for (auto& w : p.words) {
+        if (w.size() > kWordsearchMaxWord)
+            w.resize(kWordsearchMaxWord);
+    }
+    p.fitted.fill(false);
+    p.wordCount = static_cast<std::int16_t>(
+        std::count_if(p.words.begin(), p.words.end(), [](const auto& w) { return !w.empty(); }));
+    for (auto& s : p.sortedWords)
+        s.clear();
+    for (auto& s : p.sortedClues)
+        s.clear();
+    p.sortPosition.fill(0);
+    std::size_t slot = 0;
+    for (std::size_t length = kWordsearchMaxWord; length >= 1; --length) {
+        for (std::size_t row = 0; row < kWordsearchRows; ++row) {
+            if (p.words[row].size() != length)
+                continue;
+            p.sortedWords[slot] = p.words[row];
+            p.sortedClues[slot] = p.clues[row];
+            p.sortPosition[row] = static_cast<std::int16_t>(slot + 1);
+            ++slot;
+        }
+    }
+    p.longestLength = static_cast<std::int16_t>(p.sortedWords[0].size());
+    if (doc_.settings().size < p.longestLength)
+        doc_.settings().size = p.longestLength;
+    // A size from outside the dialog's range is brought back into it.
+    doc_.settings().size = std::clamp<std::int16_t>(doc_.settings().size, kWordsearchMinSize, kWordsearchMaxSize);
+    // A half-made grid is never a puzzle.
+    p.puzzleExists = false;
+}
+
+void WordsearchGenerator::beginRun()
+{
+    WordsearchPuzzle& p = doc_.puzzle();
+    const int size = doc_.settings().size;
+    for (int cell = 0; cell < size * size; ++cell) {
+        p.grid[static_cast<std::size_t>(cell)] = 0;
+        p.marks[static_cast<std::size_t>(cell)] = 0;
+    }
+    enabled_ = decodeDirections(doc_.settings().directions);
+    currentSlot_ = 0;
+    cancelRequested_ = false;
+    fittedCount_ = 0;
+    started_ = true;
+}
+
+void WordsearchGenerator::nextWord()
+{
+    ++currentSlot_;
+    giveUp_ = false;
+    ticksThisWord_ = 0;
+    wordStarted_ = true;
+}
+
+void WordsearchGenerator::attemptsTick()
+{
+    WordsearchPuzzle& p = doc_.puzzle();
+    const int size = doc_.settings().size;
+    const bool lower = doc_.lowerCase();
+    const std::string& word = p.sortedWords[static_cast<std::size_t>(currentSlot_ - 1)];
+    const bool wholeLine = static_cast<int>(word.size()) == size;
+
+    ++ticksThisWord_;
+    if (ticksThisWord_ >= kTicksPerWord)
+        giveUp_ = true;
+
+    bool placed = false;
+    int attempts = 0;
+    for (;;) {
+        ++attempts;
+        const int direction = drawDirection(enabled_, wholeLine, random_);
+        if (direction == 0 || word.empty())
+            break;  // no direction can take this word: it stays unfitted
+        placed = placeAttempt(p, word, currentSlot_, direction, size, lower, random_);
+        if (placed || giveUp_)
+            break;
+        if (attempts >= kAttemptsPerTick)
+            return;  // the next tick goes on with the same word
+    }
+    if (placed) {
+        p.fitted[static_cast<std::size_t>(currentSlot_ - 1)] = true;
+        ++fittedCount_;
+    }
+    wordStarted_ = false;
+    if (currentSlot_ < p.wordCount)
+        return;
+    if (doc_.app().distracters)
+        addDistracters(doc_, random_);
+    fillEmptyCells(doc_, random_);
+    finish();
+}
+
+void WordsearchGenerator::finish()
+{
+    doc_.app().modified = true;
+    doc_.skipSnapshot = false;
+    doc_.puzzle().puzzleExists = true;
+    finishMessage_.clear();
+    if (fittedCount_ < doc_.puzzle().wordCount) {
+        finishMessage_ = "Sorry! I have only managed \n" + std::to_string(fittedCount_) + " words.";
+        if (doc_.settings().size < kWordsearchMaxSize)
+            finishMessage_ += "\nTry a larger square!";
+    }
+    status_ = Status::Finished;
+}
+
+void WordsearchGenerator::cancel()
+{
+    doc_.restoreSnapshot();
+    // The restore point is used up: the next run takes its own.
+    doc_.skipSnapshot = false;
+    status_ = Status::Cancelled;
+}
+
+WordsearchGenerator::Status WordsearchGenerator::step()
+{
+    if (status_ != Status::Running)
+        return status_;
+    if (!started_) {
+        // Cancel asked for before the first tick still counts.
+        const bool cancelled = cancelRequested_;
+        beginRun();
+        cancelRequested_ = cancelled;
+    }
+    if (cancelRequested_) {
+        cancel();
+        return status_;
+    }
+    if (!wordStarted_)
+        nextWord();
+    attemptsTick();
+    return status_;
+}
+
+WordsearchGenerator::Status WordsearchGenerator::runToEnd()
+{
+    while (step() == Status::Running) {
+    }
+    return status_;
+}
+
+std::string WordsearchGenerator::progressText() const
+{
+    return "Words fitted: " + std::to_string(fittedCount_);
+}
+
+}  // namespace vantrel
