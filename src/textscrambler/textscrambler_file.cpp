@@ -1,0 +1,166 @@
+// The Text Scrambler's worksheet file (.txs) and the first line of its
+// siblings' files (.txm, .txc).
+//
+// .txs, one value per line: the text (quoted); puzzle font face (plain),
+// size, bold, italic; heading font face (plain), size, bold, italic; whether a
+// puzzle exists; worksheet heading and answer heading (quoted); style; case.
+// With a puzzle three more lines follow: the scrambled text (quoted) and the
+// two print choices, line numbering and double spacing.
+#include <algorithm>
+
+#include "core/doc_paths.h"
+#include "core/field_reader.h"
+#include "core/file_io.h"
+#include "core/record_writer.h"
+#include "textscrambler/textscrambler_document.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kReadErrorMessage = "Error!";
+
+std::int16_t readFontSize(FieldReader& reader)
+{
+    const std::int16_t size = reader.readInt16();
+    if (size < 1)
+        throw FieldReadError(FileErrorKind::BadContent);
+    return size;
+}
+
+void readFont(FieldReader& reader, FontSpec& font)
+{
+    font.name = reader.readString();
+    font.size = readFontSize(reader);
+    font.bold = reader.readBool();
+    font.italic = reader.readBool();
+}
+
+void writeFont(RecordWriter& writer, const FontSpec& font)
+{
+    writer.plain(font.name);
+    writer.number(font.size);
+    writer.boolean(font.bold);
+    writer.boolean(font.italic);
+}
+
+}  // namespace
+
+std::string TextScramblerDocument::fileBytes() const
+{
+    RecordWriter writer;
+    writer.quoted(text_);
+    writeFont(writer, settings_.puzzleFont);
+    writeFont(writer, settings_.headingFont);
+    writer.boolean(puzzleExists_);
+    writer.quoted(settings_.worksheetHeading);
+    writer.quoted(settings_.answerHeading);
+    writer.number(static_cast<std::int16_t>(style_));
+    writer.number(settings_.caseMode);
+    if (puzzleExists_) {
+        writer.quoted(scrambledText_);
+        writer.boolean(numberLines_);
+        writer.boolean(doubleSpace_);
+    }
+    return writer.take();
+}
+
+// Each value is stored the moment it is read, so that a file that breaks off
+// keeps what came before the break.
+void TextScramblerDocument::readTxs(FieldReader& reader)
+{
+    text_ = reader.readString();
+    readFont(reader, settings_.puzzleFont);
+    readFont(reader, settings_.headingFont);
+    puzzleExists_ = reader.readBool();
+    settings_.worksheetHeading = reader.readString();
+    settings_.answerHeading = reader.readString();
+    const std::int16_t style = reader.readInt16();
+    if (!isScrambleStyle(style))
+        throw FieldReadError(FileErrorKind::BadContent);
+    style_ = static_cast<ScrambleStyle>(style);
+    const std::int16_t caseMode = reader.readInt16();
+    if (!textscrambler::isCaseMode(caseMode))
+        throw FieldReadError(FileErrorKind::BadContent);
+    settings_.caseMode = caseMode;
+    if (puzzleExists_) {
+        scrambledText_ = reader.readString();
+        numberLines_ = reader.readBool();
+        doubleSpace_ = reader.readBool();
+    }
+}
+
+TextScramblerFileResult TextScramblerDocument::open(const std::string& path)
+{
+    const FileBytes file = readWholeFile(path);
+    if (!file.ok()) {
+        // Nothing was read: the document stays as it was.
+        return {false, readErrorMessage(file.error).value_or(kReadErrorMessage)};
+    }
+    return openBytes(path, file.bytes);
+}
+
+TextScramblerFileResult TextScramblerDocument::openBytes(const std::string& path, std::string_view bytes)
+{
+    text_.clear();
+    scrambledText_.clear();
+    settings_.worksheetHeading.clear();
+    settings_.answerHeading.clear();
+
+    const bool sibling = endsWithType(path, "txm") || endsWithType(path, "txc");
+    FieldReader reader(bytes);
+    TextScramblerFileResult result;
+    try {
+        if (sibling) {
+            style_ = ScrambleStyle::ScrambleWords;
+            settings_.caseMode = static_cast<std::int16_t>(textscrambler::CaseMode::AsTyped);
+            puzzleExists_ = false;
+            text_ = reader.readString();
+        } else {
+            readTxs(reader);
+        }
+    } catch (const FieldReadError& error) {
+        result.ok = false;
+        result.message = readErrorMessage(error.kind()).value_or(kReadErrorMessage);
+        // A scramble that was not read whole is never shown, printed or saved.
+        puzzleExists_ = false;
+    }
+
+    hasLineBreaks_ = std::any_of(scrambledText_.begin(), scrambledText_.end(),
+                                 [](char c) { return c == '\r' || c == '\n'; });
+    layoutChanged_ = false;
+    appearanceChanged_ = false;
+    undoPoint_.reset();
+    recordSaved();
+    recordUndoPoint();
+
+    if (!sibling && result.ok) {
+        settings_.documentName = documentNameOf(path);
+        settings_.documentPath = path;
+    } else {
+        settings_.documentName.clear();
+        settings_.documentPath.clear();
+    }
+    settings_.currentFolder = folderOf(path);
+    settings_.modified = false;
+    return result;
+}
+
+TextScramblerFileResult TextScramblerDocument::save(const std::string& path)
+{
+    settings_.saveCancelled = false;
+    const FileErrorKind error = saveFileReplacing(path, fileBytes());
+    if (error != FileErrorKind::None) {
+        settings_.saveCancelled = true;
+        return {false, writeErrorMessage(error)};
+    }
+    settings_.documentPath = path;
+    settings_.documentName = documentNameOf(path);
+    settings_.currentFolder = folderOf(path);
+    settings_.modified = false;
+    recordSaved();
+    recordUndoPoint();
+    return {};
+}
+
+}  // namespace vantrel

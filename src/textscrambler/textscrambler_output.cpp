@@ -1,0 +1,150 @@
+#include "textscrambler/textscrambler_output.h"
+
+#include "core/page_layout.h"
+#include "core/tool_kind.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kWorksheetLineStart = 800;
+constexpr double kWorksheetTextColumn = 1600;
+constexpr double kAnswerLineStart = 675;
+constexpr double kAnswerTextColumn = 1300;
+constexpr double kAnswerBodyTop = 2000;
+
+// Passes every call on to the real surface, except the first new line of a
+// break that finds the pen still at the line start: on the answer sheet a
+// line break on an empty printed line adds no line of its own. Soft breaks
+// happen far right of any line start, so only hard breaks are affected.
+class AnswerBreakSurface : public PrintSurface {
+public:
+    AnswerBreakSurface(PrintSurface& inner, double lineStart) : inner_(inner), lineStart_(lineStart) {}
+
+    void setFont(const FontSpec& font) override { other(), inner_.setFont(font); }
+    const FontSpec& font() const override { return inner_.font(); }
+    void setX(double x) override { other(), inner_.setX(x); }
+    void setY(double y) override { other(), inner_.setY(y); }
+    double x() const override { return inner_.x(); }
+    double y() const override { return inner_.y(); }
+    void printText(std::string_view text) override { other(), inner_.printText(text); }
+    void newLine() override
+    {
+        if (!inBreak_) {
+            inBreak_ = true;
+            if (inner_.x() == lineStart_)
+                return;
+        }
+        inner_.newLine();
+    }
+    void tabToColumn(int column) override { other(), inner_.tabToColumn(column); }
+    void setLineWidth(int width) override { other(), inner_.setLineWidth(width); }
+    void drawBox(double x, double y, double width, double height) override
+    {
+        other(), inner_.drawBox(x, y, width, height);
+    }
+    void drawLine(double x1, double y1, double x2, double y2) override { other(), inner_.drawLine(x1, y1, x2, y2); }
+    double textWidth(std::string_view text) const override { return inner_.textWidth(text); }
+    double lineHeight() const override { return inner_.lineHeight(); }
+    void endDocument() override { other(), inner_.endDocument(); }
+    void abortDocument() override { other(), inner_.abortDocument(); }
+
+private:
+    void other() { inBreak_ = false; }
+
+    PrintSurface& inner_;
+    double lineStart_;
+    bool inBreak_ = false;
+};
+
+// After each line feed of `text`: one more when double spacing, then the
+// next line's number when numbering and the next line is not empty.
+void appendCopyBody(std::string& out, std::string_view text, bool numberLines, bool doubleSpace,
+                    std::int16_t caseMode, bool convert)
+{
+    if (numberLines)
+        out += "  1     ";
+    int lineNumber = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!convert && c == '*')
+            continue;
+        out += convert ? textscrambler::applyCaseMode(c, caseMode) : c;
+        if (c != '\n')
+            continue;
+        if (doubleSpace)
+            out += '\n';
+        if (numberLines && i + 1 < text.size() && text[i + 1] != '\r') {
+            ++lineNumber;
+            if (lineNumber < 10)
+                out += "  ";
+            out += ' ';
+            out += std::to_string(lineNumber);
+            out += "     ";
+        }
+    }
+}
+
+}  // namespace
+
+std::string displayText(const TextScramblerDocument& document)
+{
+    return textscrambler::applyCaseMode(document.scrambledText(), document.caseMode());
+}
+
+void printTextScramblerWorksheet(PrintSurface& surface, const TextScramblerDocument& document)
+{
+    const AppSettings& settings = document.settings();
+    printHeadingBlock(surface, settings, ToolKind::TextScrambler);
+    surface.setFont(settings.puzzleFont);
+    surface.setX(kWorksheetLineStart);
+
+    const std::int16_t caseMode = document.caseMode();
+    WrapOptions options;
+    options.numberLines = document.numberLines();
+    options.numberX = kWorksheetLineStart;
+    options.lineStart = options.numberLines ? kWorksheetTextColumn : kWorksheetLineStart;
+    options.extraLines = document.doubleSpace() ? 1 : 0;
+    options.convert = [caseMode](char c) { return textscrambler::applyCaseMode(c, caseMode); };
+    printWrapped(surface, document.scrambledText(), options);
+}
+
+void printTextScramblerAnswers(PrintSurface& surface, const TextScramblerDocument& document)
+{
+    const AppSettings& settings = document.settings();
+    printAnswerHeading(surface, settings, ToolKind::TextScrambler);
+    surface.setFont(settings.puzzleFont);
+    surface.setY(kAnswerBodyTop);
+    surface.setX(kAnswerLineStart);
+
+    WrapOptions options;
+    options.numberLines = document.numberLines();
+    options.numberX = kAnswerLineStart;
+    options.lineStart = options.numberLines ? kAnswerTextColumn : kAnswerLineStart;
+    options.extraLines = document.doubleSpace() ? 1 : 0;
+    options.neverPrinted = [](char c) { return c == '*'; };
+    AnswerBreakSurface answerSurface(surface, options.lineStart);
+    printWrapped(answerSurface, document.text(), options);
+}
+
+std::string copyPuzzleText(const TextScramblerDocument& document)
+{
+    const AppSettings& settings = document.settings();
+    const bool numberLines = document.numberLines();
+    const bool doubleSpace = document.doubleSpace();
+
+    std::string out = settings.worksheetHeading;
+    if (!settings.worksheetHeading.empty())
+        out += '\n';
+    out += "\n\n";
+    appendCopyBody(out, document.scrambledText(), numberLines, doubleSpace, document.caseMode(), true);
+    out += "\n\n\n";
+    if (doubleSpace)
+        out += "\n\n";
+    out += settings.answerHeading;
+    out += "\n\n";
+    appendCopyBody(out, document.text(), numberLines, doubleSpace, document.caseMode(), false);
+    return out;
+}
+
+}  // namespace vantrel
