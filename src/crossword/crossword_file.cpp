@@ -1,0 +1,201 @@
+#include "crossword/crossword_file.h"
+
+#include "core/doc_paths.h"
+#include "core/field_reader.h"
+#include "core/input_rules.h"
+#include "core/record_writer.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kHeadingLines = 5;
+
+bool needsQuotes(std::string_view text)
+{
+    return (!text.empty() && (text.front() == ' ' || text.front() == '"')) ||
+           text.find(',') != std::string_view::npos;
+}
+
+void plainOrQuoted(RecordWriter& out, std::string_view text)
+{
+    if (needsQuotes(text))
+        out.quoted(text);
+    else
+        out.plain(text);
+}
+
+[[noreturn]] void badContent()
+{
+    throw FieldReadError(FileErrorKind::BadContent);
+}
+
+std::int16_t readInRange(FieldReader& in, int minimum, int maximum)
+{
+    const std::int16_t value = in.readInt16();
+    if (value < minimum || value > maximum)
+        badContent();
+    return value;
+}
+
+void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle, AppSettings& settings)
+{
+    const std::int16_t placedCount = readInRange(in, 0, kCrosswordRows);
+    settings.clueMode = readInRange(in, 0, 2);
+    puzzle.placedCount = placedCount;
+    for (int i = 0; i < kCrosswordRows; ++i) {
+        rows[i].word = in.readString();
+        rows[i].clue = in.readString();
+        puzzle.entryOfRow[i] = readInRange(in, 0, kCrosswordRows - 1);
+        CrosswordEntry& entry = puzzle.entries[i];
+        entry.clue = in.readString();
+        entry.startCell = readInRange(in, 0, kCrosswordCells - 1);
+        entry.direction = readInRange(in, kAcross, kDown);
+        entry.placed = in.readBool();
+    }
+    int wordCount = 0;
+    for (const CrosswordRow& row : rows)
+        wordCount += makesEntry(row.word) ? 1 : 0;
+    puzzle.wordCount = wordCount;
+
+    if (placedCount == 0)
+        return;
+
+    // Every placed entry must be the entry of a row, and its word must lie
+    // inside the grid.
+    for (int e = 0; e < kCrosswordRows; ++e) {
+        const CrosswordEntry& entry = puzzle.entries[e];
+        if (!entry.placed)
+            continue;
+        int length = 0;
+        for (int r = 0; r < kCrosswordRows; ++r) {
+            if (makesEntry(rows[r].word) && puzzle.entryOfRow[r] == e)
+                length = static_cast<int>(rows[r].word.size());
+        }
+        if (length == 0 || e >= wordCount)
+            badContent();
+        const int row = entry.startCell / kCrosswordSide;
+        const int col = entry.startCell % kCrosswordSide;
+        const int last = (entry.direction == kAcross ? col : row) + length - 1;
+        if (last >= kCrosswordSide)
+            badContent();
+    }
+
+    for (int cell = 0; cell < kCrosswordCells; ++cell)
+        puzzle.grid[static_cast<std::size_t>(cell)] = readInRange(in, 0, 255);
+
+    std::string headingLines[kHeadingLines];
+    for (std::string& line : headingLines)
+        line = in.readString();
+    settings.answerHeading = in.readString();
+    settings.puzzleFont.name = in.readString();
+    settings.puzzleFont.bold = in.readBool();
+    settings.puzzleFont.italic = in.readBool();
+    settings.headingFont.name = in.readString();
+    settings.headingFont.bold = in.readBool();
+    settings.headingFont.italic = in.readBool();
+
+    // Written by later releases only: each is taken when the file has it.
+    auto optionalSize = [&](FontSpec& font) {
+        try {
+            const std::int16_t size = in.readInt16();
+            if (size >= 1)
+                font.size = size;
+        } catch (const FieldReadError&) {
+        }
+    };
+    optionalSize(settings.puzzleFont);
+    optionalSize(settings.headingFont);
+    try {
+        settings.worksheetHeading = in.readString();
+    } catch (const FieldReadError&) {
+    }
+
+    if (settings.worksheetHeading.empty()) {
+        for (const std::string& line : headingLines) {
+            if (!line.empty())
+                settings.worksheetHeading += line + "\r\n";
+        }
+    }
+}
+
+void readWordsearch(FieldReader& in, CrosswordRows& rows)
+{
+    for (int i = 0; i < 5; ++i)
+        in.readInt32();
+    for (int i = 0; i < kCrosswordRows; ++i) {
+        rows[i].word = in.readString();
+        rows[i].clue = in.readString();
+        in.readString();
+        in.readString();
+        in.readInt32();
+        in.readInt32();
+    }
+}
+
+void readWordScrambler(FieldReader& in, CrosswordRows& rows)
+{
+    for (int i = 0; i < kCrosswordRows; ++i) {
+        std::string letters;
+        for (char ch : in.readString()) {
+            if (isAnsiLetter(static_cast<unsigned char>(ch)))
+                letters += ch;
+        }
+        rows[i].word = std::move(letters);
+        in.readString();
+    }
+}
+
+}  // namespace
+
+std::string CrosswordFile::write(const CrosswordRows& rows, const CrosswordPuzzle& puzzle, const AppSettings& settings)
+{
+    RecordWriter out;
+    out.numbers({puzzle.placedCount, settings.clueMode});
+    for (int i = 0; i < kCrosswordRows; ++i) {
+        const CrosswordEntry& entry = puzzle.entries[i];
+        plainOrQuoted(out, rows[i].word);
+        out.quoted(rows[i].clue);
+        out.number(puzzle.entryOfRow[i]);
+        out.quoted(entry.clue);
+        out.number(entry.startCell);
+        out.number(entry.direction);
+        out.boolean(entry.placed);
+    }
+    if (puzzle.placedCount == 0)
+        return out.take();
+    for (std::int16_t cell : puzzle.grid)
+        out.number(cell);
+    for (int i = 0; i < kHeadingLines; ++i)
+        out.plain("");
+    out.quoted(settings.answerHeading);
+    plainOrQuoted(out, settings.puzzleFont.name);
+    out.boolean(settings.puzzleFont.bold);
+    out.boolean(settings.puzzleFont.italic);
+    plainOrQuoted(out, settings.headingFont.name);
+    out.boolean(settings.headingFont.bold);
+    out.boolean(settings.headingFont.italic);
+    out.number(settings.puzzleFont.size);
+    out.number(settings.headingFont.size);
+    out.quoted(settings.worksheetHeading);
+    return out.take();
+}
+
+std::optional<FileErrorKind> CrosswordFile::read(std::string_view path, std::string_view bytes, CrosswordRows& rows,
+                                                 CrosswordPuzzle& puzzle, AppSettings& settings)
+{
+    FieldReader in(bytes);
+    try {
+        if (endsWithType(path, "vns"))
+            readWordScrambler(in, rows);
+        else if (endsWithType(path, "vnw"))
+            readWordsearch(in, rows);
+        else
+            readCrossword(in, rows, puzzle, settings);
+    } catch (const FieldReadError& error) {
+        return error.kind();
+    }
+    return std::nullopt;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,253 @@
+#include "crossword/crossword_maker.h"
+
+namespace vantrel {
+
+namespace {
+
+bool coin(Random& random)
+{
+    return random.next() < 0.5;
+}
+
+// Scans the occupied cells forwards or backwards and lays the entry through
+// the first one that takes it.
+bool layEntry(CrosswordPuzzle& puzzle, int index, Random& random)
+{
+    CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(index)];
+    const bool forward = coin(random);
+    for (int n = 0; n < kCrosswordCells; ++n) {
+        const int c = forward ? n : kCrosswordCells - 1 - n;
+        if (!puzzle.occupied(c))
+            continue;
+        const auto laid = CrosswordMaker::tryCross(puzzle.grid, entry.word, c, random);
+        if (laid) {
+            entry.startCell = static_cast<std::int16_t>(laid->startCell);
+            entry.direction = laid->direction;
+            entry.placed = true;
+            entry.word.clear();
+            ++puzzle.placedCount;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+CrosswordMaker::CrosswordMaker(CrosswordDocument& document, Random& random, bool puzzleOnShow)
+    : doc_(document), random_(random), snapshot_(document.takeSnapshot()), puzzleOnShow_(puzzleOnShow)
+{
+}
+
+std::string CrosswordMaker::attemptsLabel() const
+{
+    return "Attempts: " + std::to_string(attemptCount_);
+}
+
+CrosswordMaker::Status CrosswordMaker::step()
+{
+    if (status_ != Status::Running)
+        return status_;
+    if (cancelRequested_) {
+        cancel();
+        return status_;
+    }
+    ++attemptCount_;
+    CrosswordPuzzle& puzzle = doc_.puzzle();
+    makeAttempt(puzzle, doc_.rows(), random_);
+    if (puzzle.placedCount < puzzle.wordCount && attemptCount_ < kMaxAttempts)
+        return status_;
+    finishMaking();
+    return status_;
+}
+
+CrosswordMaker::Status CrosswordMaker::run()
+{
+    while (step() == Status::Running) {
+    }
+    return status_;
+}
+
+void CrosswordMaker::finishMaking()
+{
+    status_ = Status::Finished;
+    const CrosswordPuzzle& puzzle = doc_.puzzle();
+    if (puzzle.wordCount == 0) {
+        // Only words too long to lay: there is no crossword to show.
+        nothingToLay_ = true;
+        doc_.puzzle().placedCount = 0;
+        doc_.setPuzzleExists(false);
+        return;
+    }
+    doc_.settings().modified = true;
+    if (puzzle.placedCount < puzzle.wordCount)
+        message_ = "Sorry! I have only managed \n" + std::to_string(puzzle.placedCount) + " words.";
+    doc_.setPuzzleExists(true);
+}
+
+void CrosswordMaker::cancel()
+{
+    status_ = Status::Cancelled;
+    doc_.restore(snapshot_);
+    returnToPuzzle_ = snapshot_.puzzleExists && puzzleOnShow_;
+}
+
+void CrosswordMaker::orderWords(CrosswordPuzzle& puzzle, const CrosswordRows& rows, bool heads)
+{
+    int count = 0;
+    puzzle.entryOfRow.fill(0);
+    for (std::size_t length = kCrosswordWordLimit; length >= 1; --length) {
+        for (int n = 0; n < kCrosswordRows; ++n) {
+            const int row = heads ? n : kCrosswordRows - 1 - n;
+            if (rows[row].word.size() != length)
+                continue;
+            CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(count)];
+            entry.word = rows[row].word;
+            entry.clue = rows[row].clue;
+            puzzle.entryOfRow[row] = static_cast<std::int16_t>(count);
+            ++count;
+        }
+    }
+    puzzle.wordCount = count;
+}
+
+std::string CrosswordMaker::toGridCase(std::string word)
+{
+    for (char& ch : word) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 97 && c <= 122) || (c >= 224 && c <= 254))
+            ch = static_cast<char>(c - 32);
+    }
+    return word;
+}
+
+void CrosswordMaker::makeAttempt(CrosswordPuzzle& puzzle, const CrosswordRows& rows, Random& random)
+{
+    puzzle.grid.fill(0);
+    for (CrosswordEntry& entry : puzzle.entries) {
+        entry.word.clear();
+        entry.clue.clear();
+        entry.startCell = 0;
+        entry.placed = false;
+    }
+    puzzle.placedCount = 0;
+
+    orderWords(puzzle, rows, coin(random));
+    for (int e = 0; e < puzzle.wordCount; ++e)
+        puzzle.entries[e].word = toGridCase(puzzle.entries[e].word);
+    if (puzzle.wordCount == 0)
+        return;
+
+    CrosswordEntry& first = puzzle.entries[0];
+    const int length = static_cast<int>(first.word.size());
+    const int row = 8 + random.below(4);
+    const int start = row * kCrosswordSide + (kCrosswordSide - length) / 2;
+    for (int k = 0; k < length; ++k)
+        puzzle.grid[static_cast<std::size_t>(start + k)] = static_cast<unsigned char>(first.word[k]);
+    first.startCell = static_cast<std::int16_t>(start);
+    first.direction = kAcross;
+    first.placed = true;
+    first.word.clear();
+    puzzle.placedCount = 1;
+
+    for (int i = 0; i < puzzle.wordCount; ++i) {
+        if (!layEntry(puzzle, i, random))
+            continue;
+        for (int j = 0; j < i; ++j) {
+            if (!puzzle.entries[j].word.empty())
+                layEntry(puzzle, j, random);
+        }
+    }
+}
+
+std::optional<CrosswordMaker::Laid> CrosswordMaker::tryCross(CrosswordGrid& grid, const std::string& word, int p,
+                                                             Random& random)
+{
+    const int length = static_cast<int>(word.size());
+    const bool forwards = coin(random);
+    const int col = p % kCrosswordSide;
+    const auto empty = [&](int cell) { return grid[static_cast<std::size_t>(cell)] == 0; };
+    for (int n = 0; n < length; ++n) {
+        const int q = forwards ? n + 1 : length - n;
+        if (static_cast<unsigned char>(word[q - 1]) != grid[static_cast<std::size_t>(p)])
+            continue;
+        bool across;
+        if (col == 0)
+            across = empty(p + 1);
+        else if (forwards && col == kCrosswordSide - 1)
+            across = empty(p - 1);
+        else if (forwards)
+            across = empty(p - 1) && empty(p + 1);
+        else
+            across = empty(p - 1);
+        const auto laid = across ? tryAcross(grid, word, p, q) : tryDown(grid, word, p, q);
+        if (laid)
+            return laid;
+    }
+    return std::nullopt;
+}
+
+std::optional<CrosswordMaker::Laid> CrosswordMaker::tryAcross(CrosswordGrid& grid, const std::string& word, int p,
+                                                              int q)
+{
+    const int length = static_cast<int>(word.size());
+    const int r = p / kCrosswordSide;
+    const int col = p % kCrosswordSide;
+    const int first = col - (q - 1);
+    if (length == 0 || first < 0 || first + length - 1 > kCrosswordSide - 1)
+        return std::nullopt;
+    const int s = p - q + 1;
+    const auto at = [&](int cell) { return grid[static_cast<std::size_t>(cell)]; };
+    if (first > 0 && at(s - 1) != 0)
+        return std::nullopt;
+    if (first + length - 1 < kCrosswordSide - 1 && at(s + length) != 0)
+        return std::nullopt;
+    for (int k = 0; k < length; ++k) {
+        const int t = s + k;
+        const std::int16_t ch = static_cast<unsigned char>(word[k]);
+        if (at(t) == ch)
+            continue;
+        if (at(t) != 0)
+            return std::nullopt;
+        if (r > 0 && at(t - kCrosswordSide) != 0)
+            return std::nullopt;
+        if (r < kCrosswordSide - 1 && at(t + kCrosswordSide) != 0)
+            return std::nullopt;
+    }
+    for (int k = 0; k < length; ++k)
+        grid[static_cast<std::size_t>(s + k)] = static_cast<unsigned char>(word[k]);
+    return Laid{s, kAcross};
+}
+
+std::optional<CrosswordMaker::Laid> CrosswordMaker::tryDown(CrosswordGrid& grid, const std::string& word, int p, int q)
+{
+    const int length = static_cast<int>(word.size());
+    const int r = p / kCrosswordSide;
+    const int col = p % kCrosswordSide;
+    const int first = r - (q - 1);
+    if (length == 0 || first < 0 || first + length - 1 > kCrosswordSide - 1)
+        return std::nullopt;
+    const int s = p - (q - 1) * kCrosswordSide;
+    const auto at = [&](int cell) { return grid[static_cast<std::size_t>(cell)]; };
+    if (first > 0 && at(s - kCrosswordSide) != 0)
+        return std::nullopt;
+    if (first + length - 1 < kCrosswordSide - 1 && at(s + length * kCrosswordSide) != 0)
+        return std::nullopt;
+    for (int k = 0; k < length; ++k) {
+        const int t = s + k * kCrosswordSide;
+        const std::int16_t ch = static_cast<unsigned char>(word[k]);
+        if (at(t) == ch)
+            continue;
+        if (at(t) != 0)
+            return std::nullopt;
+        if (col > 0 && at(t - 1) != 0)
+            return std::nullopt;
+        if (col < kCrosswordSide - 1 && at(t + 1) != 0)
+            return std::nullopt;
+    }
+    for (int k = 0; k < length; ++k)
+        grid[static_cast<std::size_t>(s + k * kCrosswordSide)] = static_cast<unsigned char>(word[k]);
+    return Laid{s, kDown};
+}
+
+}  // namespace vantrel

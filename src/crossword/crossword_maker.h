@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/random.h"
+#include "crossword/crossword_document.h"
+
+namespace vantrel {
+
+// Make Puzzle as a stepper: each step() is one tick of the window's timer and
+// makes one whole attempt, each from an empty grid with fresh random draws,
+// until an attempt lays every word or 100 attempts have been made; the last
+// attempt is kept.
+//
+// An attempt: the words are ordered longest first (a coin decides whether
+// words of equal length keep or reverse their row order) and put in grid case;
+// the longest is laid across in column (20 - L) div 2 of a row drawn from 8 to
+// 11; then each further entry, and after every success each earlier entry
+// still waiting, is hung across or down through an occupied cell that holds
+// one of its letters. The cells are scanned forwards or backwards by a coin,
+// and a coin decides whether the word's letters are tried forwards or
+// backwards; the horizontal neighbours of the crossing cell choose between
+// across and down. A position is refused when the word would run into another
+// word end to end or touch one side by side.
+//
+// Every coin is one draw of the Random: below 0.5 is heads.
+class CrosswordMaker {
+public:
+    enum class Status { Running, Finished, Cancelled };
+
+    static constexpr int kMaxAttempts = 100;
+
+    // startMaking: takes the snapshot (and keeps the font for Undo).
+    // `puzzleOnShow` says whether the run starts from the puzzle view, which
+    // decides where a cancelled run returns to.
+    CrosswordMaker(CrosswordDocument& document, Random& random, bool puzzleOnShow);
+
+    // makeAttempt: one tick.
+    Status step();
+    // Runs the steps to the end (the CLI, the tests).
+    Status run();
+
+    // Cancel: the next step restores the snapshot instead of making.
+    void requestCancel() { cancelRequested_ = true; }
+
+    int attemptCount() const { return attemptCount_; }
+    std::string attemptsLabel() const;
+    Status status() const { return status_; }
+
+    // After Finished: "Sorry! ..." when not every word was laid.
+    const std::optional<std::string>& message() const { return message_; }
+    // After Finished: no row had a word of 1 to 20 characters, so nothing was
+    // laid and no crossword exists.
+    bool nothingToLay() const { return nothingToLay_; }
+    // After Cancelled: show the restored crossword again (else the words).
+    bool returnToPuzzle() const { return returnToPuzzle_; }
+
+    // The steps of one attempt, public for the tests.
+    static void orderWords(CrosswordPuzzle& puzzle, const CrosswordRows& rows, bool heads);
+    static std::string toGridCase(std::string word);
+    static void makeAttempt(CrosswordPuzzle& puzzle, const CrosswordRows& rows, Random& random);
+
+    struct Laid {
+        int startCell;
+        std::int16_t direction;
+    };
+    // Lays `word` through occupied cell p; nothing is written on failure.
+    static std::optional<Laid> tryCross(CrosswordGrid& grid, const std::string& word, int p, Random& random);
+    // Lay `word` across (down) so that its letter q (1-based) falls on cell p.
+    static std::optional<Laid> tryAcross(CrosswordGrid& grid, const std::string& word, int p, int q);
+    static std::optional<Laid> tryDown(CrosswordGrid& grid, const std::string& word, int p, int q);
+
+private:
+    void finishMaking();
+    void cancel();
+
+    CrosswordDocument& doc_;
+    Random& random_;
+    CrosswordSnapshot snapshot_;
+    bool puzzleOnShow_;
+    bool cancelRequested_ = false;
+    int attemptCount_ = 0;
+    Status status_ = Status::Running;
+    std::optional<std::string> message_;
+    bool nothingToLay_ = false;
+    bool returnToPuzzle_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,45 @@
+#include "crossword/crossword_puzzle.h"
+
+namespace vantrel {
+
+CrosswordNumbers CrosswordPuzzle::numberEntries() const
+{
+    CrosswordNumbers numbers{};
+    int counter = 0;
+    for (int cell = 0; cell < kCrosswordCells; ++cell) {
+        if (!occupied(cell))
+            continue;
+        bool starts = false;
+        for (int e = 0; e < kCrosswordRows; ++e) {
+            if (entries[e].placed && entries[e].startCell == cell) {
+                if (!starts)
+                    ++counter;
+                starts = true;
+                numbers[e] = counter;
+            }
+        }
+    }
+    return numbers;
+}
+
+std::array<int, kCrosswordCells> CrosswordPuzzle::cellNumbers() const
+{
+    std::array<int, kCrosswordCells> cells{};
+    const CrosswordNumbers numbers = numberEntries();
+    for (int e = 0; e < kCrosswordRows; ++e) {
+        const int start = entries[e].startCell;
+        if (numbers[e] != 0 && start >= 0 && start < kCrosswordCells)
+            cells[static_cast<std::size_t>(start)] = numbers[e];
+    }
+    return cells;
+}
+
+int CrosswordPuzzle::entryOf(const CrosswordRows& rows, int row) const
+{
+    if (row < 0 || row >= kCrosswordRows || !makesEntry(rows[row].word))
+        return -1;
+    const int e = entryOfRow[row];
+    return e >= 0 && e < wordCount ? e : -1;
+}
+
+}  // namespace vantrel
