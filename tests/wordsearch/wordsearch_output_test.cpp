@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "core/recording_surface.h"
+#include "wordsearch/wordsearch_output.h"
+#include "wordsearch_test_support.h"
+
+namespace vantrel {
+namespace {
+
+// A made puzzle laid out by hand: cell (r, c) holds the letter 'A' + r, the
+// cells of row 0 are marked, and `words` fill the sorted slots with the
+// given fitted flags.
+struct OutputFixture {
+    AppSettings app;
+    WordsearchDocument doc{app};
+    FixedTextMeasure measure;  // a character is 10 x size twips: 100 in the window font
+
+    OutputFixture(int size, const std::vector<std::string>& words, const std::vector<bool>& fitted = {})
+    {
+        for (std::size_t i = 0; i < words.size(); ++i)
+            doc.setWord(static_cast<int>(i), words[i]);
+        doc.setUp();
+        doc.settings().size = static_cast<std::int16_t>(size);
+        WordsearchPuzzle& p = doc.puzzle();
+        p.wordCount = static_cast<std::int16_t>(words.size());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            p.sortedWords[i] = words[i];
+            p.sortedClues[i] = "clue " + words[i];
+            p.fitted[i] = i < fitted.size() ? fitted[i] : true;
+        }
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c) {
+                const auto i = static_cast<std::size_t>(r * size + c);
+                p.grid[i] = static_cast<std::int16_t>('A' + r);
+                p.marks[i] = r == 0 ? 1 : 0;
+            }
+        }
+        p.puzzleExists = true;
+        app.clueMode = 1;
+    }
+};
+
+// ---- Screen ------------------------------------------------------------------
+
+TEST(DrawPuzzle, WordsOnlyShowsRedLettersAndPlainDashes)
+{
+    OutputFixture f(10, {"CAT"});
+    const DrawList list = drawPuzzle(f.doc, f.measure);
+    ASSERT_EQ(list.items.size(), 100u);
+    const auto& first = std::get<DrawText>(list.items[0]);
+    EXPECT_EQ(first.text, "A");
+    EXPECT_EQ(first.color, kRed);
+    EXPECT_DOUBLE_EQ(first.x, 120);
+    EXPECT_DOUBLE_EQ(first.y, 30);
+    EXPECT_EQ(first.font, f.app.puzzleFont);
+    const auto& dash = std::get<DrawText>(list.items[3 * 10 + 4]);
+    EXPECT_EQ(dash.text, "-");
+    EXPECT_FALSE(dash.color.has_value()) << "a dash takes the colour last set";
+    EXPECT_DOUBLE_EQ(dash.x, 340 * 4 + 120);
+    EXPECT_DOUBLE_EQ(dash.y, 30 + 300 * 3);
+    EXPECT_DOUBLE_EQ(puzzleBoxWidth(10), 3490);
+    EXPECT_DOUBLE_EQ(puzzleBoxHeight(10), 3090);
+}
+
+TEST(DrawPuzzle, AllLettersShowsTheFillInTeal)
+{
+    OutputFixture f(10, {"CAT"});
+    f.doc.allLetters = true;
+    const DrawList list = drawPuzzle(f.doc, f.measure);
+    const auto& fill = std::get<DrawText>(list.items[55]);
+    EXPECT_EQ(fill.text, "F");
+    EXPECT_EQ(fill.color, kTeal);
+    EXPECT_EQ(std::get<DrawText>(list.items[5]).color, kRed);
+}
+
+TEST(DrawPuzzle, NothingWithoutAPuzzle)
+{
+    OutputFixture f(10, {"CAT"});
+    f.doc.setWord(0, "DOG");
+    EXPECT_TRUE(drawPuzzle(f.doc, f.measure).items.empty());
+}
+
+// ---- Worksheet -----------------------------------------------------------------
+
+struct GridCase {
+    const char* name;
+    int size;
+    double x0;
+};
+
+class WorksheetGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(WorksheetGrid, BoxAndLettersStartAtX0BelowTheHeading)
+{
+    const GridCase& c = GetParam();
+    OutputFixture f(c.size, {"CAT"});
+    EXPECT_DOUBLE_EQ(gridLeft(c.size), c.x0);
+    RecordingSurface surface;
+    printWorksheet(surface, f.doc, f.measure);
+    // The empty heading leaves Y at 800 + three lines of 240.
+    const double top = 1520;
+    const auto& calls = surface.calls();
+    std::ostringstream box;
+    box << "box " << c.x0 - 180 << " " << top - 160 << " " << c.size * 440 + 80 << " " << c.size * 400 + 140;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), box.str()), calls.end()) << box.str();
+    const auto& texts = surface.texts();
+    ASSERT_GE(texts.size(), static_cast<std::size_t>(c.size * c.size));
+    EXPECT_DOUBLE_EQ(texts[0].x, c.x0 + 30);
+    EXPECT_DOUBLE_EQ(texts[0].y, top);
+    EXPECT_EQ(texts[0].font, f.app.puzzleFont);
+    const auto& last = texts[static_cast<std::size_t>(c.size * c.size - 1)];
+    EXPECT_DOUBLE_EQ(last.x, c.x0 + 440 * (c.size - 1) + 30);
+    EXPECT_DOUBLE_EQ(last.y, top + 400 * (c.size - 1));
+    EXPECT_EQ(last.text, std::string(1, static_cast<char>('A' + c.size - 1))) << "the worksheet shows every letter";
+    EXPECT_TRUE(surface.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WorksheetGrid,
+                         ::testing::Values(GridCase{"Twenty", 20, 1600}, GridCase{"Eight", 8, 4240},
+                                           GridCase{"Thirteen", 13, 3140}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ListCase {
+    const char* name;
+    std::int16_t headingSize;
+    int perRow;
+};
+
+class WorksheetList : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(WorksheetList, FittedEntriesStandInColumnsOf25AndWrapPast10000)
+{
+    const ListCase& c = GetParam();
+    OutputFixture f(10, {"ONE", "TWO", "LOST", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT"},
+                    {true, true, false, true, true, true, true, true, true});
+    f.app.headingFont.size = c.headingSize;
+    RecordingSurface surface;
+    printWorksheetBody(surface, f.doc, f.measure);
+    const auto& texts = surface.texts();
+    ASSERT_EQ(texts.size(), 100u + 1 + 8);
+    const auto& title = texts[100];
+    const double column = c.headingSize * 10.0;
+    EXPECT_EQ(title.text, "Words:");
+    EXPECT_DOUBLE_EQ(title.x, 9 * column);
+    EXPECT_DOUBLE_EQ(title.y, 10 * 400 + 3300);
+    EXPECT_EQ(title.font, f.app.headingFont);
+
+    const std::vector<std::string> expected = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT"};
+    const double firstRow = 10 * 400 + 3300 + c.headingSize * 20.0 + 500;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& entry = texts[101 + i];
+        const int row = static_cast<int>(i) / c.perRow;
+        const int col = static_cast<int>(i) % c.perRow;
+        EXPECT_EQ(entry.text, expected[i]);
+        EXPECT_DOUBLE_EQ(entry.x, (9 + 25 * col) * column) << entry.text;
+        EXPECT_DOUBLE_EQ(entry.y, firstRow + row * 2 * c.headingSize * 20.0) << entry.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, WorksheetList,
+                         ::testing::Values(ListCase{"TwelvePointThreePerRow", 12, 3},
+                                           ListCase{"TenPointFourPerRow", 10, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorksheetClues, ClueModeTwoListsCluesAndZeroListsNothing)
+{
+    OutputFixture f(8, {"CAT", "DOG"});
+    f.app.clueMode = 2;
+    RecordingSurface clues;
+    printWorksheetBody(clues, f.doc, f.measure);
+    ASSERT_EQ(clues.texts().size(), 64u + 3);
+    EXPECT_EQ(clues.texts()[64].text, "Clues:");
+    EXPECT_EQ(clues.texts()[65].text, "clue CAT");
+
+    f.app.clueMode = 0;
+    RecordingSurface none;
+    printWorksheetBody(none, f.doc, f.measure);
+    EXPECT_EQ(none.texts().size(), 64u);
+}
+
+// ---- Answer sheet --------------------------------------------------------------
+
+TEST(AnswerSheet, ShowsOnlyHiddenLettersInTheFixedBox)
+{
+    OutputFixture f(8, {"CAT"});
+    f.app.answerHeading = "Key";
+    RecordingSurface surface;
+    printAnswers(surface, f.doc, f.measure);
+    const auto& calls = surface.calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "box 4060 2640 3600 3340"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "linewidth 4"), calls.end());
+    const auto& texts = surface.texts();
+    ASSERT_EQ(texts.size(), 1u + 64);
+    EXPECT_EQ(texts[0].text, "Key");
+    EXPECT_DOUBLE_EQ(texts[0].y, 900);
+    EXPECT_EQ(texts[1].text, "A");
+    EXPECT_DOUBLE_EQ(texts[1].x, 4240 + 30);
+    EXPECT_DOUBLE_EQ(texts[1].y, 2800);
+    EXPECT_EQ(texts[1 + 8].text, "-");
+    EXPECT_DOUBLE_EQ(texts[1 + 8].y, 3200);
+    EXPECT_TRUE(surface.ended());
+}
+
+// ---- Copy Puzzle and Copy List -------------------------------------------------
+
+std::string letterRows(int size, const std::string& end, bool answers)
+{
+    std::string text;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c)
+            text += std::string(1, answers && r > 0 ? '-' : static_cast<char>('A' + r)) + "  ";
+        text += end;
+    }
+    return text;
+}
+
+TEST(CopyPuzzle, SevenWordsGiveTwoRowsThenTheAnswers)
+{
+    OutputFixture f(8, {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"});
+    f.app.worksheetHeading = "Title";
+    f.app.answerHeading = "Answers";
+    const std::string expected = "Title\n\n" + letterRows(8, "\n\n", false) +
+                                 "\nWords:\n\n"
+                                 "ONE               TWO               THREE             FOUR              \n\n"
+                                 "FIVE              SIX               SEVEN             "
+                                 "Answers\n\n" +
+                                 letterRows(8, "\n", true);
+    EXPECT_EQ(copyPuzzleText(f.doc), expected);
+}
+
+TEST(CopyPuzzle, ClueModeZeroGivesOnlyHeadingAndLetters)
+{
+    OutputFixture f(8, {"ONE"});
+    f.app.clueMode = 0;
+    f.app.answerHeading = "Answers";
+    EXPECT_EQ(copyPuzzleText(f.doc), "\n" + letterRows(8, "\n\n", false));
+}
+
+TEST(CopyPuzzle, LongEntriesKeepASpaceBeforeTheNext)
+{
+    OutputFixture f(8, {"A", "B", "C"});
+    f.app.clueMode = 2;
+    f.doc.puzzle().sortedClues[0] = "twenty characters!!!";
+    f.doc.puzzle().sortedClues[1] = "nineteen characters";
+    f.doc.puzzle().sortedClues[2] = "end";
+    const std::string text = copyPuzzleText(f.doc);
+    EXPECT_NE(text.find("Clues:\n\ntwenty characters!!! nineteen characters end"), std::string::npos);
+}
+
+TEST(CopyList, JoinsTheBoxesWithLineFeeds)
+{
+    OutputFixture f(8, {"CAT", "", "DOG"});
+    f.doc.setClue(0, "meows");
+    const std::string clues = copyListText(f.doc, true);
+    EXPECT_EQ(std::count(clues.begin(), clues.end(), '\n'), 24);
+    EXPECT_EQ(clues.substr(0, 6), "meows\n");
+    EXPECT_EQ(copyListText(f.doc, false), "CAT\n\nDOG" + std::string(22, '\n'));
+}
+
+}  // namespace
+}  // namespace vantrel
