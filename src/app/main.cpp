@@ -1,13 +1,39 @@
+// The program: settings from their start-up values, the splash for 1500 ms,
+// then the main menu; every window lives until the program ends.
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
+
+#include "core/app_settings.h"
+#include "core/ui/app_context.h"
+#include "core/ui/artwork.h"
+#include "core/ui/front_page.h"
+#include "core/ui/platform.h"
+#include "wordsearch/ui/wordsearch_window.h"
 
 int main(int argc, char** argv)
 {
+    using namespace vantrel;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vantrel"));
-    window.resize(800, 600);
-    window.show();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+
+    AppSettings settings = AppSettings::startUp(QCoreApplication::applicationDirPath().toStdString());
+    QtPlatform platform;
+    AppContext context(settings, platform);
+
+    auto* splash = new SplashWindow;
+    splash->show();
+
+    FrontPage frontPage(context);
+    context.setFrontPage(&frontPage);
+    WordsearchWindow wordsearch(context);
+
+    QTimer::singleShot(1500, &frontPage, [&frontPage, splash] {
+        frontPage.showMaximized();
+        splash->close();
+        splash->deleteLater();
+    });
     return QApplication::exec();
 }

@@ -1,0 +1,176 @@
+#include "core/ui/platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "core/ui/qt_print_surface.h"
+#include "core/ui/qt_text.h"
+
+namespace vantrel {
+
+namespace {
+
+// The printer chosen in the dialog and the surface painting on it. The
+// printer is held in a base so that it exists before the surface starts.
+struct PrinterHolder {
+    explicit PrinterHolder(std::unique_ptr<QPrinter> p) : printer(std::move(p)) {}
+    std::unique_ptr<QPrinter> printer;
+};
+
+class DialogPrintJob : private PrinterHolder, public PrintJob {
+public:
+    explicit DialogPrintJob(std::unique_ptr<QPrinter> printer)
+        : PrinterHolder(std::move(printer)), surface_(*this->printer)
+    {
+    }
+    PrintSurface& surface() override { return surface_; }
+    bool started() const override { return surface_.isActive(); }
+    bool succeeded() const override { return surface_.succeeded(); }
+
+private:
+    QtPrintSurface surface_;
+};
+
+}  // namespace
+
+QStringList qtNameFilters(const QString& filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        if (description.isEmpty())
+            continue;
+        if (description.contains(QLatin1Char('(')))
+            out << description;
+        else
+            out << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return out;
+}
+
+FontSpec fontSpecOf(const QFont& font)
+{
+    FontSpec spec;
+    spec.name = font.family().toStdString();
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    spec.size = static_cast<std::int16_t>(points + 0.5);
+    spec.bold = font.weight() >= QFont::DemiBold;
+    spec.italic = font.italic();
+    return spec;
+}
+
+MessageAnswer QtPlatform::message(QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon)
+{
+    QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    QStringLiteral("Vantrel"), text, QMessageBox::NoButton, parent);
+    if (buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MessageAnswer::Ok;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> QtPlatform::fileDialog(QWidget* parent, const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent, request.title, QString::fromStdString(request.folder));
+    dialog.setNameFilters(qtNameFilters(request.filter));
+    const QStringList filters = dialog.nameFilters();
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    if (request.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // "*.vnw" is a pattern, not a name: leave the name box to the user.
+        if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos)
+            dialog.selectFile(QString::fromStdString(request.fileName));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+}
+
+std::optional<FontSpec> QtPlatform::fontDialog(QWidget* parent, const FontSpec& preset)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, toQFont(preset), parent, QStringLiteral("Font"));
+    if (!ok)
+        return std::nullopt;
+    return fontSpecOf(font);
+}
+
+std::unique_ptr<PrintJob> QtPlatform::printDialog(QWidget* parent)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    // No page range and no selection. Printing to a PDF file stays offered:
+    // on a machine without a printer it is the way to paper.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<DialogPrintJob>(std::move(printer));
+}
+
+int QtPlatform::runDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+bool QtPlatform::clipboardHasText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText() && !data->text().isEmpty();
+}
+
+QString QtPlatform::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtPlatform::setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+void QtPlatform::setBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/font_spec.h"
+#include "core/print_surface.h"
+
+class QDialog;
+class QWidget;
+
+namespace vantrel {
+
+enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageIcon { None, Exclamation };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// One request for the common open or save dialog. The filter is a list of
+// description and pattern pairs joined by "|"; paths are native (UTF-8).
+struct FileDialogRequest {
+    bool save = false;
+    QString title;
+    std::string folder;
+    std::string fileName;
+    QString filter;
+    int filterIndex = 1;
+};
+
+// A print job started by the print dialog: the surface the job draws on.
+// succeeded() turns false when the job could not be handed on (for example a
+// PDF file that could not be put in place).
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual PrintSurface& surface() = 0;
+    virtual bool started() const = 0;
+    virtual bool succeeded() const = 0;
+};
+
+// Every service the windows take from the desktop, behind one interface so
+// that tests can answer the message boxes and dialogs and send print jobs to
+// a PDF file or a recording surface. The windows never call a Qt dialog, the
+// clipboard, the bell or the override cursor directly.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A message box titled "Vantrel".
+    virtual MessageAnswer message(QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon) = 0;
+
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> fileDialog(QWidget* parent, const FileDialogRequest& request) = 0;
+
+    // The system font dialog preset with `preset`; nothing on Cancel.
+    virtual std::optional<FontSpec> fontDialog(QWidget* parent, const FontSpec& preset) = 0;
+
+    // The system print dialog titled "Print"; null when the user cancelled.
+    virtual std::unique_ptr<PrintJob> printDialog(QWidget* parent) = 0;
+
+    // Runs one of the program's own modal dialogs; returns QDialog's result.
+    virtual int runDialog(QDialog& dialog) = 0;
+
+    virtual bool clipboardHasText() = 0;
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+
+    virtual void beep() = 0;
+
+    // The hourglass pointer; calls nest.
+    virtual void setBusy(bool busy) = 0;
+};
+
+// The real desktop.
+class QtPlatform : public Platform {
+public:
+    MessageAnswer message(QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    std::optional<std::string> fileDialog(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<FontSpec> fontDialog(QWidget* parent, const FontSpec& preset) override;
+    std::unique_ptr<PrintJob> printDialog(QWidget* parent) override;
+    int runDialog(QDialog& dialog) override;
+    bool clipboardHasText() override;
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    void beep() override;
+    void setBusy(bool busy) override;
+};
+
+// Turns "Description (*.x)|*.x|..." into Qt's name filters.
+QStringList qtNameFilters(const QString& filter);
+
+// A FontSpec from a QFont and back, the size in whole points.
+FontSpec fontSpecOf(const QFont& font);
+
+}  // namespace vantrel
