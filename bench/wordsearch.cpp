@@ -1,0 +1,40 @@
+// Making a full wordsearch: 25 words of 3 to 12 letters on 20 x 20, all eight
+// directions and distracters, run from the sort to the last fill letter.
+#include <benchmark/benchmark.h>
+
+#include "core/app_settings.h"
+#include "core/random.h"
+#include "wordsearch/wordsearch_document.h"
+#include "wordsearch/wordsearch_generator.h"
+
+namespace {
+
+const char* const kWords[25] = {"CAT",       "DOG",       "HORSE",     "ELEPHANT",  "GIRAFFE",
+                                "ZEBRA",     "LION",      "TIGER",     "PENGUIN",   "KANGAROO",
+                                "CROCODILE", "BUTTERFLY", "CATERPILLAR", "HEDGEHOG", "SQUIRREL",
+                                "RABBIT",    "TORTOISE",  "DOLPHIN",   "OCTOPUS",   "FLAMINGO",
+                                "PORCUPINE", "ALLIGATOR", "CHIMPANZEE", "RHINOCEROS", "ANT"};
+
+void BM_MakeWordsearch20x20AllDirectionsDistracters(benchmark::State& state)
+{
+    vantrel::AppSettings app;
+    vantrel::WordsearchDocument doc(app);
+    for (int i = 0; i < 25; ++i)
+        doc.setWord(i, kWords[i]);
+    doc.setUp();
+    doc.settings().size = 20;
+    doc.settings().directions = 11111111;
+    app.distracters = true;
+    vantrel::SeededRandom random(1);
+    int fitted = 0;
+    for (auto _ : state) {
+        auto run = doc.startMaking(random);
+        run->runToEnd();
+        fitted += run->fittedCount();
+        benchmark::DoNotOptimize(doc.puzzle().grid.data());
+    }
+    state.counters["fitted"] = benchmark::Counter(fitted, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MakeWordsearch20x20AllDirectionsDistracters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The Wordsearch commands of vantrel-cli from outside: make with a seed is
+# repeatable, copy prints the puzzle, print writes worksheet and answer PDFs,
+# and bad input gets the right exit status.
+set -u
+cli=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $name"
+    fi
+}
+
+printf 'elephant\tbig and grey\ngiraffe\tlong neck\r\nzebra\n\nlion\troars\n' > "$work/words.txt"
+
+"$cli" make wordsearch --words "$work/words.txt" --seed 7 --answer-heading "Answer key" -o "$work/a.vnw" 2> "$work/make.err"
+check "make exits 0" [ $? -eq 0 ]
+"$cli" make wordsearch --words "$work/words.txt" --seed 7 --answer-heading "Answer key" -o "$work/b.vnw"
+check "same seed, same file" cmp -s "$work/a.vnw" "$work/b.vnw"
+"$cli" make wordsearch --words "$work/words.txt" --seed 8 -o "$work/c.vnw"
+check "another seed, another puzzle" bash -c "! cmp -s '$work/a.vnw' '$work/c.vnw'"
+check "file has CR LF lines" grep -q $'\r$' "$work/a.vnw"
+check "a 20 x 20 puzzle has 151 + 400 + 15 lines" [ "$(wc -l < "$work/a.vnw")" -eq 566 ]
+
+out=$("$cli" copy "$work/a.vnw")
+check "copy exits 0" [ $? -eq 0 ]
+check "copy lists the clues" grep -q "^big and grey" <<< "$out"
+check "copy has 20 letter rows" [ "$(grep -cE '^([A-Z]  ){20}$' <<< "$out")" -eq 20 ]
+
+"$cli" print "$work/a.vnw" --pdf "$work/a.pdf"
+check "print exits 0" [ $? -eq 0 ]
+check "worksheet PDF" bash -c "pdftotext '$work/a.pdf' - | grep -q 'Clues:'"
+"$cli" print "$work/a.vnw" --pdf "$work/answers.pdf" --answers
+check "answers PDF" bash -c "pdftotext '$work/answers.pdf' - | grep -q 'Answer key'"
+check "answer sheet has no list" bash -c "! pdftotext '$work/answers.pdf' - | grep -q 'Clues:'"
+"$cli" print "$work/a.vnw" --pdf "$work/words.pdf" --clues words
+check "--clues words" bash -c "pdftotext '$work/words.pdf' - | grep -q 'Words:'"
+
+"$cli" make wordsearch --words "$work/words.txt" --seed 3 --size 8 --directions 11110000 --case lower \
+    --distracters -o "$work/small.vnw" 2> "$work/small.err"
+check "options accepted" [ $? -eq 0 ]
+check "size raised to the longest word" bash -c "head -1 '$work/small.vnw' | grep -qE '^ 11110000 +1 +8 '"
+
+printf 'abcdefgh\nijklmnop\nqrstuvwx\nyzabcdef\nghijklmn\nopqrstuv\nwxyzabcd\nefghijkl\nmnopqrst\n' > "$work/crowded.txt"
+"$cli" make wordsearch --words "$work/crowded.txt" --seed 1 --size 8 -o "$work/crowded.vnw" 2> "$work/crowded.err"
+check "partial puzzle still exits 0" [ $? -eq 0 ]
+check "partial puzzle reported" grep -q "Sorry! I have only managed" "$work/crowded.err"
+check "partial puzzle written" [ -s "$work/crowded.vnw" ]
+
+"$cli" make wordsearch --words "$work/words.txt" --size 30 -o "$work/x.vnw" 2> /dev/null
+check "bad size is a usage error" [ $? -eq 1 ]
+printf '\t just a clue\n' > "$work/empty.txt"
+"$cli" make wordsearch --words "$work/empty.txt" -o "$work/x.vnw" 2> /dev/null
+check "no words is refused" [ $? -eq 2 ]
+check "nothing written on refusal" [ ! -e "$work/x.vnw" ]
+
+printf 'nonsense\r\n' > "$work/broken.vnw"
+"$cli" copy "$work/broken.vnw" > /dev/null 2> "$work/broken.err"
+check "damaged file is a file error" [ $? -eq 3 ]
+check "damaged file message" grep -qx "Cannot read file." "$work/broken.err"
+
+"$cli" copy "$data/wordsearch/older.vnw" > "$work/older.txt"
+check "older layout copies" grep -q "^Animals" "$work/older.txt"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
