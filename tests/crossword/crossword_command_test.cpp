@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "cli/core/cli_tool.h"
+#include "core/file_io.h"
+#include "core/random.h"
+#include "core/recording_surface.h"
+
+namespace vantrel::cli {
+namespace {
+
+// Hands the command a surface that writes into a recording the test keeps.
+class ForwardingSurface : public PrintSurface {
+public:
+    explicit ForwardingSurface(RecordingSurface& target) : t_(target) {}
+    void setFont(const FontSpec& font) override { t_.setFont(font); }
+    const FontSpec& font() const override { return t_.font(); }
+    void setX(double x) override { t_.setX(x); }
+    void setY(double y) override { t_.setY(y); }
+    double x() const override { return t_.x(); }
+    double y() const override { return t_.y(); }
+    void printText(std::string_view text) override { t_.printText(text); }
+    void newLine() override { t_.newLine(); }
+    void tabToColumn(int column) override { t_.tabToColumn(column); }
+    void setLineWidth(int width) override { t_.setLineWidth(width); }
+    void drawBox(double x, double y, double w, double h) override { t_.drawBox(x, y, w, h); }
+    void drawLine(double x1, double y1, double x2, double y2) override { t_.drawLine(x1, y1, x2, y2); }
+    double textWidth(std::string_view text) const override { return t_.textWidth(text); }
+    double lineHeight() const override { return t_.lineHeight(); }
+    void endDocument() override { t_.endDocument(); }
+    void abortDocument() override { t_.abortDocument(); }
+
+private:
+    RecordingSurface& t_;
+};
+
+class CrosswordCommand : public testing::Test {
+protected:
+    CrosswordCommand()
+        : context{out, err, [this](const std::string& path) -> std::unique_ptr<PrintSurface> {
+                      pdfPath = path;
+                      recording_ = std::make_unique<RecordingSurface>();
+                      surface_ = recording_.get();
+                      return std::make_unique<ForwardingSurface>(*recording_);
+                  },
+                  &measure}
+    {
+    }
+
+    const CliTool& tool = crosswordCliTool();
+
+    std::string path(const std::string& name) const { return testing::TempDir() + "crossword_cmd_" + name; }
+
+    int make(std::vector<WordRow> rows, const std::string& outPath, std::uint64_t seed = 3, bool extra = false)
+    {
+        MakeRequest request;
+        request.rows = std::move(rows);
+        request.outPath = outPath;
+        request.settings.extraCharsAllowed = extra;
+        request.settings.worksheetHeading = "Name:";
+        SeededRandom random(seed);
+        request.random = &random;
+        return tool.make(request, context);
+    }
+
+    std::string fileText(const std::string& p) const { return readWholeFile(p).bytes; }
+
+    std::vector<WordRow> animals() const
+    {
+        return {{"elephant", "Big and grey"}, {"tiger", "Striped cat"}, {"lion", ""}, {"giraffe", "Long neck"}};
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+    FixedTextMeasure measure;
+    std::string pdfPath;
+    std::unique_ptr<RecordingSurface> recording_;
+    RecordingSurface* surface_ = nullptr;
+    CliContext context;
+};
+
+TEST_F(CrosswordCommand, MakeIsRepeatableWithTheSameSeed)
+{
+    EXPECT_EQ(tool.name(), "crossword");
+    EXPECT_EQ(tool.extension(), ".vnx");
+    EXPECT_TRUE(tool.takesWords());
+    ASSERT_EQ(make(animals(), path("a.vnx")), kDone) << err.str();
+    ASSERT_EQ(make(animals(), path("b.vnx")), kDone) << err.str();
+    const std::string a = fileText(path("a.vnx"));
+    EXPECT_EQ(a, fileText(path("b.vnx")));
+    EXPECT_NE(a.find("\"Name:\""), std::string::npos);
+    EXPECT_NE(a.find("Times New Roman"), std::string::npos);
+    EXPECT_TRUE(err.str().empty());
+}
+
+TEST_F(CrosswordCommand, InputIsTakenAsTypedIntoTheBoxes)
+{
+    const std::string clue(90, 'c');
+    for (const bool extra : {false, true}) {
+        SCOPED_TRACE(extra);
+        ASSERT_EQ(make({{"ca t7", clue}}, path("typed.vnx"), 3, extra), kDone) << err.str();
+        const std::string bytes = fileText(path("typed.vnx"));
+        EXPECT_EQ(bytes.substr(bytes.find("\r\n") + 2, 8), extra ? "ca t7\r\n\"" : "cat\r\n\"cc");
+        EXPECT_NE(bytes.find("\"" + std::string(80, 'c') + "\""), std::string::npos);
+        EXPECT_EQ(bytes.find(std::string(81, 'c')), std::string::npos);
+    }
+}
+
+TEST_F(CrosswordCommand, MakeRefusesAListWithoutWords)
+{
+    EXPECT_EQ(make({{"", "a clue"}, {"7", ""}}, path("none.vnx")), kRefused);
+    EXPECT_FALSE(err.str().empty());
+    EXPECT_FALSE(readWholeFile(path("none.vnx")).ok());
+}
+
+TEST_F(CrosswordCommand, PartialCrosswordIsWrittenWithTheSorryMessage)
+{
+    ASSERT_EQ(make({{"cat", ""}, {"xyz", ""}}, path("partial.vnx")), kDone);
+    EXPECT_EQ(err.str(), "Sorry! I have only managed \n1 words.\n");
+    EXPECT_TRUE(readWholeFile(path("partial.vnx")).ok());
+}
+
+TEST_F(CrosswordCommand, CopyWritesTheCopyPuzzleText)
+{
+    ASSERT_EQ(make(animals(), path("copy.vnx")), kDone);
+    EXPECT_EQ(tool.copy(path("copy.vnx"), context), kDone) << err.str();
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("Name:\n\n", 0), 0u);
+    EXPECT_NE(text.find("\nAcross:\n"), std::string::npos);
+    EXPECT_NE(text.find("Long neck\n"), std::string::npos);
+}
+
+TEST_F(CrosswordCommand, CopyAndPrintRefuseFilesWithoutACrossword)
+{
+    std::ofstream(path("words.vnx"), std::ios::binary) << std::string(" 0             1 \r\n") +
+                                                             [] {
+                                                                 std::string rows;
+                                                                 for (int i = 0; i < 25; ++i)
+                                                                     rows += "cat\r\n\"\"\r\n 0 \r\n\"\"\r\n 0 \r\n 0 \r\n 0 \r\n";
+                                                                 return rows;
+                                                             }();
+    EXPECT_EQ(tool.copy(path("words.vnx"), context), kRefused);
+    EXPECT_NE(err.str().find(kNoPuzzleMessage), std::string::npos);
+    PrintRequest request{path("words.vnx"), path("w.pdf")};
+    EXPECT_EQ(tool.print(request, context), kRefused);
+    EXPECT_EQ(surface_, nullptr);
+}
+
+TEST_F(CrosswordCommand, UnreadableFilesGiveTheToolsMessages)
+{
+    EXPECT_EQ(tool.copy(path("missing.vnx"), context), kFileError);
+    EXPECT_EQ(err.str(), "File not found!\n");
+    err.str("");
+    std::ofstream(path("bad.vnx"), std::ios::binary) << " 30            2 \r\n";
+    EXPECT_EQ(tool.copy(path("bad.vnx"), context), kFileError);
+    EXPECT_EQ(err.str(), "Error opening file!\n");
+}
+
+TEST_F(CrosswordCommand, PrintsWorksheetAndAnswersWithTheDialogsSuggestions)
+{
+    MakeRequest request;
+    request.rows = animals();
+    request.outPath = path("Zoo.vnx");
+    SeededRandom random(3);
+    request.random = &random;
+    ASSERT_EQ(tool.make(request, context), kDone);
+
+    PrintRequest sheet{path("Zoo.vnx"), path("zoo.pdf")};
+    ASSERT_EQ(tool.print(sheet, context), kDone) << err.str();
+    ASSERT_NE(surface_, nullptr);
+    EXPECT_EQ(pdfPath, path("zoo.pdf"));
+    EXPECT_TRUE(surface_->ended());
+    EXPECT_EQ(surface_->printedLines().rfind("crossword_cmd_Zoo\n", 0), 0u);
+    EXPECT_NE(std::find_if(surface_->texts().begin(), surface_->texts().end(),
+                           [](const auto& t) { return t.text == "Across:"; }),
+              surface_->texts().end());
+
+    sheet.clueMode = 0;
+    ASSERT_EQ(tool.print(sheet, context), kDone);
+    EXPECT_EQ(surface_->printedLines(), "crossword_cmd_Zoo");  // the heading alone
+
+    PrintRequest answers{path("Zoo.vnx"), path("answers.pdf"), true};
+    ASSERT_EQ(tool.print(answers, context), kDone);
+    EXPECT_TRUE(surface_->ended());
+    EXPECT_EQ(surface_->texts().front().text, "crossword_cmd_Zoo - Answer sheet");
+}
+
+}  // namespace
+}  // namespace vantrel::cli
