@@ -19,7 +19,9 @@ int directionStep(int direction, int size)
     }
 }
 
-WordStart drawWordStart(int direction, int length, int size, Random& random)
+namespace {
+
+inline WordStart drawStart(int direction, int length, int size, Random& random)
 {
     const int n = size;
     const int room = n - length;
@@ -75,6 +77,13 @@ WordStart drawWordStart(int direction, int length, int size, Random& random)
     return s;
 }
 
+}  // namespace
+
+WordStart drawWordStart(int direction, int length, int size, Random& random)
+{
+    return drawStart(direction, length, size, random);
+}
+
 int wordsearchCaseCode(unsigned char c, bool lowerCase)
 {
     if (lowerCase) {
@@ -101,25 +110,26 @@ bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int
     if (length < 1 || size < 1 || size > kWordsearchMaxSize || length > size || direction < 1 || direction > 8 ||
         (length == size && direction > 4))
         return false;
-    const WordStart start = drawWordStart(direction, length, size, random);
+    const WordStart start = drawStart(direction, length, size, random);
     const int first = start.row * size + start.col;
     const int step = directionStep(direction, size);
-    const int cells = size * size;
+    const int last = first + step * (length - 1);
+    // A straight run lies inside the grid when both its ends do.
+    if (first < 0 || first >= size * size || last < 0 || last >= size * size)
+        return false;
 
+    const auto* letters = reinterpret_cast<const unsigned char*>(text.data());
     int cell = first;
     for (int p = 0; p < length; ++p, cell += step) {
-        if (cell < 0 || cell >= cells)
-            return false;
-        const int c = static_cast<unsigned char>(text[static_cast<std::size_t>(p)]);
-        if (!letterFits(puzzle.grid[static_cast<std::size_t>(cell)], c))
+        if (!letterFits(puzzle.grid[static_cast<std::size_t>(cell)], letters[p]))
             return false;
     }
+    const bool marked = slot >= 1 && slot <= kWordsearchSlots;
     cell = first;
     for (int p = 0; p < length; ++p, cell += step) {
         const auto i = static_cast<std::size_t>(cell);
-        puzzle.grid[i] = static_cast<std::int16_t>(
-            wordsearchCaseCode(static_cast<unsigned char>(text[static_cast<std::size_t>(p)]), lowerCase));
-        if (slot >= 1 && slot <= kWordsearchSlots)
+        puzzle.grid[i] = static_cast<std::int16_t>(wordsearchCaseCode(letters[p], lowerCase));
+        if (marked)
             puzzle.marks[i] = static_cast<std::int16_t>(slot + (p == 0 ? 10 : 0));
     }
     return true;
