@@ -167,6 +167,9 @@ std::optional<CrosswordMaker::Laid> CrosswordMaker::tryCross(CrosswordGrid& grid
     const bool forwards = coin(random);
     const int col = p % kCrosswordSide;
     const auto empty = [&](int cell) { return grid[static_cast<std::size_t>(cell)] == 0; };
+    const std::int16_t value = grid[static_cast<std::size_t>(p)];
+    if (value < 1 || value > 255 || word.find(static_cast<char>(value)) == std::string::npos)
+        return std::nullopt;  // the common case: no letter of the word is in this cell
     for (int n = 0; n < length; ++n) {
         const int q = forwards ? n + 1 : length - n;
         if (static_cast<unsigned char>(word[q - 1]) != grid[static_cast<std::size_t>(p)])
