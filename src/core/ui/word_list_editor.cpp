@@ -1,6 +1,7 @@
 #include "core/ui/word_list_editor.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLabel>
 
 #include "core/cp1252.h"
@@ -160,13 +161,25 @@ bool WordListEditor::boxesVisible() const
     return !boxes_[0]->isHidden();
 }
 
+namespace {
+
+// A text put in by the program (a file's clue may be longer than the typing
+// limit) is kept whole; the box then takes no more than it holds.
+void putText(ListBox* box, const QString& text)
+{
+    box->setMaxLength(std::max<int>(static_cast<int>(kWordBoxLimit), static_cast<int>(text.size())));
+    box->setText(text);
+}
+
+}  // namespace
+
 void WordListEditor::fillProgrammatically(const std::array<std::string, kRows>& words,
                                           const std::array<std::string, kRows>& clues)
 {
     programmaticFill_ = true;
     for (int i = 0; i < kRows; ++i) {
-        boxes_[i]->setText(toQString(words[i]));
-        boxes_[kRows + i]->setText(toQString(clues[i]));
+        putText(boxes_[i], toQString(words[i]));
+        putText(boxes_[kRows + i], toQString(clues[i]));
     }
     programmaticFill_ = false;
 }
@@ -174,8 +187,8 @@ void WordListEditor::fillProgrammatically(const std::array<std::string, kRows>& 
 void WordListEditor::setTexts(const std::array<std::string, kRows>& words, const std::array<std::string, kRows>& clues)
 {
     for (int i = 0; i < kRows; ++i) {
-        boxes_[i]->setText(toQString(words[i]));
-        boxes_[kRows + i]->setText(toQString(clues[i]));
+        putText(boxes_[i], toQString(words[i]));
+        putText(boxes_[kRows + i], toQString(clues[i]));
     }
 }
 
@@ -201,6 +214,8 @@ void WordListEditor::enableCutCopy(bool enabled)
 
 void WordListEditor::wordChanged(int row)
 {
+    ListBox* b = boxes_[row];
+    b->setMaxLength(std::max<int>(static_cast<int>(kWordBoxLimit), static_cast<int>(b->text().size())));
     const bool any = anyWord();
     window_.enableButton(ToolWindow::ButtonMake, any);
     window_.enableCommand(ToolWindow::CmdCopyList, any);
@@ -217,6 +232,8 @@ void WordListEditor::wordChanged(int row)
 
 void WordListEditor::clueChanged(int row)
 {
+    ListBox* b = boxes_[kRows + row];
+    b->setMaxLength(std::max<int>(static_cast<int>(kClueBoxLimit), static_cast<int>(b->text().size())));
     if (!programmaticFill_)
         owner_.storeClue(row, clueText(row));
     updateClueState();
@@ -257,8 +274,15 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
             boxes_[row + 1]->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (isStandardEdit(e))
-        return true;  // the window's commands handle them while enabled
+    if (isStandardEdit(e)) {
+        // The window's commands handle these while enabled. Text copied in
+        // another program since the Edit menu last opened still pastes.
+        if (e.matches(QKeySequence::Paste) && window_.platform().clipboardHasText()) {
+            window_.enableButton(ToolWindow::ButtonPaste, true);
+            window_.trigger(ToolWindow::CmdPaste);
+        }
+        return true;
+    }
 
     if (e.key() == Qt::Key_Delete) {
         if (newEditBurst_) {
@@ -433,7 +457,7 @@ void WordListEditor::undoEdit()
     AppSettings& s = window_.settings();
     s.puzzleFont = s.puzzleFontUndo;
     for (int i = 0; i < 2 * kRows; ++i)
-        boxes_[i]->setText(snapshot_.texts[i]);
+        putText(boxes_[i], snapshot_.texts[i]);
     focusReturning_ = false;
     focusBox(snapshot_.undoBox);
     focusedBox_ = snapshot_.undoBox;

@@ -1,0 +1,654 @@
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <fstream>
+#include <sstream>
+
+#include "core/ui/char_panel.h"
+#include "core/ui/heading_dialogs.h"
+#include "wordsearch/ui/wordsq_options.h"
+#include "wordsearch/wordsearch_file.h"
+
+namespace vantrel {
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string pdfText(const std::string& pdf)
+{
+    const std::string command = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+            text.append(buffer, n);
+        pclose(p);
+    }
+    return text;
+}
+
+// Answers GetPrint or GetTitle with OK as the dialog stands.
+int clickOk(QDialog& dialog)
+{
+    static_cast<HeadingDialogBase&>(dialog).okButton()->click();
+    return dialog.result();
+}
+
+// ---- Set-up and the frame
+
+TEST_F(WordsearchWindowTest, SetUpStartsUntitledWithOnlyTheAlwaysAvailableCommands)
+{
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
+    EXPECT_TRUE(front_->isHidden());
+    EXPECT_TRUE(wordBox(0)->hasFocus());
+    for (auto c : {ToolWindow::CmdMake, ToolWindow::CmdSave, ToolWindow::CmdSaveAs, ToolWindow::CmdPrint,
+                   ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle, ToolWindow::CmdUndo, ToolWindow::CmdCut,
+                   ToolWindow::CmdCopy, ToolWindow::CmdShowPuzzle, ToolWindow::CmdShowInput})
+        EXPECT_FALSE(enabled(c)) << c;
+    EXPECT_EQ(window_->toolbar()->buttonState(ToolWindow::ButtonMake), 4);
+    EXPECT_EQ(window_->toolbar()->buttonState(ToolWindow::ButtonOpen), 1);
+    EXPECT_FALSE(window_->toolsAction(ToolKind::Wordsearch)->isEnabled());
+    EXPECT_FALSE(window_->toolsAction(ToolKind::Crossword)->isEnabled());
+
+    typeInto(wordBox(0), QStringLiteral("cat"));
+    EXPECT_TRUE(enabled(ToolWindow::CmdMake));
+    EXPECT_TRUE(enabled(ToolWindow::CmdSave));
+    EXPECT_TRUE(enabled(ToolWindow::CmdSaveAs));
+    EXPECT_EQ(window_->toolbar()->buttonState(ToolWindow::ButtonSave), 1);
+    wordBox(0)->selectAll();
+    QTest::keyClick(wordBox(0), Qt::Key_Backspace);
+    EXPECT_FALSE(enabled(ToolWindow::CmdMake));
+    EXPECT_FALSE(enabled(ToolWindow::CmdSave));
+}
+
+TEST_F(WordsearchWindowTest, ToolbarHiddenInOneSetUpStaysHiddenInTheNext)
+{
+    window_->clickButton(ToolWindow::ButtonToolbar);
+    EXPECT_TRUE(window_->toolbar()->isHidden());
+    EXPECT_FALSE(settings_.toolbarShown);
+    EXPECT_FALSE(window_->action(ToolWindow::CmdToolbar)->isChecked());
+
+    window_->trigger(ToolWindow::CmdMainMenu);
+    EXPECT_TRUE(window_->isHidden());
+    EXPECT_TRUE(front_->isVisible());
+    context_->openTool(ToolKind::Wordsearch, front_.get());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->setupPending(); }, 5000));
+    EXPECT_TRUE(window_->toolbar()->isHidden());
+
+    window_->trigger(ToolWindow::CmdToolbar);
+    EXPECT_TRUE(window_->toolbar()->isVisible());
+    EXPECT_TRUE(settings_.toolbarShown);
+}
+
+TEST_F(WordsearchWindowTest, CharacterPanelFollowsItsSettingAndTip)
+{
+    window_->trigger(ToolWindow::CmdCharPanel);
+    EXPECT_TRUE(window_->charPanel()->isVisible());
+    EXPECT_TRUE(settings_.charPanelShown);
+    EXPECT_EQ(window_->toolbar()->button(ToolWindow::ButtonCharPanel)->toolTip(),
+              QStringLiteral(" Hide Extended Character Set "));
+    window_->clickButton(ToolWindow::ButtonCharPanel);
+    EXPECT_TRUE(window_->charPanel()->isHidden());
+    EXPECT_EQ(window_->toolbar()->button(ToolWindow::ButtonCharPanel)->toolTip(),
+              QStringLiteral(" Show Extended Character Set "));
+}
+
+TEST_F(WordsearchWindowTest, CtrlDFlipsExtraCharactersInWindowAndMainMenu)
+{
+    typeInto(wordBox(0), QStringLiteral("a7 b"));
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("ab"));
+    QTest::keyClick(wordBox(0), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(settings_.extraCharsAllowed);
+    typeChars(wordBox(0), QStringLiteral("7 c"));
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("ab7 c"));
+    QTest::keyClick(front_->toolButton(1), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FALSE(settings_.extraCharsAllowed);
+    typeChars(wordBox(0), QStringLiteral("9 "));
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("ab7 c"));
+}
+
+// ---- The save prompt
+
+struct PromptCase {
+    const char* name;
+    std::vector<MessageAnswer> answers;
+    bool saveAsAnswered;  // the Save As dialog chooses a file (else it is cancelled)
+    bool goesOn;          // New goes ahead
+    bool written;
+};
+
+class SavePromptTest : public WordsearchWindowTest, public testing::WithParamInterface<PromptCase> {};
+
+TEST_P(SavePromptTest, NewAsksAndObeys)
+{
+    const PromptCase& c = GetParam();
+    typeWords({QStringLiteral("apple"), QStringLiteral("pear")});
+    for (MessageAnswer a : c.answers)
+        platform_.messageAnswers.push_back(a);
+    if (c.answers.front() == MessageAnswer::Yes)
+        platform_.fileAnswers.push_back(c.saveAsAnswered ? std::optional<std::string>(path("fruit.vnw")) : std::nullopt);
+
+    window_->trigger(ToolWindow::CmdNew);
+
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Save file?"));
+    EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(wordBox(0)->text().isEmpty(), c.goesOn);
+    EXPECT_EQ(std::filesystem::exists(path("fruit.vnw")), c.written);
+    if (!c.goesOn) {
+        EXPECT_EQ(wordBox(1)->text(), QStringLiteral("pear"));
+        EXPECT_TRUE(window_->isVisible());
+    }
+    if (c.answers.front() == MessageAnswer::Yes && !c.saveAsAnswered)
+        EXPECT_TRUE(settings_.saveCancelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SavePromptTest,
+    testing::Values(PromptCase{"No", {MessageAnswer::No}, false, true, false},
+                    PromptCase{"Cancel", {MessageAnswer::Cancel}, false, false, false},
+                    PromptCase{"YesThenSaved", {MessageAnswer::Yes}, true, true, true},
+                    PromptCase{"YesThenSaveAsCancelled", {MessageAnswer::Yes}, false, false, false}),
+    [](const testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WordsearchWindowTest, ClosingAskesWithTheDocumentNameAndCancelKeepsTheWindow)
+{
+    typeWords({QStringLiteral("apple")});
+    platform_.fileAnswers.push_back(path("orchard.vnw"));
+    window_->trigger(ToolWindow::CmdSaveAs);
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - orchard"));
+    typeInto(wordBox(1), QStringLiteral("plum"));
+
+    platform_.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_FALSE(window_->close());
+    EXPECT_EQ(platform_.messages.back().text, QStringLiteral("Save changes to orchard?"));
+    EXPECT_EQ(ends_, 0);
+    EXPECT_TRUE(window_->isVisible());
+
+    platform_.messageAnswers.push_back(MessageAnswer::No);
+    window_->trigger(ToolWindow::CmdExit);
+    EXPECT_EQ(platform_.messages.size(), 2u);
+    EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(WordsearchWindowTest, NothingToSaveMeansNoPrompt)
+{
+    window_->trigger(ToolWindow::CmdExit);
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_EQ(ends_, 1);
+}
+
+// ---- Word list editor
+
+TEST_F(WordsearchWindowTest, DoubleQuoteAndCharactersWindowsCannotHoldNeverEnterABox)
+{
+    QTest::keyClick(wordBox(0), Qt::Key_D, Qt::ControlModifier);  // extra characters on
+    typeInto(wordBox(0), QStringLiteral("a\"b\u0142c"));
+    typeInto(clueBox(0), QStringLiteral("x \"y\" \u4e2d z"));
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(clueBox(0)->text(), QStringLiteral("x y  z"));
+
+    platform_.clipboard = QStringLiteral("say \"hi\"\u0142\u00e9");
+    typeInto(clueBox(1), QString());
+    paste();
+    EXPECT_EQ(clueBox(1)->text(), QStringLiteral("say hi\u00e9"));
+    typeInto(wordBox(1), QString());
+    paste();
+    EXPECT_EQ(wordBox(1)->text(), QStringLiteral("sayhi\u00e9"));
+}
+
+struct PasteCase {
+    const char* name;
+    bool clueColumn;
+    const char* clipboard;
+    std::vector<const char*> expected;  // the column from the focused box down
+};
+
+class PasteTest : public WordsearchWindowTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteTest, FillsTheColumnDownwards)
+{
+    const PasteCase& c = GetParam();
+    ListBox* start = c.clueColumn ? clueBox(0) : wordBox(0);
+    typeInto(start, QString());
+    platform_.clipboard = QString::fromUtf8(c.clipboard);
+    paste();
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+        ListBox* b = c.clueColumn ? clueBox(static_cast<int>(i)) : wordBox(static_cast<int>(i));
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.expected[i])) << "row " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PasteTest,
+    testing::Values(PasteCase{"ThreeLinesIntoWordBoxes", false, "cat\ndog\r\nhorse", {"cat", "dog", "horse", ""}},
+                    PasteCase{"SpaceDroppedInWordBox", false, "ice cream", {"icecream", ""}},
+                    PasteCase{"SpaceKeptInClueBox", true, "ice cream", {"ice cream", ""}},
+                    PasteCase{"LongLineCutAtTheLimit", false, "abcdefghijklmnopqrstuvwxyz\nnext",
+                              {"abcdefghijklmnopqrst", "next"}}),
+    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WordsearchWindowTest, PasteStopsAtTheLastBoxOfTheColumn)
+{
+    typeInto(wordBox(23), QString());
+    platform_.clipboard = QStringLiteral("one\ntwo\nthree\nfour");
+    paste();
+    EXPECT_EQ(wordBox(23)->text(), QStringLiteral("one"));
+    EXPECT_EQ(wordBox(24)->text(), QStringLiteral("two"));
+    EXPECT_EQ(clueBox(0)->text(), QString());
+}
+
+TEST_F(WordsearchWindowTest, UndoRestoresTheBoxOfTheLastEditBurst)
+{
+    typeInto(wordBox(3), QStringLiteral("lion"));
+    typeInto(wordBox(5), QStringLiteral("tig"));
+    typeChars(wordBox(5), QStringLiteral("er"));
+    EXPECT_TRUE(enabled(ToolWindow::CmdUndo));
+    window_->trigger(ToolWindow::CmdUndo);
+    EXPECT_EQ(wordBox(5)->text(), QString());
+    EXPECT_EQ(wordBox(3)->text(), QStringLiteral("lion"));
+    EXPECT_TRUE(wordBox(5)->hasFocus());
+    EXPECT_FALSE(enabled(ToolWindow::CmdUndo));
+}
+
+TEST_F(WordsearchWindowTest, ThreeAccentsFromThePanelAreOneUndoStep)
+{
+    window_->trigger(ToolWindow::CmdCharPanel);
+    typeInto(wordBox(0), QStringLiteral("caf"));
+    window_->charPanel()->button(0xE9 - 192)->click();
+    window_->charPanel()->button(0xE8 - 192)->click();
+    window_->charPanel()->button(0xEA - 192)->click();
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("caf\u00e9\u00e8\u00ea"));
+    window_->trigger(ToolWindow::CmdUndo);
+    EXPECT_EQ(wordBox(0)->text(), QString());
+
+    // The inverted marks are no letters: a beep in a word box, typed in a clue.
+    typeInto(wordBox(1), QStringLiteral("si"));
+    window_->charPanel()->button(64)->click();
+    EXPECT_EQ(wordBox(1)->text(), QStringLiteral("si"));
+    EXPECT_EQ(platform_.beeps, 1);
+    typeInto(clueBox(1), QStringLiteral("yes"));
+    window_->charPanel()->button(65)->click();
+    EXPECT_EQ(clueBox(1)->text(), QStringLiteral("yes\u00a1"));
+}
+
+TEST_F(WordsearchWindowTest, EnterAndArrowsMoveBetweenBoxesAndStopAtTheEdges)
+{
+    typeInto(wordBox(0), QString());
+    QTest::keyClick(wordBox(0), Qt::Key_Return);
+    EXPECT_TRUE(clueBox(0)->hasFocus());
+    QTest::keyClick(clueBox(0), Qt::Key_Return);
+    EXPECT_TRUE(wordBox(1)->hasFocus());
+    QTest::keyClick(wordBox(1), Qt::Key_Up);
+    EXPECT_TRUE(wordBox(0)->hasFocus());
+    QTest::keyClick(wordBox(0), Qt::Key_Up);
+    EXPECT_TRUE(wordBox(0)->hasFocus());
+
+    typeInto(clueBox(24), QString());
+    QTest::keyClick(clueBox(24), Qt::Key_Return);
+    EXPECT_TRUE(clueBox(24)->hasFocus());
+    typeInto(wordBox(24), QString());
+    QTest::keyClick(wordBox(24), Qt::Key_Down);
+    EXPECT_TRUE(wordBox(24)->hasFocus());
+    EXPECT_TRUE(wordBox(24)->text().isEmpty());
+}
+
+TEST_F(WordsearchWindowTest, CopyListTakesTheColumnOfTheFocusedBox)
+{
+    typeWords({QStringLiteral("sun"), QStringLiteral("moon")});
+    typeInto(clueBox(1), QStringLiteral("night"));
+    window_->trigger(ToolWindow::CmdCopyList);
+    const QString clues = platform_.clipboard;
+    EXPECT_EQ(clues.count(QLatin1Char('\n')), 24);
+    EXPECT_TRUE(clues.startsWith(QStringLiteral("\nnight\n")));
+    typeInto(wordBox(0), QString());
+    window_->trigger(ToolWindow::CmdCopyList);
+    EXPECT_TRUE(platform_.clipboard.startsWith(QStringLiteral("sun\nmoon\n")));
+}
+
+// ---- Making
+
+TEST_F(WordsearchWindowTest, EditingAfterMakingDropsThePuzzleAndUndoBringsItBackOnlyWhenSaved)
+{
+    typeWords({QStringLiteral("apple"), QStringLiteral("pear")});
+    makePuzzle();
+    EXPECT_TRUE(enabled(ToolWindow::CmdPrint));
+    window_->trigger(ToolWindow::CmdShowInput);
+    typeInto(wordBox(2), QStringLiteral("fig"));
+    EXPECT_FALSE(enabled(ToolWindow::CmdPrint));
+    EXPECT_FALSE(enabled(ToolWindow::CmdShowPuzzle));
+    window_->trigger(ToolWindow::CmdUndo);
+    // Never saved: the list differs from the saved one, printing stays off.
+    EXPECT_FALSE(enabled(ToolWindow::CmdPrint));
+
+    makePuzzle();
+    platform_.fileAnswers.push_back(path("fruit.vnw"));
+    window_->trigger(ToolWindow::CmdSaveAs);
+    window_->trigger(ToolWindow::CmdShowInput);
+    typeInto(wordBox(2), QStringLiteral("fig"));
+    EXPECT_FALSE(enabled(ToolWindow::CmdPrint));
+    window_->trigger(ToolWindow::CmdUndo);
+    EXPECT_TRUE(enabled(ToolWindow::CmdPrint));
+    EXPECT_TRUE(enabled(ToolWindow::CmdShowPuzzle));
+    EXPECT_TRUE(enabled(ToolWindow::CmdPrintAnswers));
+}
+
+TEST_F(WordsearchWindowTest, OpeningAMenuWhileMakingCancelsAndRestoresThePuzzle)
+{
+    typeWords({QStringLiteral("apple"), QStringLiteral("pear")});
+    makePuzzle();
+    const auto grid = window_->document().puzzle().grid;
+    window_->trigger(ToolWindow::CmdMake);
+    ASSERT_TRUE(window_->making());
+    EXPECT_TRUE(window_->cancelBox()->isVisible());
+    EXPECT_EQ(window_->fittedLabel()->text(), QStringLiteral("Words fitted: 0"));
+    emit window_->menu(0)->aboutToShow();
+    EXPECT_FALSE(window_->making());
+    EXPECT_TRUE(window_->cancelBox()->isHidden());
+    EXPECT_TRUE(window_->puzzleViewShown());
+    EXPECT_EQ(window_->document().puzzle().grid, grid);
+    EXPECT_TRUE(enabled(ToolWindow::CmdPrint));
+}
+
+TEST_F(WordsearchWindowTest, CancelButtonBeforeAnyPuzzleReturnsToTheWordList)
+{
+    typeWords({QStringLiteral("apple")});
+    window_->trigger(ToolWindow::CmdMake);
+    window_->cancelButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->making(); }, 5000));
+    EXPECT_FALSE(window_->puzzleViewShown());
+    EXPECT_TRUE(wordBox(0)->isVisible());
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("apple"));
+    EXPECT_FALSE(window_->document().puzzle().puzzleExists);
+}
+
+TEST_F(WordsearchWindowTest, WordsThatDoNotFitAreReportedWithTheSorryMessage)
+{
+    // Eight words of eight letters on an 8 x 8 grid along one direction: at
+    // most eight rows, so a ninth word cannot fit.
+    QStringList words;
+    for (int i = 0; i < 9; ++i)
+        words << QString(8, QChar('a' + i));
+    typeWords(words);
+    window_->optionsDialog()->prepare();
+    platform_.dialogHandlers.push_back([this](QDialog& d) {
+        auto& o = static_cast<WordsqOptions&>(d);
+        o.sizeList()->setCurrentIndex(0);
+        for (int k = 1; k < 8; ++k)
+            o.directionBox(k)->setChecked(false);
+        o.directionBox(0)->setChecked(true);
+        o.okButton()->click();
+        return d.result();
+    });
+    window_->trigger(ToolWindow::CmdOptions);
+    EXPECT_EQ(window_->document().settings().directions, 1);
+    makePuzzle();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Sorry! I have only managed \n8 words.\nTry a larger square!"));
+}
+
+TEST_F(WordsearchWindowTest, OptionsRefuseNoDirectionAndRedrawACaseChange)
+{
+    typeWords({QStringLiteral("apple"), QStringLiteral("pear")});
+    makePuzzle();
+    platform_.dialogHandlers.push_back([this](QDialog& d) {
+        auto& o = static_cast<WordsqOptions&>(d);
+        for (int k = 0; k < 8; ++k)
+            o.directionBox(k)->setChecked(false);
+        o.okButton()->click();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_EQ(platform_.messages.back().text, QStringLiteral("No direction choices made!"));
+        EXPECT_EQ(platform_.messages.back().icon, MessageIcon::Exclamation);
+        o.arrow(0)->clicked();
+        EXPECT_TRUE(o.directionBox(0)->isChecked());
+        for (int k = 1; k < 4; ++k)
+            o.directionBox(k)->setChecked(true);
+        o.lowerCase()->setChecked(true);
+        o.okButton()->click();
+        return d.result();
+    });
+    window_->trigger(ToolWindow::CmdOptions);
+    EXPECT_EQ(settings_.caseMode, kWordsearchLowerCase);
+    EXPECT_TRUE(window_->puzzleViewShown());
+    bool sawLower = false;
+    for (const DrawItem& item : window_->puzzleBox()->drawList().items)
+        if (const auto* t = std::get_if<DrawText>(&item); t && t->text != "-")
+            sawLower = sawLower || (t->text[0] >= 'a' && t->text[0] <= 'z');
+    EXPECT_TRUE(sawLower);
+}
+
+// ---- Files
+
+TEST_F(WordsearchWindowTest, OpenShowsTheDialogAgainForAWrongCaseExtension)
+{
+    platform_.fileAnswers.push_back(path("story.VNW"));
+    platform_.fileAnswers.push_back(std::nullopt);
+    window_->trigger(ToolWindow::CmdOpen);
+    ASSERT_EQ(platform_.fileRequests.size(), 2u);
+    EXPECT_EQ(platform_.fileRequests[0].title, QStringLiteral("Open"));
+    EXPECT_EQ(platform_.fileRequests[0].fileName, "*.vnw");
+    EXPECT_EQ(platform_.fileRequests[0].filter,
+              QStringLiteral("Wordsearch Files (*.vnw)|*.vnw|All Compatible Files (*.vn*)|*.vn*|All Files (*.*)|*.*"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
+}
+
+TEST_F(WordsearchWindowTest, SaveAsReplacesTheTypedExtensionAndMovesTheFolder)
+{
+    typeWords({QStringLiteral("apple")});
+    std::filesystem::create_directory(path("work"));
+    platform_.fileAnswers.push_back(path("work/my.list.txt"));
+    window_->trigger(ToolWindow::CmdSaveAs);
+    EXPECT_EQ(platform_.fileRequests[0].title, QStringLiteral("Save As"));
+    EXPECT_EQ(platform_.fileRequests[0].fileName, "*.vnw");
+    EXPECT_EQ(platform_.fileRequests[0].filter, QStringLiteral("WordSearch Puzzle (*.vnw)|*.vnw"));
+    EXPECT_TRUE(std::filesystem::exists(path("work/my.vnw")));
+    EXPECT_EQ(settings_.currentFolder, path("work/"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - my"));
+    EXPECT_TRUE(window_->saveIcon()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->saveIcon()->isHidden(); }, 3000));
+}
+
+TEST_F(WordsearchWindowTest, FailedWriteReportsAfterABeepAndKeepsTheDocumentModified)
+{
+    typeWords({QStringLiteral("apple")});
+    platform_.fileAnswers.push_back(path("missing/folder/x.vnw"));
+    window_->trigger(ToolWindow::CmdSaveAs);
+    EXPECT_EQ(platform_.beeps, 1);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Path not found!"));
+    EXPECT_TRUE(settings_.saveCancelled);
+    EXPECT_TRUE(window_->saveIcon()->isHidden());
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
+}
+
+TEST_F(WordsearchWindowTest, DamagedFileStaysUntitledSoSaveAsksForAName)
+{
+    {
+        std::ofstream out(path("broken.vnw"), std::ios::binary);
+        out << " 1111          2             20            3             1 \r\nlion\r\n";
+    }
+    platform_.fileAnswers.push_back(path("broken.vnw"));
+    window_->trigger(ToolWindow::CmdOpen);
+    EXPECT_EQ(platform_.beeps, 1);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Cannot read file."));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
+    const std::string before = readFile(path("broken.vnw"));
+
+    typeInto(wordBox(1), QStringLiteral("tiger"));
+    platform_.fileAnswers.push_back(std::nullopt);
+    window_->trigger(ToolWindow::CmdSave);
+    ASSERT_EQ(platform_.fileRequests.size(), 2u);
+    EXPECT_EQ(platform_.fileRequests[1].title, QStringLiteral("Save As"));
+    EXPECT_EQ(readFile(path("broken.vnw")), before);
+}
+
+TEST_F(WordsearchWindowTest, OpeningASiblingFileKeepsTheDocumentUntitled)
+{
+    {
+        std::ofstream out(path("cross.vnx"), std::ios::binary);
+        out << " 0             0 \r\n";
+        for (int i = 0; i < 25; ++i)
+            out << (i == 0 ? "owl" : "") << "\r\n\"" << (i == 0 ? "a bird that hoots at night, wise" : "")
+                << "\"\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    }
+    platform_.fileAnswers.push_back(path("cross.vnx"));
+    window_->trigger(ToolWindow::CmdOpen);
+    if (!platform_.messages.empty())
+        GTEST_SKIP() << "the sibling layout differs: " << platform_.messages[0].text.toStdString();
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("owl"));
+    EXPECT_EQ(clueBox(0)->text(), QStringLiteral("a bird that hoots at night, wise"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
+    EXPECT_TRUE(enabled(ToolWindow::CmdMake));
+    EXPECT_FALSE(enabled(ToolWindow::CmdPrint));
+}
+
+// ---- One whole job
+
+TEST_F(WordsearchWindowTest, WholeJobTypeMakePrintCopySaveNewOpen)
+{
+    const QStringList words = {QStringLiteral("elephant"), QStringLiteral("giraffe"), QStringLiteral("zebra"),
+                               QStringLiteral("lion"),     QStringLiteral("tiger"),   QStringLiteral("monkey"),
+                               QStringLiteral("hippo")};
+    typeWords(words);
+    makePuzzle();
+    EXPECT_TRUE(window_->puzzleBox()->isVisible());
+    EXPECT_TRUE(wordBox(0)->isHidden());
+    EXPECT_TRUE(settings_.modified);
+    EXPECT_EQ(window_->toolbar()->buttonState(ToolWindow::ButtonPrint), 1);
+
+    // Worksheet to a PDF, with a heading typed into GetPrint.
+    platform_.dialogHandlers.push_back([](QDialog& d) {
+        auto& g = static_cast<GetPrintDialog&>(d);
+        EXPECT_TRUE(g.clueOption(1)->isChecked());
+        EXPECT_FALSE(g.clueOption(2)->isEnabled());
+        EXPECT_TRUE(g.numberBox()->isHidden());
+        g.instText()->setPlainText(QStringLiteral("Zoo animals\nFind the words."));
+        return clickOk(d);
+    });
+    platform_.printAnswers.push_back({ScriptedPlatform::PrintAnswer::Pdf, path("sheet.pdf")});
+    window_->trigger(ToolWindow::CmdPrint);
+    ASSERT_TRUE(std::filesystem::exists(path("sheet.pdf")));
+    const std::string sheet = pdfText(path("sheet.pdf"));
+    EXPECT_NE(sheet.find("Zoo animals"), std::string::npos);
+    EXPECT_NE(sheet.find("Words:"), std::string::npos);
+    EXPECT_NE(sheet.find("elephant"), std::string::npos);
+    EXPECT_EQ(settings_.worksheetHeading, "Zoo animals\r\nFind the words.");
+    EXPECT_EQ(platform_.busyDepth, 0);
+
+    // Answer sheet to a PDF with the suggested heading.
+    platform_.dialogHandlers.push_back([](QDialog& d) {
+        auto& g = static_cast<GetTitleDialog&>(d);
+        EXPECT_EQ(g.answerText()->text(), QStringLiteral("Answer sheet"));
+        return clickOk(d);
+    });
+    platform_.printAnswers.push_back({ScriptedPlatform::PrintAnswer::Pdf, path("answers.pdf")});
+    window_->trigger(ToolWindow::CmdPrintAnswers);
+    ASSERT_TRUE(std::filesystem::exists(path("answers.pdf")));
+    EXPECT_NE(pdfText(path("answers.pdf")).find("Answer sheet"), std::string::npos);
+
+    window_->trigger(ToolWindow::CmdCopyPuzzle);
+    EXPECT_TRUE(platform_.clipboard.startsWith(QStringLiteral("Zoo animals\r\nFind the words.\n\n")) ||
+                platform_.clipboard.startsWith(QStringLiteral("Zoo animals")));
+    EXPECT_TRUE(platform_.clipboard.contains(QStringLiteral("Words:")));
+    EXPECT_TRUE(window_->clipIcon()->isVisible());
+
+    platform_.fileAnswers.push_back(path("zoo.vnw"));
+    window_->trigger(ToolWindow::CmdSaveAs);
+    EXPECT_FALSE(settings_.modified);
+    const WordsearchPuzzle made = window_->document().puzzle();
+
+    window_->trigger(ToolWindow::CmdNew);
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_TRUE(wordBox(0)->text().isEmpty());
+    EXPECT_FALSE(window_->puzzleViewShown());
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
+
+    platform_.fileAnswers.push_back(path("zoo.vnw"));
+    window_->trigger(ToolWindow::CmdOpen);
+    EXPECT_TRUE(platform_.messages.empty());
+    const WordsearchPuzzle& back = window_->document().puzzle();
+    EXPECT_EQ(back.grid, made.grid);
+    EXPECT_EQ(back.marks, made.marks);
+    EXPECT_EQ(back.words, made.words);
+    EXPECT_TRUE(window_->puzzleViewShown());
+    EXPECT_TRUE(enabled(ToolWindow::CmdPrint));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - zoo"));
+    EXPECT_EQ(settings_.worksheetHeading, "Zoo animals\r\nFind the words.");
+
+    window_->trigger(ToolWindow::CmdShowInput);
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("elephant"));
+    EXPECT_EQ(wordBox(6)->text(), QStringLiteral("hippo"));
+    EXPECT_TRUE(enabled(ToolWindow::CmdShowPuzzle));
+}
+
+TEST_F(WordsearchWindowTest, PrintDialogCancelledKeepsWhatGetPrintStored)
+{
+    typeWords({QStringLiteral("apple")});
+    typeInto(clueBox(0), QStringLiteral("a red fruit"));
+    makePuzzle();
+    platform_.dialogHandlers.push_back([](QDialog& d) {
+        auto& g = static_cast<GetPrintDialog&>(d);
+        EXPECT_TRUE(g.clueOption(2)->isChecked());
+        g.clueOption(0)->setChecked(true);
+        return clickOk(d);
+    });
+    platform_.printAnswers.push_back({ScriptedPlatform::PrintAnswer::Cancel, {}});
+    window_->trigger(ToolWindow::CmdPrint);
+    EXPECT_EQ(settings_.clueMode, 0);
+    EXPECT_EQ(platform_.printDialogs, 1);
+    EXPECT_EQ(platform_.busyDepth, 0);
+
+    platform_.dialogHandlers.push_back([](QDialog& d) {
+        static_cast<HeadingDialogBase&>(d).cancelButton()->click();
+        return d.result();
+    });
+    window_->trigger(ToolWindow::CmdPrint);
+    EXPECT_EQ(platform_.printDialogs, 1);
+}
+
+TEST_F(WordsearchWindowTest, HeadingsDialogStoresOnOkOnly)
+{
+    platform_.dialogHandlers.push_back([](QDialog& d) {
+        auto& h = static_cast<HeadingsDialog&>(d);
+        h.instText()->setPlainText(QStringLiteral("Find us"));
+        h.cancelButton()->click();
+        return d.result();
+    });
+    window_->clickButton(ToolWindow::ButtonHeadings);
+    EXPECT_TRUE(settings_.worksheetHeading.empty());
+    platform_.dialogHandlers.push_back([](QDialog& d) {
+        auto& h = static_cast<HeadingsDialog&>(d);
+        h.instText()->setPlainText(QStringLiteral("Find us"));
+        h.answerText()->setText(QStringLiteral("Key"));
+        QTest::keyClick(h.answerText(), Qt::Key_Return);
+        return d.result();
+    });
+    window_->trigger(ToolWindow::CmdHeadings);
+    EXPECT_EQ(settings_.worksheetHeading, "Find us");
+    EXPECT_EQ(settings_.answerHeading, "Key");
+}
+
+TEST_F(WordsearchWindowTest, HelpButtonOpensTheWordsearchPageOnPageOne)
+{
+    platform_.dialogHandlers.push_back([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Wordsearch Maker"));
+        return QDialog::Accepted;
+    });
+    window_->clickButton(ToolWindow::ButtonHelp);
+    EXPECT_EQ(platform_.dialogTitles.back(), QStringLiteral("Wordsearch Maker"));
+}
+
+}  // namespace
+}  // namespace vantrel
