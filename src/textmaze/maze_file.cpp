@@ -71,7 +71,7 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
         data.settings.across = across;
         data.settings.down = down;
         data.settings.fillCode = readInRange(r, 0, 255);
-        data.settings.caseMode = static_cast<CaseMode>(readInRange(r, 0, 2));
+        data.settings.caseMode = static_cast<textmaze::CaseMode>(readInRange(r, 0, 2));
         data.settings.spaced = r.readBool();
         data.settings.boxed = r.readBool();
         if (data.puzzleExists) {

@@ -14,7 +14,7 @@ struct MazeOptionsInput {
     std::string acrossText;
     std::string downText;
     std::string fillText;  // empty for no fill
-    CaseMode caseMode = CaseMode::AsTyped;
+    textmaze::CaseMode caseMode = textmaze::CaseMode::AsTyped;
     bool spaced = false;
     bool boxed = false;
     FontSpec puzzleFont;

@@ -2,18 +2,18 @@
 
 namespace vantrel {
 
-unsigned char applyCaseMode(unsigned char c, CaseMode mode)
+unsigned char applyCaseMode(unsigned char c, textmaze::CaseMode mode)
 {
     switch (mode) {
-    case CaseMode::UpperCase:
+    case textmaze::CaseMode::UpperCase:
         if ((c >= 97 && c <= 122) || c >= 224)
             return static_cast<unsigned char>(c - 32);
         break;
-    case CaseMode::LowerCase:
+    case textmaze::CaseMode::LowerCase:
         if ((c >= 65 && c <= 90) || (c >= 192 && c <= 221))
             return static_cast<unsigned char>(c + 32);
         break;
-    case CaseMode::AsTyped:
+    case textmaze::CaseMode::AsTyped:
         break;
     }
     return c;

@@ -4,9 +4,14 @@
 
 namespace vantrel {
 
-// The letter case a text tool shows, prints and copies its puzzle in; the text
-// itself is never changed. Stored in the process-wide `AppSettings::caseMode`.
+namespace textmaze {
+
+// The letter case the maze is shown, printed and copied in; the text itself is
+// never changed. Stored in the process-wide `AppSettings::caseMode`. Kept in
+// the tool's own namespace so that a sibling tool's copy cannot clash with it.
 enum class CaseMode : std::int16_t { AsTyped = 0, UpperCase = 1, LowerCase = 2 };
+
+}  // namespace textmaze
 
 inline constexpr int kMazeMaxSide = 20;
 inline constexpr int kMazeMinSide = 2;
@@ -23,7 +28,7 @@ struct MazeSettings {
     std::int16_t across = 20;
     std::int16_t down = 20;
     std::int16_t fillCode = kNoFill;
-    CaseMode caseMode = CaseMode::AsTyped;
+    textmaze::CaseMode caseMode = textmaze::CaseMode::AsTyped;
     bool spaced = false;
     bool boxed = false;
 

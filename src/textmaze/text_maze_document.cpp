@@ -16,7 +16,7 @@ const char* const kReadFailedMessage = "Error!";
 MazeSettings TextMazeDocument::settings() const
 {
     MazeSettings s = settings_;
-    s.caseMode = static_cast<CaseMode>(app_.caseMode);
+    s.caseMode = static_cast<textmaze::CaseMode>(app_.caseMode);
     return s;
 }
 

@@ -42,7 +42,7 @@ MazeFileData sampleData(int across, int down, bool withMaze)
     data.settings.across = static_cast<std::int16_t>(across);
     data.settings.down = static_cast<std::int16_t>(down);
     data.settings.fillCode = '*';
-    data.settings.caseMode = CaseMode::LowerCase;
+    data.settings.caseMode = textmaze::CaseMode::LowerCase;
     data.settings.spaced = true;
     data.settings.boxed = true;
     if (withMaze) {

@@ -105,13 +105,13 @@ TEST(WorksheetBody, CaseModeChangesWhatIsShown)
 {
     const MazeGrid grid = gridFromRows({"\xE9" "a\xFF" "B", "....", "....", "...."});
     MazeSettings s = sized(4, 4);
-    s.caseMode = CaseMode::UpperCase;
+    s.caseMode = textmaze::CaseMode::UpperCase;
     RecordingSurface upper;
     printMazeBody(upper, grid, s, kPuzzleFont);
     EXPECT_EQ(upper.texts()[0].text, "\xC9");
     EXPECT_EQ(upper.texts()[1].text, "A");
     EXPECT_EQ(upper.texts()[2].text, "\xDF");
-    s.caseMode = CaseMode::LowerCase;
+    s.caseMode = textmaze::CaseMode::LowerCase;
     RecordingSurface lower;
     printMazeBody(lower, grid, s, kPuzzleFont);
     EXPECT_EQ(lower.texts()[3].text, "b");

@@ -226,7 +226,7 @@ TEST_F(MazeDocument, NewResetsTheDocumentButKeepsFontsAndSpacing)
 {
     document.editText(kSixteen);
     MazeOptionsInput input = document.optionsInput();
-    input.caseMode = CaseMode::UpperCase;
+    input.caseMode = textmaze::CaseMode::UpperCase;
     input.fillText = "-";
     ASSERT_TRUE(document.applyOptions(input).accepted);
     EXPECT_EQ(app.caseMode, 1);  // the one process-wide case setting

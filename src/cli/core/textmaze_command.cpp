@@ -67,7 +67,7 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
     const std::optional<int> caseChoice = choiceOption(context, request, "--case", {"typed", "upper", "lower"}, 0);
     if (!caseChoice)
         return kUsage;
-    input.caseMode = static_cast<CaseMode>(*caseChoice);
+    input.caseMode = static_cast<textmaze::CaseMode>(*caseChoice);
     input.spaced = flagOption(request, "--spaced");
     input.boxed = flagOption(request, "--boxed");
     if (input.boxed && !input.spaced)
