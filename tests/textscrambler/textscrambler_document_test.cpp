@@ -117,8 +117,9 @@ TEST_P(StyleChangeTest, StyleChangeScramblesAgainOnlyWhenShown)
     EXPECT_EQ(document.finishOptions(c.puzzleShown, random), c.after);
     EXPECT_EQ(document.scrambleStyle(), ScrambleStyle::ScrambleSentences);
     EXPECT_EQ(document.puzzleExists(), c.puzzleAfter);
-    if (c.after == AfterOptions::MadeAgain)
+    if (c.after == AfterOptions::MadeAgain) {
         EXPECT_EQ(document.scrambledText(), "On the mat.\r\nThe cat sat.");
+    }
 
     // Undo takes the whole change back.
     EXPECT_EQ(document.undo(), c.puzzleExists);
