@@ -228,6 +228,9 @@ TEST(ScramblerSiblingFiles, WordsearchFileGivesItsWordsAndItsCase)
     EXPECT_EQ(document.row(2), ScramblerRow{});
     EXPECT_EQ(document.wordCase(), WordCase::UpperCase);
     EXPECT_FALSE(document.canPrint()) << "the words arrive unscrambled";
+    EXPECT_TRUE(settings.worksheetHeading.empty()) << "only words and case are taken";
+    EXPECT_TRUE(settings.answerHeading.empty());
+    EXPECT_EQ(settings.puzzleFont, (FontSpec{"Times New Roman", 11, true, false}));
 
     SeededRandom random(1);
     document.scrambleAllWords(random);
