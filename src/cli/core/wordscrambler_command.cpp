@@ -42,7 +42,8 @@ public:
             reportMessage(context, kNoWordsMessage);
             return kRefused;
         }
-        document.scrambleAllWords(*request.random);
+        ClockRandom clock;
+        document.scrambleAllWords(request.random ? *request.random : clock);
         return writeWorksheet(context, request.outPath, document.fileBytes());
     }
 
