@@ -202,8 +202,10 @@ TEST_F(WordScramblerCommandTest, PrintOverridesTheStoredChoicesAndTakesTheSugges
 
     request.answers = true;
     request.numberLines.reset();
+    request.doubleSpace = true;
     ASSERT_EQ(tool.print(request, context), kDone) << err.str();
-    ASSERT_FALSE(printed.empty());
+    ASSERT_EQ(printed.size(), 5u);
+    EXPECT_EQ(printed[3].y - printed[1].y, 2 * 220) << "double spaced 11-point rows";
     EXPECT_EQ(printed[0].text, "pets - Answer sheet");
     EXPECT_EQ(printed[1].x, 2000) << "no numbers: the stored choice is off";
     EXPECT_EQ(printed[2].text, "cat");
