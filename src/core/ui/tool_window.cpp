@@ -576,6 +576,8 @@ void ToolWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    if (isMaking())
+        requestCancel();
     if (!askSaveChanges()) {
         event->ignore();
         return;

@@ -652,3 +652,96 @@ TEST_F(WordsearchWindowTest, HelpButtonOpensTheWordsearchPageOnPageOne)
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST_F(WordsearchWindowTest, MainMenuParksTheListAndCancelStaysInTheTool)
+{
+    typeWords({QStringLiteral("owl")});
+    typeInto(clueBox(0), QStringLiteral("hoots"));
+    platform_.messageAnswers.push_back(MessageAnswer::Cancel);
+    window_->trigger(ToolWindow::CmdMainMenu);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("owl"));
+
+    platform_.messageAnswers.push_back(MessageAnswer::No);
+    window_->clickButton(ToolWindow::ButtonMainMenu);
+    EXPECT_TRUE(window_->isHidden());
+    EXPECT_TRUE(front_->isVisible());
+    EXPECT_EQ(context_->parkedList.words[0], "owl");
+    EXPECT_EQ(context_->parkedList.clues[0], "hoots");
+    EXPECT_TRUE(wordBox(0)->text().isEmpty());
+    EXPECT_TRUE(clueBox(0)->text().isEmpty());
+}
+
+TEST_F(WordsearchWindowTest, WindowStateIsSharedByAllWindows)
+{
+    window_->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(context_->windowState() & Qt::WindowMaximized);
+    window_->trigger(ToolWindow::CmdMainMenu);
+    EXPECT_FALSE(front_->isMaximized());
+    front_->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(context_->windowState() & Qt::WindowMaximized);
+    context_->openTool(ToolKind::Wordsearch, front_.get());
+    EXPECT_TRUE(window_->isMaximized());
+}
+
+TEST_F(WordsearchWindowTest, KeyboardSelectionCutsAndUndoBringsItBack)
+{
+    typeInto(wordBox(0), QStringLiteral("lion"));
+    EXPECT_FALSE(enabled(ToolWindow::CmdCut));
+    QTest::keyClick(wordBox(0), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_TRUE(enabled(ToolWindow::CmdCut));
+    EXPECT_TRUE(enabled(ToolWindow::CmdCopy));
+    window_->clickButton(ToolWindow::ButtonCut);
+    EXPECT_EQ(platform_.clipboard, QStringLiteral("lion"));
+    EXPECT_TRUE(wordBox(0)->text().isEmpty());
+    EXPECT_FALSE(enabled(ToolWindow::CmdCut));
+    EXPECT_TRUE(enabled(ToolWindow::CmdPaste));
+    window_->trigger(ToolWindow::CmdUndo);
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("lion"));
+}
+
+TEST_F(WordsearchWindowTest, OptionsHelpOpensTheWordsearchPageAndCancelChangesNothing)
+{
+    platform_.dialogHandlers.push_back([this](QDialog& d) {
+        auto& o = static_cast<WordsqOptions&>(d);
+        o.sizeList()->setCurrentIndex(0);
+        o.distracters()->setChecked(true);
+        platform_.dialogHandlers.push_back([](QDialog& help) {
+            EXPECT_EQ(help.windowTitle(), QStringLiteral("Wordsearch Maker"));
+            return QDialog::Accepted;
+        });
+        o.helpButton()->click();
+        o.cancelButton()->click();
+        return d.result();
+    });
+    window_->trigger(ToolWindow::CmdOptions);
+    EXPECT_EQ(window_->document().settings().size, 20);
+    EXPECT_FALSE(settings_.distracters);
+    window_->optionsDialog()->prepare();
+    EXPECT_EQ(window_->optionsDialog()->sizeList()->currentIndex(), 12);
+    EXPECT_FALSE(window_->optionsDialog()->distracters()->isChecked());
+}
+
+TEST_F(WordsearchWindowTest, ToolbarIconsFollowTheMouseInTheWindow)
+{
+    PictureToolbar* bar = window_->toolbar();
+    bar->mouseOver(2);
+    bar->mouseOver(3);
+    EXPECT_EQ(bar->buttonState(3), 2);
+    EXPECT_EQ(bar->buttonState(2), 1);
+    bar->mouseOver(4);  // Save is disabled: no highlight, and 3 stays lit
+    EXPECT_EQ(bar->buttonState(4), 4);
+    EXPECT_EQ(bar->buttonState(3), 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), window_->content()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window_->content(), &move);
+    EXPECT_EQ(bar->buttonState(3), 1);
+}
+
+}  // namespace
+}  // namespace vantrel
