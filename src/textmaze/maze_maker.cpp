@@ -8,7 +8,9 @@ std::string prepareLetters(std::string_view text, bool extraCharsAllowed)
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         const bool letter = (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192;
-        if (letter || extraCharsAllowed)
+        // A cell holding 0 is empty, so a NUL (which no keyboard types, but a
+        // text file may hold) can never stand on the path.
+        if (letter || (extraCharsAllowed && c != 0))
             letters += ch;
     }
     return letters;

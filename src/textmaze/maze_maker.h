@@ -12,7 +12,8 @@ namespace vantrel {
 
 // The letters a maze is made of: the text's letters (65..90, 97..122,
 // 192..255) in order and case as typed; with extra characters allowed every
-// character of the text, spaces, punctuation and line breaks included.
+// character of the text, spaces, punctuation and line breaks included, but
+// never a NUL, the code of an empty cell.
 std::string prepareLetters(std::string_view text, bool extraCharsAllowed);
 
 // Why `letterCount` letters cannot go into a grid of the given size, in the

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         LettersRow{"CaseKept", "aBc", false, "aBc"},
         LettersRow{"AccentedAndTimesAndDivideKept", "\xE9\xC0\xD7\xF7\xBF\xA1", false, "\xE9\xC0\xD7\xF7"},
         LettersRow{"BoundaryCodes", "@AZ[`az{\xBF\xC0\xFF", false, "AZaz\xC0\xFF"},
-        LettersRow{"ExtraCharactersKeepEverything", "a b,\r\n1", true, "a b,\r\n1"}),
+        LettersRow{"ExtraCharactersKeepEverything", "a b,\r\n1", true, "a b,\r\n1"},
+        LettersRow{"NulNeverKept", std::string("a\0b", 3), true, "ab"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the refusals of startMaking -------------------------------------------
