@@ -111,6 +111,20 @@ TEST_F(OutputTest, AnswerSheetDoubleSpacingStillAddsItsLineAtAnEmptyLine)
     EXPECT_EQ(h->y, 2000 + 3 * 240);
 }
 
+TEST_F(OutputTest, AnswerSheetLineEndingOnAWrapLeavesNoEmptyLine)
+{
+    // 80 letters take X from 675 to 10275; the space after them wraps the
+    // line, and the line break that follows must not add another.
+    makeFrom(std::string(80, 'a') + " \r\nb");
+    settings.answerHeading = "Key";
+    RecordingSurface surface;
+    printTextScramblerAnswers(surface, document);
+    const auto* b = findText(surface, "b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->x, 675);
+    EXPECT_EQ(b->y, 2000 + 240);
+}
+
 TEST_F(OutputTest, UpperCaseShowsOnTheWorksheetButNotOnTheAnswers)
 {
     makeFrom("Apple pie.\r\nBig cake");
