@@ -1,6 +1,7 @@
 #include "core/ui/word_list_editor.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 #include <QLabel>
 
@@ -76,12 +77,17 @@ void ListBox::focusInEvent(QFocusEvent* e)
 
 void ListBox::mousePressEvent(QMouseEvent* e)
 {
+    // The middle button would paste the X selection past the box's rules.
+    if (e->button() == Qt::MiddleButton)
+        return;
     editor_.mousePressed(*this);
     QLineEdit::mousePressEvent(e);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::MiddleButton)
+        return;
     QLineEdit::mouseReleaseEvent(e);
     editor_.mouseReleased(*this);
 }
@@ -376,13 +382,6 @@ void WordListEditor::cutText()
     window_.enableButton(ToolWindow::ButtonPaste, true);
 }
 
-bool WordListEditor::insertInto(int index, const QString& text)
-{
-    ListBox* b = boxes_[index];
-    b->insert(text);  // the box's limit cuts what does not fit
-    return true;
-}
-
 void WordListEditor::pasteText(const QString& clipboard)
 {
     if (newEditBurst_) {
@@ -398,7 +397,6 @@ void WordListEditor::pasteText(const QString& clipboard)
     const int columnEnd = isWordBox(index) ? kRows - 1 : 2 * kRows - 1;
     std::size_t pos = 0;
     int lastFilled = index;
-    bool pendingBreak = false;
     for (;;) {
         std::string line;
         bool endedByBreak = false;
@@ -416,16 +414,14 @@ void WordListEditor::pasteText(const QString& clipboard)
         if (kept.size() > kWordBoxLimit)
             kept.resize(kWordBoxLimit);
         focusedBox_ = index;
-        insertInto(index, toQString(kept));
+        boxes_[index]->insert(toQString(kept));  // the box's limit cuts what does not fit
         lastFilled = index;
-        pendingBreak = endedByBreak;
         if (!(endedByBreak && pos < text.size() && index < columnEnd))
             break;
         ++index;
         boxes_[index]->setCursorPosition(0);
         boxes_[index]->deselect();
     }
-    (void)pendingBreak;
     focusReturning_ = true;
     focusedBox_ = lastFilled;
     boxes_[lastFilled]->setFocus(Qt::OtherFocusReason);

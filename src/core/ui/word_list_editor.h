@@ -121,7 +121,6 @@ private:
     void updateClueState();
     void enableCutCopy(bool enabled);
     bool isWordBox(int index) const { return index < kRows; }
-    bool insertInto(int index, const QString& text);
 
     ToolWindow& window_;
     WordListOwner& owner_;

@@ -505,8 +505,7 @@ TEST_F(WordsearchWindowTest, OpeningASiblingFileKeepsTheDocumentUntitled)
     }
     platform_.fileAnswers.push_back(path("cross.vnx"));
     window_->trigger(ToolWindow::CmdOpen);
-    if (!platform_.messages.empty())
-        GTEST_SKIP() << "the sibling layout differs: " << platform_.messages[0].text.toStdString();
+    EXPECT_TRUE(platform_.messages.empty());
     EXPECT_EQ(wordBox(0)->text(), QStringLiteral("owl"));
     EXPECT_EQ(clueBox(0)->text(), QStringLiteral("a bird that hoots at night, wise"));
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
@@ -741,6 +740,20 @@ TEST_F(WordsearchWindowTest, ToolbarIconsFollowTheMouseInTheWindow)
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window_->content(), &move);
     EXPECT_EQ(bar->buttonState(3), 1);
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST_F(WordsearchWindowTest, MiddleButtonPastesNothing)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\"y"), QClipboard::Selection);
+    typeInto(wordBox(0), QStringLiteral("ab"));
+    QTest::mouseClick(wordBox(0), Qt::MiddleButton);
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("ab"));
 }
 
 }  // namespace
