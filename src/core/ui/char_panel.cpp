@@ -20,8 +20,7 @@ QString CharPanel::tagOf(int button)
 
 CharPanel::CharPanel(QWidget* parent) : QFrame(parent)
 {
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
+    setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
     setFixedSize(twipsSize(1830, 3495));
     QFont font(QString::fromLatin1(kWindowFontFace));
@@ -32,7 +31,7 @@ CharPanel::CharPanel(QWidget* parent) : QFrame(parent)
         b->setFont(font);
         b->setText(QString(QChar(static_cast<char16_t>(cp1252ToUnicode(codeOf(k))))));
         b->setProperty("tag", tagOf(k));
-        b->setGeometry(QRect(twipsPoint(60 + (k % 6) * 300, 60 + (k / 6) * 300), twipsSize(315, 315)));
+        b->setGeometry(QRect(twipsPoint(7 + (k % 6) * 300, 15 + (k / 6) * 300), twipsSize(315, 315)));
         connect(b, &QToolButton::clicked, this, [this, k] { emit chosen(k, codeOf(k)); });
         buttons_[k] = b;
     }
