@@ -305,6 +305,20 @@ TEST(WordsearchRun, DiagonalsOnlyLeaveAWholeLineWordUnfittedAndGoOn)
     EXPECT_EQ(f.code(2, 2), 'T');
 }
 
+TEST(WordsearchRun, NoEnabledDirectionFromAFileEndsWithEveryWordUnfitted)
+{
+    for (std::int32_t directions : {0, -1111}) {
+        WordsearchFixture f({"CAT", "DOG"}, 8, directions);
+        f.app.distracters = true;
+        ConstantRandom random;
+        auto run = f.doc.startMaking(random);
+        ASSERT_EQ(run->runToEnd(), Status::Finished) << directions;
+        EXPECT_EQ(run->fittedCount(), 0);
+        EXPECT_EQ(random.calls, 64) << "only the fill draws";
+        EXPECT_EQ(run->finishMessage(), "Sorry! I have only managed \n0 words.\nTry a larger square!");
+    }
+}
+
 TEST(WordsearchRun, AWordGets26AttemptsPerTickAnd651InAll)
 {
     // Every draw is 0: direction 1, row 0, column 0. The A row takes row 0, so
