@@ -10,7 +10,9 @@
 #include "core/ui/artwork.h"
 #include "core/ui/front_page.h"
 #include "core/ui/platform.h"
+#ifdef VANTREL_WINDOW_WORDSEARCH
 #include "wordsearch/ui/wordsearch_window.h"
+#endif
 
 int main(int argc, char** argv)
 {
@@ -28,7 +30,10 @@ int main(int argc, char** argv)
 
     FrontPage frontPage(context);
     context.setFrontPage(&frontPage);
+    // Tools without a window yet keep their buttons and menu items disabled.
+#ifdef VANTREL_WINDOW_WORDSEARCH
     WordsearchWindow wordsearch(context);
+#endif
 
     QTimer::singleShot(1500, &frontPage, [&frontPage, splash] {
         frontPage.showMaximized();
