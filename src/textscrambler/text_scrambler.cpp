@@ -68,7 +68,7 @@ bool isScrambleStyle(std::int32_t value)
     return value >= 1 && value <= 3;
 }
 
-std::string prepareText(std::string_view text)
+std::string prepareScrambleText(std::string_view text)
 {
     std::size_t end = text.size();
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\r' || text[end - 1] == '\n'))
@@ -81,7 +81,7 @@ std::string prepareText(std::string_view text)
 
 ScrambleResult TextScrambler::scrambleText(std::string_view text, ScrambleStyle style)
 {
-    const std::string prepared = prepareText(text);
+    const std::string prepared = prepareScrambleText(text);
     const std::string_view t = prepared;
     ScrambleResult result;
     if (t.empty())
@@ -95,7 +95,7 @@ ScrambleResult TextScrambler::scrambleText(std::string_view text, ScrambleStyle 
     };
 
     std::vector<std::string> slots;
-    slots.reserve(kMaxItems);
+    slots.reserve(kMaxScrambleItems);
     std::size_t pos = 0;
 
     if (style == ScrambleStyle::ScrambleSentences) {
@@ -105,7 +105,7 @@ ScrambleResult TextScrambler::scrambleText(std::string_view text, ScrambleStyle 
             if (pos >= t.size())
                 break;
             if (last != '\n') {
-                if (slots.size() == kMaxItems)
+                if (slots.size() == kMaxScrambleItems)
                     return refuse(kTooManySentencesMessage);
                 slots.emplace_back();
             }
@@ -129,7 +129,7 @@ ScrambleResult TextScrambler::scrambleText(std::string_view text, ScrambleStyle 
         char last = 0;
         while (!isSectionEnd(last)) {
             pos = skipSpaces(t, pos);
-            if (slots.size() == kMaxItems)
+            if (slots.size() == kMaxScrambleItems)
                 return refuse(kSentenceTooLongMessage);
             std::string word;
             // The prepared text ends with a closing mark, so a word end is

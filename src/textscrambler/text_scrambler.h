@@ -32,7 +32,7 @@ inline constexpr const char* kTooManySentencesMessage = "Too many sentences!\n\r
 inline constexpr const char* kSentenceTooLongMessage = "Sentence too long!\n\r(More than 50 words)";
 
 // An item list holds at most this many words of one section, or lines.
-inline constexpr std::size_t kMaxItems = 50;
+inline constexpr std::size_t kMaxScrambleItems = 50;
 
 // Scrambles a passage of text (Windows-1252, CR LF line breaks) in one of
 // three styles. All random choices come from the Random given at construction.
@@ -79,6 +79,6 @@ private:
 // The text as the scramble works on it: trailing spaces and line breaks cut,
 // and a full stop added unless it ends with one of the seven closing marks.
 // Empty when nothing but spaces and line breaks was given.
-std::string prepareText(std::string_view text);
+std::string prepareScrambleText(std::string_view text);
 
 }  // namespace vantrel

@@ -51,7 +51,7 @@ class PrepareTextTest : public ::testing::TestWithParam<PrepareCase> {};
 
 TEST_P(PrepareTextTest, CutsTheEndAndClosesTheLastSentence)
 {
-    EXPECT_EQ(prepareText(GetParam().text), GetParam().prepared);
+    EXPECT_EQ(prepareScrambleText(GetParam().text), GetParam().prepared);
 }
 
 INSTANTIATE_TEST_SUITE_P(
