@@ -21,7 +21,7 @@ int directionStep(int direction, int size)
 
 namespace {
 
-inline WordStart drawStart(int direction, int length, int size, Random& random)
+[[gnu::always_inline]] inline WordStart drawStart(int direction, int length, int size, Random& random)
 {
     const int n = size;
     const int room = n - length;
@@ -135,22 +135,36 @@ bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int
     return true;
 }
 
-int drawDirection(const std::array<bool, 8>& enabled, bool wholeLine, Random& random)
+namespace {
+
+// The directions a draw may return, one bit per direction (bit k for
+// direction k + 1); a word as long as the grid keeps only the straight ones.
+unsigned admissibleDirections(const std::array<bool, 8>& enabled, bool wholeLine)
 {
-    bool any = false;
-    for (int k = 0; k < 8; ++k) {
-        if (enabled[static_cast<std::size_t>(k)] && !(wholeLine && k >= 4))
-            any = true;
+    unsigned mask = 0;
+    for (unsigned k = 0; k < 8; ++k) {
+        if (enabled[k])
+            mask |= 1u << k;
     }
-    if (!any)
+    return wholeLine ? mask & 0x0Fu : mask;
+}
+
+int drawAdmissible(unsigned mask, Random& random)
+{
+    if (mask == 0)
         return 0;
     for (;;) {
         const int direction = random.below(8) + 1;
-        if (direction < 1 || direction > 8)
-            continue;
-        if (enabled[static_cast<std::size_t>(direction - 1)] && !(wholeLine && direction > 4))
+        if (direction >= 1 && direction <= 8 && (mask >> (direction - 1) & 1u) != 0)
             return direction;
     }
+}
+
+}  // namespace
+
+int drawDirection(const std::array<bool, 8>& enabled, bool wholeLine, Random& random)
+{
+    return drawAdmissible(admissibleDirections(enabled, wholeLine), random);
 }
 
 void addDistracters(WordsearchDocument& document, Random& random)
@@ -171,13 +185,14 @@ void addDistracters(WordsearchDocument& document, Random& random)
         else
             fragment.clear();
     }
+    const unsigned mask = admissibleDirections(enabled, false);
     for (int pass = 0; pass < kDistracterPasses; ++pass) {
         for (int s = kWordsearchSlots + 1; s <= kWordsearchSlots + count; ++s) {
             std::string& fragment = p.sortedWords[static_cast<std::size_t>(s - 1)];
             if (fragment.empty())
                 continue;
             for (int attempt = 0; attempt < kDistracterAttempts; ++attempt) {
-                const int direction = drawDirection(enabled, false, random);
+                const int direction = drawAdmissible(mask, random);
                 if (direction == 0)
                     break;
                 if (placeAttempt(p, fragment, s, direction, size, lower, random))
@@ -276,11 +291,12 @@ void WordsearchGenerator::attemptsTick()
     if (ticksThisWord_ >= kTicksPerWord)
         giveUp_ = true;
 
+    const unsigned mask = admissibleDirections(enabled_, wholeLine);
     bool placed = false;
     int attempts = 0;
     for (;;) {
         ++attempts;
-        const int direction = drawDirection(enabled_, wholeLine, random_);
+        const int direction = drawAdmissible(mask, random_);
         if (direction == 0 || word.empty())
             break;  // no direction can take this word: it stays unfitted
         placed = placeAttempt(p, word, currentSlot_, direction, size, lower, random_);
