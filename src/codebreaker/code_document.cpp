@@ -106,8 +106,17 @@ void CodeDocument::updateLineBreaksFromCodedText()
     hasLineBreaks_ = codedText_.find_first_of("\r\n") != std::string::npos;
 }
 
+double keyPanelColumnX(int column)
+{
+    if (column <= 4)
+        return 30 + 270 * (column - 1);
+    return 1080 + 270 * (column - 5);
+}
+
 char CodeDocument::solutionLetter(int code) const
 {
+    if (code < 1 || code > kLetterCount)
+        return ' ';
     const int plain = key_.isPermutation() ? key_.plainLetterOf(code) : 0;
     if (plain == 0)
         return ' ';
@@ -119,6 +128,8 @@ char CodeDocument::solutionLetter(int code) const
 KeyColumnView CodeDocument::keyColumn(int column) const
 {
     KeyColumnView view;
+    if (column < 1 || column > kLetterCount)
+        return view;
     view.codeLetter = static_cast<char>('A' + column - 1);
     const bool uncoded = key_[column] == column;
     view.codeLetterColor = uncoded && !isRevealed(column) ? kUncodedLetterGrey : kBlack;

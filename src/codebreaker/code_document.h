@@ -27,6 +27,14 @@ struct KeyColumnView {
 
 inline constexpr Rgb kUncodedLetterGrey = 0xC0C0C0;
 
+// The left edge of key-panel column j (1-26) inside the panel, in twips: the
+// columns start at 30, 300, 570, 840, then 1080 and every 270 twips after it.
+double keyPanelColumnX(int column);
+inline constexpr double kKeyBoxWidth = 300;
+inline constexpr double kKeyBoxHeight = 270;
+inline constexpr double kCodeLetterBoxY = 15;
+inline constexpr double kSolutionBoxY = 300;
+
 // The values Undo brings back.
 struct CodeUndoSnapshot {
     std::string documentName;
@@ -108,7 +116,7 @@ public:
     CodeSettings& settings() { return settings_; }
     const CodeKey& key() const { return key_; }
     const RevealedFlags& revealed() const { return revealed_; }
-    bool isRevealed(int code) const { return revealed_[code - 1]; }
+    bool isRevealed(int code) const { return code >= 1 && code <= kLetterCount && revealed_[code - 1]; }
     const std::string& codedText() const { return codedText_; }
     bool hasLineBreaks() const { return hasLineBreaks_; }
     bool puzzleExists() const { return puzzleExists_; }

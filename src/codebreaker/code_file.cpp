@@ -103,10 +103,8 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
         CodeSettings& s = document.settings();
         s.codeWhat = static_cast<CodeWhat>(readRange(r, 0, 2));
         s.moveBy = readRange(r, 0, 25);
-        const bool numberLines = r.readBool();
-        document.setPrintChoices(numberLines, document.doubleSpace());
-        const bool doubleSpace = r.readBool();
-        document.setPrintChoices(numberLines, doubleSpace);
+        document.setPrintChoices(r.readBool(), document.doubleSpace());
+        document.setPrintChoices(document.numberLines(), r.readBool());
         s.yIsVowel = r.readBool();
         document.setPuzzleExists(true);
         return FileErrorKind::None;

@@ -83,8 +83,8 @@ private:
 
     void hardBreak(std::size_t p)
     {
-        const bool skip = o_.emptyLinesTakeNoRoom && !linePrinted_;
-        newLines((skip ? 0 : 1) + o_.hardExtraLines);
+        if (!o_.emptyLinesTakeNoRoom || linePrinted_)
+            newLines(1 + o_.hardExtraLines);
         // The next line's first character, past the LF of this CR LF.
         std::size_t next = p + 1;
         if (next <= text_.size() && text_[next - 1] == '\n')

@@ -17,7 +17,7 @@ struct CodeTextLayout {
     int softExtraLines = 0;     // new lines added after a soft break
     int hardExtraLines = 0;     // new lines added after a hard break
     // A hard break on a line where nothing has been printed (no number, no
-    // character) adds no new line of its own: an empty line takes no room.
+    // character) adds no new lines: an empty line takes no room.
     bool emptyLinesTakeNoRoom = false;
     std::function<char(char)> convert;        // applied before each test and print
     std::function<bool(char)> neverPrinted;   // still counts as a position

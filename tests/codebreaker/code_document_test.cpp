@@ -293,6 +293,14 @@ TEST_F(CodeDocumentTest, NumberingIsOfferedOnlyForATextWithLineBreaks)
     EXPECT_TRUE(shown.numberLines);
 }
 
+TEST(KeyPanel, ColumnsStepBy270WithOneShorterStepBeforeTheFifth)
+{
+    EXPECT_EQ(keyPanelColumnX(1), 30);
+    EXPECT_EQ(keyPanelColumnX(4), 840);
+    EXPECT_EQ(keyPanelColumnX(5), 1080);
+    EXPECT_EQ(keyPanelColumnX(26), 6750);
+}
+
 TEST_F(CodeDocumentTest, SuggestedHeadings)
 {
     EXPECT_EQ(doc.suggestedWorksheetHeading(), "");
