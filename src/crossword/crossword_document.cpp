@@ -138,7 +138,7 @@ CrosswordUndoResult CrosswordDocument::undo()
     return {true, back};
 }
 
-bool CrosswordDocument::applyFontDialog(const FontDialogValues& chosen)
+CrosswordDocument::OptionsResult CrosswordDocument::applyFontDialog(const FontDialogValues& chosen, bool puzzleOnShow)
 {
     bool changed = false;
     FontSpec& font = s_.puzzleFont;
@@ -159,7 +159,7 @@ bool CrosswordDocument::applyFontDialog(const FontDialogValues& chosen)
         font.italic = chosen.italic;
         changed = true;
     }
-    return changed;
+    return {changed, changed && puzzleOnShow};
 }
 
 CrosswordSnapshot CrosswordDocument::takeSnapshot()

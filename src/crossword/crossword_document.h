@@ -109,9 +109,13 @@ public:
     // View > Words and the options dialog keep the font to go back to.
     void keepFontForUndo() { s_.puzzleFontUndo = s_.puzzleFont; }
     // OK in the options dialog: takes the font dialog's values that differ,
-    // one by one. Returns the changed flag; the crossword is drawn again when
-    // it is set and the crossword is on show.
-    bool applyFontDialog(const FontDialogValues& chosen);
+    // one by one, at their own size (no screen reduction here). The
+    // crossword is drawn again when something changed while it is on show.
+    struct OptionsResult {
+        bool changed = false;
+        bool redraw = false;
+    };
+    OptionsResult applyFontDialog(const FontDialogValues& chosen, bool puzzleOnShow);
 
     CrosswordSnapshot takeSnapshot();
     void restore(const CrosswordSnapshot& snapshot);

@@ -205,9 +205,13 @@ TEST_F(CrosswordDocumentTest, FontDialogValuesAreTakenOneByOne)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        settings.puzzleFont = start;
-        EXPECT_EQ(document.applyFontDialog(row.chosen), row.changed);
-        EXPECT_EQ(settings.puzzleFont, row.expected);
+        for (const bool onShow : {false, true}) {
+            settings.puzzleFont = start;
+            const auto result = document.applyFontDialog(row.chosen, onShow);
+            EXPECT_EQ(result.changed, row.changed);
+            EXPECT_EQ(result.redraw, row.changed && onShow);
+            EXPECT_EQ(settings.puzzleFont, row.expected);
+        }
     }
 }
 
