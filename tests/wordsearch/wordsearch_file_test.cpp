@@ -7,7 +7,9 @@
 #include "core/file_io.h"
 #include <functional>
 #include "core/record_writer.h"
+#include "core/recording_surface.h"
 #include "wordsearch/wordsearch_file.h"
+#include "wordsearch/wordsearch_output.h"
 #include "wordsearch_test_support.h"
 
 namespace vantrel {
@@ -358,6 +360,58 @@ TEST(WordsearchSave, FailedWriteKeepsTheDocumentModified)
     EXPECT_TRUE(f.app.saveCancelled);
     EXPECT_TRUE(f.app.modified);
     EXPECT_TRUE(f.app.documentName.empty());
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Damaged copies of a real file: whatever the reader makes of them, it stays
+// inside its arrays and never leaves a puzzle it could not read whole.
+TEST(WordsearchFileDamage, RandomlyDamagedFilesNeverLeaveAnUnsoundPuzzle)
+{
+    WordsearchFixture f({"HORSE", "DOG", "CAT", "ELEPHANT"}, 10);
+    f.doc.setClue(0, "neighs");
+    SeededRandom random(2);
+    f.make(random);
+    f.app.worksheetHeading = "Farm\r\nanimals";
+    const std::string original = wordsearchFileBytes(f.doc);
+    const char replacements[] = {'9', '-', ',', '"', '\r', '\n', ' ', 'x', '0'};
+    SeededRandom damage(99);
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes = original;
+        const int edits = 1 + damage.below(4);
+        for (int e = 0; e < edits; ++e) {
+            const auto at = static_cast<std::size_t>(damage.below(static_cast<int>(bytes.size())));
+            bytes[at] = replacements[damage.below(static_cast<int>(sizeof replacements))];
+        }
+        if (damage.below(4) == 0)
+            bytes.resize(static_cast<std::size_t>(damage.below(static_cast<int>(bytes.size()))));
+        AppSettings app;
+        WordsearchDocument doc(app);
+        const auto result = readWordsearchBytes(doc, bytes, "damaged.vnw");
+        if (!result.ok()) {
+            EXPECT_EQ(result.message, "Cannot read file.");
+            EXPECT_FALSE(doc.puzzle().puzzleExists);
+        }
+        if (doc.puzzle().puzzleExists) {
+            EXPECT_GE(doc.settings().size, kWordsearchMinSize);
+            EXPECT_LE(doc.settings().size, kWordsearchMaxSize);
+            EXPECT_GE(doc.puzzle().wordCount, 1);
+            EXPECT_LE(doc.puzzle().wordCount, kWordsearchSlots);
+            // Every output of a puzzle read this way stays inside the grid.
+            const FixedTextMeasure measure;
+            RecordingSurface sheet;
+            printWorksheet(sheet, doc, measure);
+            EXPECT_EQ(drawPuzzle(doc, measure).items.size(),
+                      static_cast<std::size_t>(doc.settings().size * doc.settings().size));
+            EXPECT_FALSE(copyPuzzleText(doc).empty());
+        }
+        for (const auto& w : doc.puzzle().words)
+            EXPECT_LE(w.size(), 20u);
+    }
 }
 
 }  // namespace
