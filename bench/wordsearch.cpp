@@ -15,7 +15,8 @@ const char* const kWords[25] = {"CAT",       "DOG",       "HORSE",     "ELEPHANT
                                 "RABBIT",    "TORTOISE",  "DOLPHIN",   "OCTOPUS",   "FLAMINGO",
                                 "PORCUPINE", "ALLIGATOR", "CHIMPANZEE", "RHINOCEROS", "ANT"};
 
-void BM_MakeWordsearch20x20AllDirectionsDistracters(benchmark::State& state)
+// range(0): 1 with distracters (the target case), 0 without, for comparison.
+void BM_MakeWordsearch20x20AllDirections(benchmark::State& state)
 {
     vantrel::AppSettings app;
     vantrel::WordsearchDocument doc(app);
@@ -24,7 +25,7 @@ void BM_MakeWordsearch20x20AllDirectionsDistracters(benchmark::State& state)
     doc.setUp();
     doc.settings().size = 20;
     doc.settings().directions = 11111111;
-    app.distracters = true;
+    app.distracters = state.range(0) != 0;
     vantrel::SeededRandom random(1);
     int fitted = 0;
     for (auto _ : state) {
@@ -35,6 +36,6 @@ void BM_MakeWordsearch20x20AllDirectionsDistracters(benchmark::State& state)
     }
     state.counters["fitted"] = benchmark::Counter(fitted, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MakeWordsearch20x20AllDirectionsDistracters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeWordsearch20x20AllDirections)->ArgName("distracters")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
