@@ -9,6 +9,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
 failed=0
+
+# A build made for other tools only has no wordsearch commands to test.
+if "$cli" make wordsearch 2>&1 | grep -q "unknown tool"; then
+    echo "wordsearch is not built here: skipped"
+    echo "0 passed, 0 failed"
+    exit 0
+fi
 check() {
     local name=$1
     shift
