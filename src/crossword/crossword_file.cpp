@@ -50,12 +50,12 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
         CrosswordEntry& entry = puzzle.entries[i];
         entry.clue = in.readString();
         entry.startCell = readInRange(in, 0, kCrosswordCells - 1);
-        entry.direction = readInRange(in, kAcross, kDown);
+        entry.direction = readInRange(in, kCrosswordAcross, kCrosswordDown);
         entry.placed = in.readBool();
     }
     int wordCount = 0;
     for (const CrosswordRow& row : rows)
-        wordCount += makesEntry(row.word) ? 1 : 0;
+        wordCount += crosswordTakesWord(row.word) ? 1 : 0;
     puzzle.wordCount = wordCount;
 
     if (placedCount == 0)
@@ -69,14 +69,14 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
             continue;
         int length = 0;
         for (int r = 0; r < kCrosswordRows; ++r) {
-            if (makesEntry(rows[r].word) && puzzle.entryOfRow[r] == e)
+            if (crosswordTakesWord(rows[r].word) && puzzle.entryOfRow[r] == e)
                 length = static_cast<int>(rows[r].word.size());
         }
         if (length == 0 || e >= wordCount)
             badContent();
         const int row = entry.startCell / kCrosswordSide;
         const int col = entry.startCell % kCrosswordSide;
-        const int last = (entry.direction == kAcross ? col : row) + length - 1;
+        const int last = (entry.direction == kCrosswordAcross ? col : row) + length - 1;
         if (last >= kCrosswordSide)
             badContent();
     }

@@ -145,7 +145,7 @@ void CrosswordMaker::makeAttempt(CrosswordPuzzle& puzzle, const CrosswordRows& r
     for (int k = 0; k < length; ++k)
         puzzle.grid[static_cast<std::size_t>(start + k)] = static_cast<unsigned char>(first.word[k]);
     first.startCell = static_cast<std::int16_t>(start);
-    first.direction = kAcross;
+    first.direction = kCrosswordAcross;
     first.placed = true;
     first.word.clear();
     puzzle.placedCount = 1;
@@ -219,7 +219,7 @@ std::optional<CrosswordMaker::Laid> CrosswordMaker::tryAcross(CrosswordGrid& gri
     }
     for (int k = 0; k < length; ++k)
         grid[static_cast<std::size_t>(s + k)] = static_cast<unsigned char>(word[k]);
-    return Laid{s, kAcross};
+    return Laid{s, kCrosswordAcross};
 }
 
 std::optional<CrosswordMaker::Laid> CrosswordMaker::tryDown(CrosswordGrid& grid, const std::string& word, int p, int q)
@@ -250,7 +250,7 @@ std::optional<CrosswordMaker::Laid> CrosswordMaker::tryDown(CrosswordGrid& grid,
     }
     for (int k = 0; k < length; ++k)
         grid[static_cast<std::size_t>(s + k * kCrosswordSide)] = static_cast<unsigned char>(word[k]);
-    return Laid{s, kDown};
+    return Laid{s, kCrosswordDown};
 }
 
 }  // namespace vantrel

@@ -36,7 +36,7 @@ std::array<int, kCrosswordCells> CrosswordPuzzle::cellNumbers() const
 
 int CrosswordPuzzle::entryOf(const CrosswordRows& rows, int row) const
 {
-    if (row < 0 || row >= kCrosswordRows || !makesEntry(rows[row].word))
+    if (row < 0 || row >= kCrosswordRows || !crosswordTakesWord(rows[row].word))
         return -1;
     const int e = entryOfRow[row];
     return e >= 0 && e < wordCount ? e : -1;

@@ -17,7 +17,7 @@ inline constexpr std::size_t kCrosswordClueLimit = 80;  // typing limit of a clu
 // case (see CrosswordMaker::toGridCase).
 using CrosswordGrid = std::array<std::int16_t, kCrosswordCells>;
 
-enum CrosswordDirection : std::int16_t { kAcross = 0, kDown = 1 };
+enum CrosswordDirection : std::int16_t { kCrosswordAcross = 0, kCrosswordDown = 1 };
 
 // One word to lay. `word` is a working copy in grid case that is emptied as
 // soon as the entry is laid, so an empty word means nothing (more) to lay.
@@ -25,7 +25,7 @@ struct CrosswordEntry {
     std::string word;
     std::string clue;
     std::int16_t startCell = 0;
-    std::int16_t direction = kAcross;
+    std::int16_t direction = kCrosswordAcross;
     bool placed = false;
 
     bool operator==(const CrosswordEntry&) const = default;
@@ -72,7 +72,7 @@ struct CrosswordPuzzle {
 };
 
 // True when a word has the 1 to 20 characters that make it an entry.
-inline bool makesEntry(const std::string& word)
+inline bool crosswordTakesWord(const std::string& word)
 {
     return !word.empty() && word.size() <= kCrosswordWordLimit;
 }

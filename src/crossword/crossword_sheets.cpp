@@ -152,13 +152,13 @@ CrosswordPrintResult CrosswordSheets::printWorksheet(PrintSurface& surface) cons
             surface.printText("Across:");
             surface.newLine();
             surface.newLine();
-            printClueList(surface, kAcross, 675, 1228, 5600, 4600);
+            printClueList(surface, kCrosswordAcross, 675, 1228, 5600, 4600);
             surface.setY(bottom + 250);
             surface.setX(6000);
             surface.printText("Down:");
             surface.newLine();
             surface.newLine();
-            printClueList(surface, kDown, 5900, 6450, 10600, 10200);
+            printClueList(surface, kCrosswordDown, 5900, 6450, 10600, 10200);
         }
         surface.endDocument();
     } catch (const std::exception&) {
@@ -226,9 +226,9 @@ std::string CrosswordSheets::copyPuzzleText() const
         }
     };
     text += "\nAcross:\n";
-    list(kAcross);
+    list(kCrosswordAcross);
     text += "\nDown:\n";
-    list(kDown);
+    list(kCrosswordDown);
     return text;
 }
 

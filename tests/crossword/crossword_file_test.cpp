@@ -184,7 +184,7 @@ TEST_P(CrosswordDamagedFile, FailsWithoutACrosswordAndKeepsWhatWasRead)
 {
     const DamageCase& c = GetParam();
     std::vector<std::string> lines = linesOf(madeFile());
-    ASSERT_EQ(document.puzzle().entries[0].direction, kAcross);
+    ASSERT_EQ(document.puzzle().entries[0].direction, kCrosswordAcross);
     ASSERT_EQ(lines.size(), 592u);
     if (c.replacement)
         lines[c.line - 1] = c.replacement;

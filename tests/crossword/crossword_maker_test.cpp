@@ -110,7 +110,7 @@ TEST_P(CrosswordAcross, LaysOrRefusesWithoutTouchingTheGridOnRefusal)
     }
     ASSERT_TRUE(laid);
     EXPECT_EQ(laid->startCell, c.expectedStart);
-    EXPECT_EQ(laid->direction, kAcross);
+    EXPECT_EQ(laid->direction, kCrosswordAcross);
     for (std::size_t k = 0; k < c.word.size(); ++k)
         EXPECT_EQ(grid[c.expectedStart + k], static_cast<unsigned char>(c.word[k]));
 }
@@ -151,7 +151,7 @@ TEST_P(CrosswordDown, LaysOrRefusesWithoutTouchingTheGridOnRefusal)
     }
     ASSERT_TRUE(laid);
     EXPECT_EQ(laid->startCell, c.expectedStart);
-    EXPECT_EQ(laid->direction, kDown);
+    EXPECT_EQ(laid->direction, kCrosswordDown);
     for (std::size_t k = 0; k < c.word.size(); ++k)
         EXPECT_EQ(grid[c.expectedStart + 20 * k], static_cast<unsigned char>(c.word[k]));
 }
@@ -203,23 +203,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CrosswordCross,
     testing::Values(
         CrossCase{"free sides go across", {e5, e5, e5, e5, ".....C", ".....A", ".....T"}, "BAD", cell(5, 5), true,
-                  cell(5, 4), kAcross},
+                  cell(5, 4), kCrosswordAcross},
         CrossCase{"a left neighbour goes down", {e5, e5, e5, e5, e5, "....CAT"}, "BAD", cell(5, 5), true, cell(4, 5),
-                  kDown},
+                  kCrosswordDown},
         CrossCase{"forwards looks right: down", {e5, e5, e5, e5, e5, ".....AZ"}, "BA", cell(5, 5), true, cell(4, 5),
-                  kDown},
+                  kCrosswordDown},
         CrossCase{"backwards ignores the right: across, refused", {e5, e5, e5, e5, e5, ".....AZ"}, "BA", cell(5, 5),
                   false, -1, 0},
         CrossCase{"column 0 looks right in both orders", {e5, e5, e5, e5, e5, "AZ"}, "BA", cell(5, 0), false,
-                  cell(4, 0), kDown},
+                  cell(4, 0), kCrosswordDown},
         CrossCase{"forwards tries the first matching letter first", {e5, e5, e5, e5, ".....C", ".....A", ".....T"},
-                  "ABA", cell(5, 5), true, cell(5, 5), kAcross},
+                  "ABA", cell(5, 5), true, cell(5, 5), kCrosswordAcross},
         CrossCase{"backwards tries the last matching letter first", {e5, e5, e5, e5, ".....C", ".....A", ".....T"},
-                  "ABA", cell(5, 5), false, cell(5, 3), kAcross},
+                  "ABA", cell(5, 5), false, cell(5, 3), kCrosswordAcross},
         CrossCase{"a twin forwards hangs down from the first letter", {e5, e5, e5, e5, e5, "....CAT"}, "CAT",
-                  cell(5, 4), true, cell(5, 4), kDown},
+                  cell(5, 4), true, cell(5, 4), kCrosswordDown},
         CrossCase{"a twin backwards lies over its twin", {e5, e5, e5, e5, e5, "....CAT"}, "CAT", cell(5, 4), false,
-                  cell(5, 4), kAcross},
+                  cell(5, 4), kCrosswordAcross},
         CrossCase{"no shared letter", {e5, e5, e5, e5, e5, "....CAT"}, "DOG", cell(5, 4), true, -1, 0}),
     caseName<CrossCase>);
 
@@ -254,7 +254,7 @@ TEST(CrosswordAttempt, SingleWordIsCentredInRowsEightToEleven)
         const CrosswordEntry& entry = document.puzzle().entries[0];
         EXPECT_TRUE(entry.placed);
         EXPECT_EQ(entry.startCell, cell(c.row, c.column));
-        EXPECT_EQ(entry.direction, kAcross);
+        EXPECT_EQ(entry.direction, kCrosswordAcross);
         EXPECT_TRUE(entry.word.empty());
         for (int k = 0; k < c.length; ++k)
             EXPECT_EQ(document.puzzle().grid[cell(c.row, c.column) + k], 'W');
@@ -300,7 +300,7 @@ TEST(CrosswordAttempt, TwinLiesOverItsTwinAndSharesItsNumber)
     const CrosswordPuzzle& puzzle = document.puzzle();
     EXPECT_EQ(puzzle.placedCount, 2);
     EXPECT_EQ(puzzle.entries[1].startCell, puzzle.entries[0].startCell);
-    EXPECT_EQ(puzzle.entries[1].direction, kAcross);
+    EXPECT_EQ(puzzle.entries[1].direction, kCrosswordAcross);
     const CrosswordNumbers numbers = puzzle.numberEntries();
     EXPECT_EQ(numbers[0], 1);
     EXPECT_EQ(numbers[1], 1);

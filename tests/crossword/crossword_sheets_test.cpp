@@ -44,7 +44,7 @@ struct Fixture {
             ++puzzle.placedCount;
             const std::string word = w.word;
             for (std::size_t k = 0; k < word.size(); ++k) {
-                const int cell = w.start + static_cast<int>(k) * (w.direction == kAcross ? 1 : 20);
+                const int cell = w.start + static_cast<int>(k) * (w.direction == kCrosswordAcross ? 1 : 20);
                 puzzle.grid[cell] = static_cast<unsigned char>(std::toupper(word[k]));
             }
         }
@@ -56,10 +56,10 @@ struct Fixture {
 
 // CAT across and COW down share cell 0; TOE runs down from cell 2; DOG was
 // not laid.
-const std::vector<Word> kSmall = {{"cat", "Pet", 0, kAcross, true},
-                                  {"cow", "Farm animal", 0, kDown, true},
-                                  {"toe", "On your foot", 2, kDown, true},
-                                  {"dog", "Barks", 0, kAcross, false}};
+const std::vector<Word> kSmall = {{"cat", "Pet", 0, kCrosswordAcross, true},
+                                  {"cow", "Farm animal", 0, kCrosswordDown, true},
+                                  {"toe", "On your foot", 2, kCrosswordDown, true},
+                                  {"dog", "Barks", 0, kCrosswordAcross, false}};
 
 const RecordingSurface::PrintedText* findText(const RecordingSurface& s, const std::string& text)
 {
@@ -78,10 +78,10 @@ bool hasCall(const RecordingSurface& s, const std::string& call)
 TEST(CrosswordNumbers, SharedStartCellsShareANumberInReadingOrder)
 {
     // The down word listed first starts later in reading order.
-    Fixture f({{"toe", "", 2, kDown, true},
-               {"cat", "", 0, kAcross, true},
-               {"cow", "", 0, kDown, true},
-               {"dog", "", 0, kAcross, false}});
+    Fixture f({{"toe", "", 2, kCrosswordDown, true},
+               {"cat", "", 0, kCrosswordAcross, true},
+               {"cow", "", 0, kCrosswordDown, true},
+               {"dog", "", 0, kCrosswordAcross, false}});
     const CrosswordNumbers numbers = f.puzzle.numberEntries();
     EXPECT_EQ(numbers[0], 2);
     EXPECT_EQ(numbers[1], 1);
@@ -128,7 +128,7 @@ TEST(CrosswordCopyPuzzle, TextInEachClueMode)
 TEST(CrosswordDraw, LettersCentredByTheWindowFontAndBoxesOnlyOnLetters)
 {
     std::vector<Word> words = kSmall;
-    words.push_back({"x", "", 399, kAcross, true});
+    words.push_back({"x", "", 399, kCrosswordAcross, true});
     Fixture f(words);
     const FixedTextMeasure measure(10);
     const DrawList list = f.sheets().drawCrossword(measure);
@@ -150,7 +150,7 @@ TEST(CrosswordDraw, LettersCentredByTheWindowFontAndBoxesOnlyOnLetters)
     EXPECT_EQ(last, (DrawLine{6845, 5715, 6845, 6015, kBlack, 1}));
 
     // Cell 398 filled and 399 empty: nothing drawn but the space at 399.
-    words.back() = {"x", "", 398, kAcross, true};
+    words.back() = {"x", "", 398, kCrosswordAcross, true};
     Fixture g(words);
     const DrawList other = g.sheets().drawCrossword(measure);
     const auto& space = std::get<DrawText>(other.items.back());
@@ -197,7 +197,7 @@ TEST(CrosswordWorksheet, HiddenWordsFollowInColumnsTwentyApart)
     std::vector<Word> words;
     const char* names[] = {"ant", "bee", "cow", "dog", "eel", "fox"};
     for (int i = 0; i < 6; ++i)
-        words.push_back({names[i], "", 40 * i, kAcross, i != 2});
+        words.push_back({names[i], "", 40 * i, kCrosswordAcross, i != 2});
     Fixture f(words, 1);
     RecordingSurface s;
     ASSERT_TRUE(f.sheets().printWorksheet(s).done);
