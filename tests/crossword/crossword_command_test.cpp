@@ -137,13 +137,11 @@ TEST_F(CrosswordCommand, CopyWritesTheCopyPuzzleText)
 
 TEST_F(CrosswordCommand, CopyAndPrintRefuseFilesWithoutACrossword)
 {
-    std::ofstream(path("words.vnx"), std::ios::binary) << std::string(" 0             1 \r\n") +
-                                                             [] {
-                                                                 std::string rows;
-                                                                 for (int i = 0; i < 25; ++i)
-                                                                     rows += "cat\r\n\"\"\r\n 0 \r\n\"\"\r\n 0 \r\n 0 \r\n 0 \r\n";
-                                                                 return rows;
-                                                             }();
+    // A word list saved before any crossword was made: 176 lines.
+    std::string bytes = " 0             1 \r\n";
+    for (int i = 0; i < 25; ++i)
+        bytes += "cat\r\n\"\"\r\n 0 \r\n\"\"\r\n 0 \r\n 0 \r\n 0 \r\n";
+    std::ofstream(path("words.vnx"), std::ios::binary) << bytes;
     EXPECT_EQ(tool.copy(path("words.vnx"), context), kRefused);
     EXPECT_NE(err.str().find(kNoPuzzleMessage), std::string::npos);
     PrintRequest request{path("words.vnx"), path("w.pdf")};

@@ -201,8 +201,9 @@ TEST_P(CrosswordDamagedFile, FailsWithoutACrosswordAndKeepsWhatWasRead)
     EXPECT_FALSE(reopened.puzzleExists());
     EXPECT_EQ(reopened.puzzle().placedCount, 0);
     EXPECT_EQ(linesOf(reopened.fileBytes()).size(), 176u);
-    if (c.rowsStay)
+    if (c.rowsStay) {
         EXPECT_EQ(reopened.rows()[0].word, "elephant");
+    }
 }
 
 template <typename Case>

@@ -187,8 +187,9 @@ TEST(CrosswordWorksheet, GridBoxesAndNumbersOnlyForOwnClues)
         } else {
             EXPECT_FALSE(one);
         }
-        if (mode == 0)
+        if (mode == 0) {
             EXPECT_TRUE(s.texts().empty());
+        }
     }
 }
 
@@ -272,8 +273,9 @@ TEST_P(CrosswordClueColumn, BreaksAtASpaceNearbyElseWithAHyphen)
         CrosswordSheets::printClue(s, c.clue, 1228, 5600, 4600);
     EXPECT_EQ(s.printedLines(), c.lines);
     for (const auto& t : s.texts()) {
-        if (&t == &s.texts().front() || t.y != (&t - 1)->y)
+        if (&t == &s.texts().front() || t.y != (&t - 1)->y) {
             EXPECT_EQ(t.x, left) << t.text;
+        }
     }
 }
 
