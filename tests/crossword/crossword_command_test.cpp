@@ -144,7 +144,9 @@ TEST_F(CrosswordCommand, CopyAndPrintRefuseFilesWithoutACrossword)
     std::ofstream(path("words.vnx"), std::ios::binary) << bytes;
     EXPECT_EQ(tool.copy(path("words.vnx"), context), kRefused);
     EXPECT_NE(err.str().find(kNoPuzzleMessage), std::string::npos);
-    PrintRequest request{path("words.vnx"), path("w.pdf")};
+    PrintRequest request;
+    request.path = path("words.vnx");
+    request.pdfPath = path("w.pdf");
     EXPECT_EQ(tool.print(request, context), kRefused);
     EXPECT_EQ(surface_, nullptr);
 }
@@ -168,7 +170,9 @@ TEST_F(CrosswordCommand, PrintsWorksheetAndAnswersWithTheDialogsSuggestions)
     request.random = &random;
     ASSERT_EQ(tool.make(request, context), kDone);
 
-    PrintRequest sheet{path("Zoo.vnx"), path("zoo.pdf")};
+    PrintRequest sheet;
+    sheet.path = path("Zoo.vnx");
+    sheet.pdfPath = path("zoo.pdf");
     ASSERT_EQ(tool.print(sheet, context), kDone) << err.str();
     ASSERT_NE(surface_, nullptr);
     EXPECT_EQ(pdfPath, path("zoo.pdf"));
@@ -182,7 +186,10 @@ TEST_F(CrosswordCommand, PrintsWorksheetAndAnswersWithTheDialogsSuggestions)
     ASSERT_EQ(tool.print(sheet, context), kDone);
     EXPECT_EQ(surface_->printedLines(), "crossword_cmd_Zoo");  // the heading alone
 
-    PrintRequest answers{path("Zoo.vnx"), path("answers.pdf"), true};
+    PrintRequest answers = sheet;
+    answers.pdfPath = path("answers.pdf");
+    answers.answers = true;
+    answers.clueMode.reset();
     ASSERT_EQ(tool.print(answers, context), kDone);
     EXPECT_TRUE(surface_->ended());
     EXPECT_EQ(surface_->texts().front().text, "crossword_cmd_Zoo - Answer sheet");
