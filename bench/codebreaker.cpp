@@ -10,6 +10,7 @@
 namespace {
 
 using namespace vantrel;
+using namespace vantrel::codebreaker;
 
 std::string passage()
 {

@@ -4,7 +4,7 @@
 #include "core/doc_paths.h"
 #include "core/file_io.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 void CodeDocument::setUp(std::string handedText)
 {
@@ -326,4 +326,4 @@ FileResult CodeDocument::saveTo(const std::string& path)
     return {};
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

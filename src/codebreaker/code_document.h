@@ -11,7 +11,7 @@
 #include "core/draw_list.h"
 #include "core/random.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 // Flags indexed by code letter number - 1 (one per column of the key panel).
 using RevealedFlags = std::array<bool, kLetterCount>;
@@ -217,4 +217,4 @@ private:
     CodeSavedState saved_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

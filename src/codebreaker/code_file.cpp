@@ -6,7 +6,7 @@
 #include "core/field_reader.h"
 #include "core/record_writer.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 namespace {
 
@@ -128,4 +128,4 @@ SiblingText readSiblingText(std::string_view bytes)
     return result;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

@@ -5,7 +5,7 @@
 
 #include "core/file_error.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 class CodeDocument;
 
@@ -48,4 +48,4 @@ struct SiblingText {
 };
 SiblingText readSiblingText(std::string_view bytes);
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

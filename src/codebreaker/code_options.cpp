@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 std::string movedExample(int places)
 {
@@ -168,4 +168,4 @@ OptionsChange applyCodeOptions(const CodeOptionsForm& form, CodeSettings& settin
     return change;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

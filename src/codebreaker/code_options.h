@@ -8,7 +8,7 @@
 #include "core/app_settings.h"
 #include "core/font_spec.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 // A font as the font dialog hands it back: the size may carry a fraction.
 struct ChosenFont {
@@ -90,4 +90,4 @@ struct OptionsChange {
 // and reports what changed.
 OptionsChange applyCodeOptions(const CodeOptionsForm& form, CodeSettings& settings, AppSettings& app);
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

@@ -3,7 +3,7 @@
 #include "codebreaker/code_document.h"
 #include "codebreaker/code_text_printer.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 namespace {
 
@@ -184,4 +184,4 @@ std::string copyPuzzleText(const CodeDocument& document)
     return out;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

@@ -4,7 +4,7 @@
 
 #include "core/page_layout.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 namespace {
 
@@ -115,4 +115,4 @@ void printCodeText(PrintSurface& surface, std::string_view text, const CodeTextL
     CodeTextPrinter(surface, text, layout).run();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

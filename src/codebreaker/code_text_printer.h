@@ -5,7 +5,7 @@
 
 #include "core/print_surface.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 // How the Code Breaker's sheets break their running text. The worksheet adds
 // a line after each soft break when letters were moved, but not after the
@@ -32,4 +32,4 @@ struct CodeTextLayout {
 // number at `numberX`.
 void printCodeText(PrintSurface& surface, std::string_view text, const CodeTextLayout& layout);
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

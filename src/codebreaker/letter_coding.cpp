@@ -1,6 +1,6 @@
 #include "codebreaker/letter_coding.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 bool CodeKey::isEmpty() const
 {
@@ -251,4 +251,4 @@ std::string applyCaseMode(std::string_view text, std::int16_t caseMode)
     return out;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

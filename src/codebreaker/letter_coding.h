@@ -7,7 +7,7 @@
 
 #include "core/random.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 
 // Which letters a code changes.
 enum class CodeWhat : std::int16_t { AllLetters = 0, VowelsOnly = 1, ConsonantsOnly = 2 };
@@ -85,4 +85,4 @@ std::string encodeText(std::string_view folded, const CodeKey& key);
 char applyCaseMode(char c, std::int16_t caseMode);
 std::string applyCaseMode(std::string_view text, std::int16_t caseMode);
 
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

@@ -2,7 +2,7 @@
 
 #include "codebreaker/code_document.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 namespace {
 
 class CodeDocumentTest : public testing::Test {
@@ -315,4 +315,4 @@ TEST_F(CodeDocumentTest, SuggestedHeadings)
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

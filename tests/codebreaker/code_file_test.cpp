@@ -11,7 +11,7 @@
 #include "core/field_reader.h"
 #include "core/file_io.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 namespace {
 
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
@@ -328,4 +328,4 @@ TEST_F(CodeFileTest, FailedSaveKeepsTheDocumentModified)
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

@@ -4,7 +4,7 @@
 
 #include "codebreaker/code_options.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 namespace {
 
 const FontSpec kFont{"Times New Roman", 12, true, false};
@@ -164,4 +164,4 @@ TEST(CodeOptionsOk, FontAndCaseReachTheSettings)
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

@@ -6,7 +6,7 @@
 #include "codebreaker/code_output.h"
 #include "core/recording_surface.h"
 
-namespace vantrel {
+namespace vantrel::codebreaker {
 namespace {
 
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
@@ -119,8 +119,9 @@ TEST_F(CodeOutputTest, NumberingSkipsEmptyLines)
     EXPECT_EQ(numbers[0], std::make_pair(1620.0, std::string("   1 ")));
     EXPECT_EQ(numbers[1], std::make_pair(1620.0 + 480, std::string("   2 ")));
     for (const auto& t : sheet.texts()) {
-        if (t.font.size == 12 && t.x != 800)
+        if (t.font.size == 12 && t.x != 800) {
             EXPECT_GE(t.x, 1600);
+        }
     }
 
     // The answer sheet lets the empty line take no room.
@@ -273,4 +274,4 @@ TEST_F(CodeOutputTest, CopyPuzzleNumbersPastNineWithoutPadding)
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::codebreaker

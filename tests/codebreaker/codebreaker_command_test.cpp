@@ -12,6 +12,8 @@
 namespace vantrel::cli {
 namespace {
 
+using namespace vantrel::codebreaker;
+
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
 
 // A recording surface whose record outlives the job that owns it.

@@ -12,6 +12,8 @@ namespace vantrel::cli {
 
 namespace {
 
+using namespace vantrel::codebreaker;
+
 constexpr const char* kEmptyTextMessage = "There is no text to code.";
 
 // The code letters named by --reveal ("QXZ", any case): nullopt when it holds
