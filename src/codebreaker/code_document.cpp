@@ -106,6 +106,16 @@ void CodeDocument::updateLineBreaksFromCodedText()
     hasLineBreaks_ = codedText_.find_first_of("\r\n") != std::string::npos;
 }
 
+bool acceptsOpenPath(const std::string& path)
+{
+    return hasAcceptedExtension(path, {".txc", ".txs", ".txm"});
+}
+
+std::string codeBreakerCaption(const std::string& documentName)
+{
+    return "Vantrel - Code Breaker - " + (documentName.empty() ? std::string("Untitled") : documentName);
+}
+
 double keyPanelColumnX(int column)
 {
     if (column <= 4)

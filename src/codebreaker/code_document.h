@@ -65,6 +65,19 @@ struct CodeSavedState {
     bool operator==(const CodeSavedState&) const = default;
 };
 
+// The Code Breaker's file types and dialog texts.
+inline constexpr const char* kCodeExtension = ".txc";
+inline constexpr const char* kCodeOpenFilter =
+    "Code Breaker Files (*.txc)|*.txc|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*";
+inline constexpr const char* kCodeSaveAsFilter = "Code Breaker (*.txc)|*.txc";
+
+// The open dialog comes back until the chosen name ends in one of the three
+// text-tool extensions (case-sensitive).
+bool acceptsOpenPath(const std::string& path);
+
+// "Vantrel - Code Breaker - " and the document name, or "Untitled".
+std::string codeBreakerCaption(const std::string& documentName);
+
 // Which of the window's two views is shown.
 enum class CodeView { Text, Puzzle };
 

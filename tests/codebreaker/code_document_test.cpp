@@ -64,6 +64,24 @@ TEST_F(CodeDocumentTest, MakePuzzleCodesTheFoldedTextAndClearsTheHighlights)
     EXPECT_FALSE(doc.isRevealed(3));
 }
 
+TEST_F(CodeDocumentTest, KeptAccentPassesThroughAndShowsInTheChosenCase)
+{
+    make("\xFF" "a", {CodeWhat::ConsonantsOnly, 0, true});
+    EXPECT_EQ(doc.codedText(), "\xFF" "a");
+    EXPECT_EQ(applyCaseMode(doc.codedText(), 1), "\xDF" "A");
+}
+
+TEST(CodeBreakerWindowTexts, CaptionAndOpenExtensions)
+{
+    EXPECT_EQ(codeBreakerCaption(""), "Vantrel - Code Breaker - Untitled");
+    EXPECT_EQ(codeBreakerCaption("story"), "Vantrel - Code Breaker - story");
+    EXPECT_TRUE(acceptsOpenPath("/a/b.txm"));
+    EXPECT_TRUE(acceptsOpenPath("/a/b.txs"));
+    EXPECT_TRUE(acceptsOpenPath("/a/b.txc"));
+    EXPECT_FALSE(acceptsOpenPath("/a/b.TXC"));
+    EXPECT_FALSE(acceptsOpenPath("/a/b.vnw"));
+}
+
 TEST_F(CodeDocumentTest, TextWithoutLettersStillGetsAKey)
 {
     make("123, 456!");
