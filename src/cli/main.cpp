@@ -8,6 +8,20 @@
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text_measure.h"
 
+namespace {
+
+// Qt's own chatter (a missing runtime folder, font cache notes) is no message
+// of ours: scripts read stderr for the tool's words only.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::cerr << message.toStdString() << "\n";
+        std::abort();
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +33,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QGuiApplication> app;
     const bool needsQt = !args.empty() && (args[0] == "print" || args[0] == "make");
     if (needsQt) {
+        qInstallMessageHandler(quietQtMessages);
         if (!std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         static int qtArgc = 1;

@@ -41,9 +41,25 @@ struct UsageRow {
 
 class UsageErrors : public testing::TestWithParam<UsageRow> {};
 
+// Rows name TOOL and INPUT for whichever tool this build holds first, and
+// INPUT-option, so that a build narrowed to one tool runs them too.
+std::vector<std::string> withBuiltTool(std::vector<std::string> args)
+{
+    const CliTool& tool = *cliTools().front();
+    for (std::string& a : args) {
+        if (a == "TOOL")
+            a = std::string(tool.name());
+        else if (a == "INPUT")
+            a = tool.takesWords() ? "--words" : "--text";
+    }
+    return args;
+}
+
 TEST_P(UsageErrors, ExitOneWithAMessage)
 {
-    const CliRun r = run(GetParam().args);
+    if (cliTools().empty())
+        GTEST_SKIP() << "no tool in this build";
+    const CliRun r = run(withBuiltTool(GetParam().args));
     EXPECT_EQ(r.status, kUsage);
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find(GetParam().mentions), std::string::npos) << r.err;
@@ -54,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UsageRow{"NoCommand", {}, "no command"},
                     UsageRow{"UnknownCommand", {"draw"}, "unknown command"},
                     UsageRow{"UnknownTool", {"make", "sudoku", "--words", "w", "-o", "x"}, "unknown tool"},
-                    UsageRow{"MissingInput", {"make", "wordsearch", "-o", "x.vnw"}, "--words"},
-                    UsageRow{"MissingOut", {"make", "wordsearch", "--words", "w"}, "-o"},
-                    UsageRow{"BadSeed", {"make", "wordsearch", "--seed", "x1", "--words", "w", "-o", "o"}, "--seed"},
+                    UsageRow{"MissingInput", {"make", "TOOL", "-o", "x.vnw"}, "needs --"},
+                    UsageRow{"MissingOut", {"make", "TOOL", "INPUT", "w"}, "-o"},
+                    UsageRow{"BadSeed", {"make", "TOOL", "--seed", "x1", "INPUT", "w", "-o", "o"}, "--seed"},
                     UsageRow{"CopyOfForeignType", {"copy", "notes.txt"}, "not a worksheet"},
                     UsageRow{"CopyCaseSensitive", {"copy", "a.VNW"}, "not a worksheet"},
                     UsageRow{"PrintWithoutPdf", {"print", "a.vnw"}, "--pdf"},
@@ -75,7 +91,9 @@ TEST(RunCli, EachToolTakesOnlyItsOwnKindOfInput)
 
 TEST(RunCli, UnreadableInputIsAFileError)
 {
-    const CliRun r = run({"make", "wordsearch", "--words", "/nonexistent/words.txt", "-o", "/tmp/x.vnw"});
+    if (cliTools().empty())
+        GTEST_SKIP() << "no tool in this build";
+    const CliRun r = run(withBuiltTool({"make", "TOOL", "INPUT", "/nonexistent/words.txt", "-o", "/tmp/x.vnw"}));
     EXPECT_EQ(r.status, kFileError);
     EXPECT_NE(r.err.find("Path not found!"), std::string::npos) << r.err;
 }
