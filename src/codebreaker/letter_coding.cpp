@@ -230,25 +230,4 @@ std::string encodeText(std::string_view folded, const CodeKey& key)
     return coded;
 }
 
-char applyCaseMode(char ch, std::int16_t caseMode)
-{
-    const auto c = static_cast<unsigned char>(ch);
-    if (caseMode == static_cast<std::int16_t>(CaseMode::UpperCase)) {
-        if ((c >= 97 && c <= 122) || c >= 224)
-            return static_cast<char>(c - 32);
-    } else if (caseMode == static_cast<std::int16_t>(CaseMode::LowerCase)) {
-        if ((c >= 65 && c <= 90) || (c >= 192 && c <= 221))
-            return static_cast<char>(c + 32);
-    }
-    return ch;
-}
-
-std::string applyCaseMode(std::string_view text, std::int16_t caseMode)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = applyCaseMode(c, caseMode);
-    return out;
-}
-
 }  // namespace vantrel::codebreaker

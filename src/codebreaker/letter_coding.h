@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/case_rules.h"
 #include "core/random.h"
 
 namespace vantrel::codebreaker {
@@ -12,8 +13,8 @@ namespace vantrel::codebreaker {
 // Which letters a code changes.
 enum class CodeWhat : std::int16_t { AllLetters = 0, VowelsOnly = 1, ConsonantsOnly = 2 };
 
-// The text tools' reading of the process-wide `caseMode` value.
-enum class CaseMode : std::int16_t { AsTyped = 0, UpperCase = 1, LowerCase = 2 };
+using vantrel::applyCaseMode;
+using vantrel::CaseMode;
 
 // The coding options of the Code Breaker. Whenever `moveBy` is not 0 the code
 // moves every letter, so `codeWhat` is then `AllLetters`.
@@ -78,11 +79,5 @@ CodeKey makeRandomKey(CodeWhat codeWhat, bool yIsVowel, Random& random);
 // Writes each letter A-Z / a-z as its code letter in the same case; every
 // other character is copied unchanged.
 std::string encodeText(std::string_view folded, const CodeKey& key);
-
-// Converts for display, printing and copying: UpperCase moves 97-122 and
-// 224-255 down by 32, LowerCase moves 65-90 and 192-221 up by 32; AsTyped (and
-// any other value) changes nothing.
-char applyCaseMode(char c, std::int16_t caseMode);
-std::string applyCaseMode(std::string_view text, std::int16_t caseMode);
 
 }  // namespace vantrel::codebreaker

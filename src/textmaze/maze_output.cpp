@@ -4,19 +4,8 @@ namespace vantrel {
 
 unsigned char applyCaseMode(unsigned char c, textmaze::CaseMode mode)
 {
-    switch (mode) {
-    case textmaze::CaseMode::UpperCase:
-        if ((c >= 97 && c <= 122) || c >= 224)
-            return static_cast<unsigned char>(c - 32);
-        break;
-    case textmaze::CaseMode::LowerCase:
-        if ((c >= 65 && c <= 90) || (c >= 192 && c <= 221))
-            return static_cast<unsigned char>(c + 32);
-        break;
-    case textmaze::CaseMode::AsTyped:
-        break;
-    }
-    return c;
+    return static_cast<unsigned char>(
+        vantrel::applyCaseMode(static_cast<char>(c), static_cast<std::int16_t>(mode)));
 }
 
 unsigned char shownCharacter(const MazeGrid& grid, int n, const MazeSettings& settings)

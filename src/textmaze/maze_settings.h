@@ -2,14 +2,15 @@
 
 #include <cstdint>
 
+#include "core/case_rules.h"
+
 namespace vantrel {
 
 namespace textmaze {
 
 // The letter case the maze is shown, printed and copied in; the text itself is
-// never changed. Stored in the process-wide `AppSettings::caseMode`. Kept in
-// the tool's own namespace so that a sibling tool's copy cannot clash with it.
-enum class CaseMode : std::int16_t { AsTyped = 0, UpperCase = 1, LowerCase = 2 };
+// never changed. Stored in the process-wide `AppSettings::caseMode`.
+using vantrel::CaseMode;
 
 }  // namespace textmaze
 

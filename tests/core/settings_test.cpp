@@ -65,6 +65,11 @@ TEST_P(CaseRules, ConvertsByCodeRange)
     const CaseRow& row = GetParam();
     EXPECT_EQ(lowerAnsi(row.input), row.lower);
     EXPECT_EQ(upperAnsi(row.input), row.upper);
+    // The text tools' case choice follows the same rules.
+    EXPECT_EQ(applyCaseMode(row.input, static_cast<std::int16_t>(CaseMode::UpperCase)), row.upper);
+    EXPECT_EQ(applyCaseMode(row.input, static_cast<std::int16_t>(CaseMode::LowerCase)), row.lower);
+    EXPECT_EQ(applyCaseMode(row.input, static_cast<std::int16_t>(CaseMode::AsTyped)), row.input);
+    EXPECT_EQ(applyCaseMode(row.input, 7), row.input);
 }
 
 INSTANTIATE_TEST_SUITE_P(
