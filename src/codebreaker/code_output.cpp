@@ -1,7 +1,8 @@
 #include "codebreaker/code_output.h"
 
+#include "core/page_layout.h"
+
 #include "codebreaker/code_document.h"
-#include "codebreaker/code_text_printer.h"
 
 namespace vantrel::codebreaker {
 
@@ -57,14 +58,17 @@ void printCodeWorksheetBody(PrintSurface& surface, const CodeDocument& document)
     surface.setFont(app.puzzleFont);
     surface.setX(kTextX);
 
-    CodeTextLayout layout;
+    // A soft break adds a line more when letters were moved, a hard break
+    // does not.
+    WrapOptions layout;
     layout.numberLines = document.numberLines();
+    layout.numberX = kTextX;
     layout.lineStart = layout.numberLines ? kNumberedTextX : kTextX;
     layout.hardExtraLines = document.doubleSpace() ? 1 : 0;
-    layout.softExtraLines = layout.hardExtraLines + (document.settings().moveBy != 0 ? 1 : 0);
+    layout.extraLines = *layout.hardExtraLines + (document.settings().moveBy != 0 ? 1 : 0);
     const std::int16_t caseMode = app.caseMode;
     layout.convert = [caseMode](char c) { return applyCaseMode(c, caseMode); };
-    printCodeText(surface, document.codedText(), layout);
+    printWrapped(surface, document.codedText(), layout);
 
     printKeyGrid(surface, document, false);
 }
@@ -75,14 +79,14 @@ void printCodeAnswerBody(PrintSurface& surface, const CodeDocument& document)
     surface.setY(2000);
     surface.setX(kTextX);
 
-    CodeTextLayout layout;
+    WrapOptions layout;
     layout.numberLines = document.numberLines();
+    layout.numberX = kTextX;
     layout.lineStart = layout.numberLines ? kNumberedTextX : kTextX;
-    layout.hardExtraLines = document.doubleSpace() ? 1 : 0;
-    layout.softExtraLines = layout.hardExtraLines;
-    layout.emptyLinesTakeNoRoom = true;
+    layout.extraLines = document.doubleSpace() ? 1 : 0;
+    layout.emptyLineBreak = EmptyLineBreak::TakesNoRoom;
     layout.neverPrinted = [](char c) { return c == '*'; };
-    printCodeText(surface, document.plainText(), layout);
+    printWrapped(surface, document.plainText(), layout);
 
     printKeyGrid(surface, document, true);
 }

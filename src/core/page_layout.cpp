@@ -127,24 +127,37 @@ private:
         if (c == '\n' || (o_.neverPrinted && o_.neverPrinted(c)))
             return;
         s_.printText(std::string_view(&c, 1));
+        linePrinted_ = true;
     }
 
-    void breakLine()
+    void newLines(int count)
     {
-        s_.newLine();
-        for (int i = 0; i < o_.extraLines; ++i)
+        for (int i = 0; i < count; ++i)
             s_.newLine();
+        linePrinted_ = false;
     }
 
     void softBreak()
     {
-        breakLine();
+        newLines(1 + o_.extraLines);
         s_.setX(o_.lineStart);
     }
 
     void hardBreak(std::size_t p)
     {
-        breakLine();
+        const int extra = o_.hardExtraLines.value_or(o_.extraLines);
+        switch (o_.emptyLineBreak) {
+        case EmptyLineBreak::NewLine:
+            newLines(1 + extra);
+            break;
+        case EmptyLineBreak::NoNewLineAtStart:
+            newLines((s_.x() == o_.lineStart ? 0 : 1) + extra);
+            break;
+        case EmptyLineBreak::TakesNoRoom:
+            if (linePrinted_)
+                newLines(1 + extra);
+            break;
+        }
         // The next line's first character, skipping the LF of this CR LF.
         std::size_t next = p + 1;
         if (next <= text_.size() && text_[next - 1] == '\n')
@@ -158,12 +171,14 @@ private:
     {
         s_.setX(o_.numberX);
         s_.printText(lineNumberField(++lineNumber_));
+        linePrinted_ = true;
     }
 
     PrintSurface& s_;
     std::string_view text_;
     const WrapOptions& o_;
     int lineNumber_ = 0;
+    bool linePrinted_ = false;  // text or a number since the last new line
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,19 @@ void printHeadingBlock(PrintSurface& surface, const AppSettings& settings, ToolK
 // The one-line answer-sheet heading, followed by a new line.
 void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, ToolKind tool);
 
+// What a hard break does on a line where nothing was printed.
+enum class EmptyLineBreak {
+    NewLine,           // the same as on any other line
+    NoNewLineAtStart,  // with the pen still at the line start, only the extra lines
+    TakesNoRoom,       // with nothing printed on the line (no text, no number), nothing
+};
+
 // Options of printWrapped.
 struct WrapOptions {
     double lineStart = kHeadingLineStart;  // X of each new line (the text column when numbering)
     int extraLines = 0;                    // extra new lines at every break (double spacing)
+    std::optional<int> hardExtraLines;     // extra new lines at a hard break, if not `extraLines`
+    EmptyLineBreak emptyLineBreak = EmptyLineBreak::NewLine;
     // Converts each character before it is tested and printed (case choices).
     std::function<char(char)> convert;
     // Characters that are never printed (they still count as positions).

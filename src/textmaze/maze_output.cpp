@@ -1,5 +1,7 @@
 #include "textmaze/maze_output.h"
 
+#include "core/page_layout.h"
+
 namespace vantrel {
 
 unsigned char applyCaseMode(unsigned char c, textmaze::CaseMode mode)
@@ -100,90 +102,6 @@ void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettin
     }
 }
 
-namespace {
-
-// The shared wrapping rules of running text, with the answer sheet's own
-// hard break: a new line only after something has been printed on the line.
-class AnswerTextPrinter {
-public:
-    AnswerTextPrinter(PrintSurface& surface, std::string_view text, double lineStart, int extraLines)
-        : s_(surface), text_(text), lineStart_(lineStart), extraLines_(extraLines)
-    {
-    }
-
-    void run()
-    {
-        const std::size_t length = text_.size();
-        for (std::size_t p = 1; p <= length; ++p) {
-            const char c = at(p);
-            const double x = s_.x();
-            if (length > p + 1 && x > 10500 && c != '\r') {
-                if (c == ' ') {
-                    softBreak();
-                } else if (at(p + 1) == ' ' || at(p + 2) == ' ') {
-                    put(c);
-                } else {
-                    s_.printText("-");
-                    softBreak();
-                    put(c);
-                }
-            } else if (x > 10200 && c == ' ') {
-                softBreak();
-            } else if (length > p + 3 && x > 9800 && c != '\r') {
-                if (c == ' ' && at(p + 2) != ' ' && at(p + 3) != ' ' && at(p + 4) != ' ')
-                    softBreak();
-                else
-                    put(c);
-            } else if (c == '\n') {
-                // a line feed prints nothing
-            } else if (c == '\r') {
-                hardBreak();
-            } else if (c == ' ' && x == lineStart_) {
-                // no printed line begins with a space
-            } else {
-                put(c);
-            }
-        }
-    }
-
-private:
-    char at(std::size_t p) const { return p <= text_.size() ? text_[p - 1] : '\0'; }
-
-    void put(char c)
-    {
-        if (c != '\n')
-            s_.printText(std::string_view(&c, 1));
-    }
-
-    void extra()
-    {
-        for (int i = 0; i < extraLines_; ++i)
-            s_.newLine();
-    }
-
-    void softBreak()
-    {
-        s_.newLine();
-        extra();
-        s_.setX(lineStart_);
-    }
-
-    void hardBreak()
-    {
-        if (s_.x() != lineStart_)
-            s_.newLine();
-        extra();
-        s_.setX(lineStart_);
-    }
-
-    PrintSurface& s_;
-    std::string_view text_;
-    double lineStart_;
-    int extraLines_;
-};
-
-}  // namespace
-
 void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const FontSpec& puzzleFont,
                          bool doubleSpace)
 {
@@ -191,7 +109,12 @@ void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const Fon
     surface.setFont(puzzleFont);
     surface.setY(2000);
     surface.setX(kLineStart);
-    AnswerTextPrinter(surface, text, kLineStart, doubleSpace ? 1 : 0).run();
+    // A line break on a line where nothing was printed adds no line of its own.
+    WrapOptions options;
+    options.lineStart = kLineStart;
+    options.extraLines = doubleSpace ? 1 : 0;
+    options.emptyLineBreak = EmptyLineBreak::NoNewLineAtStart;
+    printWrapped(surface, text, options);
 }
 
 std::string mazeCopyText(std::string_view worksheetHeading, const MazeGrid& grid, const MazeSettings& settings,

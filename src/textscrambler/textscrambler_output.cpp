@@ -13,49 +13,6 @@ constexpr double kAnswerLineStart = 675;
 constexpr double kAnswerTextColumn = 1300;
 constexpr double kAnswerBodyTop = 2000;
 
-// Passes every call on to the real surface, except the first new line of a
-// break that finds the pen still at the line start: on the answer sheet a
-// line break on an empty printed line adds no line of its own. Soft breaks
-// happen far right of any line start, so only hard breaks are affected.
-class AnswerBreakSurface : public PrintSurface {
-public:
-    AnswerBreakSurface(PrintSurface& inner, double lineStart) : inner_(inner), lineStart_(lineStart) {}
-
-    void setFont(const FontSpec& font) override { other(), inner_.setFont(font); }
-    const FontSpec& font() const override { return inner_.font(); }
-    void setX(double x) override { other(), inner_.setX(x); }
-    void setY(double y) override { other(), inner_.setY(y); }
-    double x() const override { return inner_.x(); }
-    double y() const override { return inner_.y(); }
-    void printText(std::string_view text) override { other(), inner_.printText(text); }
-    void newLine() override
-    {
-        if (!inBreak_) {
-            inBreak_ = true;
-            if (inner_.x() == lineStart_)
-                return;
-        }
-        inner_.newLine();
-    }
-    void tabToColumn(int column) override { other(), inner_.tabToColumn(column); }
-    void setLineWidth(int width) override { other(), inner_.setLineWidth(width); }
-    void drawBox(double x, double y, double width, double height) override
-    {
-        other(), inner_.drawBox(x, y, width, height);
-    }
-    void drawLine(double x1, double y1, double x2, double y2) override { other(), inner_.drawLine(x1, y1, x2, y2); }
-    double textWidth(std::string_view text) const override { return inner_.textWidth(text); }
-    double lineHeight() const override { return inner_.lineHeight(); }
-    void endDocument() override { other(), inner_.endDocument(); }
-    void abortDocument() override { other(), inner_.abortDocument(); }
-
-private:
-    void other() { inBreak_ = false; }
-
-    PrintSurface& inner_;
-    double lineStart_;
-    bool inBreak_ = false;
-};
 
 // After each line feed of `text`: one more when double spacing, then the
 // next line's number when numbering and the next line is not empty.
@@ -123,8 +80,9 @@ void printTextScramblerAnswers(PrintSurface& surface, const TextScramblerDocumen
     options.lineStart = options.numberLines ? kAnswerTextColumn : kAnswerLineStart;
     options.extraLines = document.doubleSpace() ? 1 : 0;
     options.neverPrinted = [](char c) { return c == '*'; };
-    AnswerBreakSurface answerSurface(surface, options.lineStart);
-    printWrapped(answerSurface, document.text(), options);
+    // A line break on an empty printed line adds no line of its own.
+    options.emptyLineBreak = EmptyLineBreak::NoNewLineAtStart;
+    printWrapped(surface, document.text(), options);
 }
 
 std::string copyPuzzleText(const TextScramblerDocument& document)

@@ -193,3 +193,61 @@ TEST(PrintWrapped, ContinuedLinesStartAtTheTextColumnWithoutNumber)
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Y of each printed text, for a text with an empty line between two lines.
+std::vector<double> lineTops(EmptyLineBreak rule, bool numbered, int extraLines)
+{
+    WrapOptions o;
+    o.emptyLineBreak = rule;
+    o.numberLines = numbered;
+    o.lineStart = numbered ? 1600 : 800;
+    o.extraLines = extraLines;
+    RecordingSurface s;
+    s.setX(o.lineStart);
+    printWrapped(s, "ab\r\n\r\ncd", o);
+    std::vector<double> tops;
+    for (const auto& t : s.texts()) {
+        if (tops.empty() || tops.back() != t.y)
+            tops.push_back(t.y);
+    }
+    return tops;
+}
+
+TEST(PrintWrapped, EmptyLineRules)
+{
+    struct Row {
+        const char* name;
+        EmptyLineBreak rule;
+        bool numbered;
+        int extraLines;
+        std::vector<double> tops;
+    };
+    const Row rows[] = {
+        {"EveryBreakIsALine", EmptyLineBreak::NewLine, false, 0, {0, 2 * kLine}},
+        {"NoNewLineAtStartCollapsesTheGap", EmptyLineBreak::NoNewLineAtStart, false, 0, {0, kLine}},
+        {"NoNewLineAtStartKeepsTheExtraLine", EmptyLineBreak::NoNewLineAtStart, false, 1, {0, 3 * kLine}},
+        {"TakesNoRoom", EmptyLineBreak::TakesNoRoom, false, 1, {0, 2 * kLine}},
+        {"NumberedEmptyLineTakesNoRoom", EmptyLineBreak::TakesNoRoom, true, 0, {0, kLine}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(lineTops(row.rule, row.numbered, row.extraLines), row.tops) << row.name;
+}
+
+TEST(PrintWrapped, HardBreaksCanHaveTheirOwnExtraLines)
+{
+    WrapOptions o;
+    o.extraLines = 1;      // after a soft break
+    o.hardExtraLines = 0;  // after a line break of the text
+    RecordingSurface s;
+    s.setX(800);
+    printWrapped(s, "ab\r\n" + std::string(90, 'x'), o);
+    ASSERT_GE(s.texts().size(), 3u);
+    EXPECT_EQ(s.texts()[2].y, kLine);               // the line after the hard break
+    EXPECT_EQ(s.texts().back().y, kLine + 2 * kLine);  // the wrapped part, after a soft break
+}
+
+}  // namespace
+}  // namespace vantrel
