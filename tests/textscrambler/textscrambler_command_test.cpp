@@ -7,35 +7,10 @@
 #include "cli/core/cli_tool.h"
 #include "core/file_io.h"
 #include "core/recording_surface.h"
+#include "support/forwarding_surface.h"
 
 namespace vantrel::cli {
 namespace {
-
-// Hands every call on to a recording surface the test keeps, since the
-// command drops its surface when it returns.
-class ForwardingSurface : public PrintSurface {
-public:
-    explicit ForwardingSurface(RecordingSurface& to) : to_(to) {}
-    void setFont(const FontSpec& font) override { to_.setFont(font); }
-    const FontSpec& font() const override { return to_.font(); }
-    void setX(double x) override { to_.setX(x); }
-    void setY(double y) override { to_.setY(y); }
-    double x() const override { return to_.x(); }
-    double y() const override { return to_.y(); }
-    void printText(std::string_view text) override { to_.printText(text); }
-    void newLine() override { to_.newLine(); }
-    void tabToColumn(int column) override { to_.tabToColumn(column); }
-    void setLineWidth(int width) override { to_.setLineWidth(width); }
-    void drawBox(double x, double y, double w, double h) override { to_.drawBox(x, y, w, h); }
-    void drawLine(double x1, double y1, double x2, double y2) override { to_.drawLine(x1, y1, x2, y2); }
-    double textWidth(std::string_view text) const override { return to_.textWidth(text); }
-    double lineHeight() const override { return to_.lineHeight(); }
-    void endDocument() override { to_.endDocument(); }
-    void abortDocument() override { to_.abortDocument(); }
-
-private:
-    RecordingSurface& to_;
-};
 
 class TextScramblerCommand : public ::testing::Test {
 protected:

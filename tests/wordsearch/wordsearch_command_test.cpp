@@ -7,34 +7,10 @@
 #include "core/record_writer.h"
 #include "core/recording_surface.h"
 #include "wordsearch/wordsearch_file.h"
+#include "support/forwarding_surface.h"
 
 namespace vantrel::cli {
 namespace {
-
-// Hands every call on to a recording surface that outlives the print job.
-class ForwardingSurface : public PrintSurface {
-public:
-    explicit ForwardingSurface(RecordingSurface& target) : t_(target) {}
-    void setFont(const FontSpec& font) override { t_.setFont(font); }
-    const FontSpec& font() const override { return t_.font(); }
-    void setX(double x) override { t_.setX(x); }
-    void setY(double y) override { t_.setY(y); }
-    double x() const override { return t_.x(); }
-    double y() const override { return t_.y(); }
-    void printText(std::string_view text) override { t_.printText(text); }
-    void newLine() override { t_.newLine(); }
-    void tabToColumn(int column) override { t_.tabToColumn(column); }
-    void setLineWidth(int width) override { t_.setLineWidth(width); }
-    void drawBox(double x, double y, double w, double h) override { t_.drawBox(x, y, w, h); }
-    void drawLine(double x1, double y1, double x2, double y2) override { t_.drawLine(x1, y1, x2, y2); }
-    double textWidth(std::string_view text) const override { return t_.textWidth(text); }
-    double lineHeight() const override { return t_.lineHeight(); }
-    void endDocument() override { t_.endDocument(); }
-    void abortDocument() override { t_.abortDocument(); }
-
-private:
-    RecordingSurface& t_;
-};
 
 // The wordsearch command run in-process, with string streams, fixed metrics
 // and a recording surface standing in for the PDF.

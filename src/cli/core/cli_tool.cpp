@@ -33,6 +33,19 @@ void writeCopyText(CliContext& context, std::string_view cp1252)
     context.out.flush();
 }
 
+int openedForOutput(CliContext& context, bool readOk, std::string_view message, bool puzzleMade)
+{
+    if (!readOk) {
+        reportMessage(context, message);
+        return kFileError;
+    }
+    if (!puzzleMade) {
+        context.err << kNoPuzzleMessage << "\n";
+        return kRefused;
+    }
+    return kDone;
+}
+
 std::unique_ptr<PrintSurface> openPdfOrReport(CliContext& context, const std::string& pdfPath)
 {
     std::unique_ptr<PrintSurface> surface;

@@ -101,6 +101,11 @@ int writeWorksheet(CliContext& context, const std::string& path, const std::stri
 // Writes a Copy Puzzle text (Windows-1252) to `out` as UTF-8.
 void writeCopyText(CliContext& context, std::string_view cp1252);
 
+// How opening a worksheet for copy or print ended: a failed read reports the
+// tool's message (kFileError), a file without a made puzzle kNoPuzzleMessage
+// (kRefused); otherwise kDone.
+int openedForOutput(CliContext& context, bool readOk, std::string_view message, bool puzzleMade);
+
 // Opens the PDF surface or reports why not (kFileError); null on failure.
 std::unique_ptr<PrintSurface> openPdfOrReport(CliContext& context, const std::string& pdfPath);
 

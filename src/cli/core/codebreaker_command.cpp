@@ -140,15 +140,7 @@ private:
     static int open(CodeDocument& document, const std::string& path, CliContext& context)
     {
         const FileResult result = document.open(path);
-        if (!result.ok) {
-            reportMessage(context, result.message);
-            return kFileError;
-        }
-        if (!document.puzzleExists()) {
-            context.err << kNoPuzzleMessage << "\n";
-            return kRefused;
-        }
-        return kDone;
+        return openedForOutput(context, result.ok, result.message, document.puzzleExists());
     }
 };
 

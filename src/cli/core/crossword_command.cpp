@@ -94,15 +94,7 @@ private:
     {
         document.setUp();
         const CrosswordOpenResult result = document.open(path);
-        if (!result.ok) {
-            reportMessage(context, result.message);
-            return kFileError;
-        }
-        if (!document.puzzleExists()) {
-            context.err << kNoPuzzleMessage << "\n";
-            return kRefused;
-        }
-        return kDone;
+        return openedForOutput(context, result.ok, result.message, document.puzzleExists());
     }
 };
 

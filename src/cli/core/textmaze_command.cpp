@@ -94,15 +94,7 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
 int TextMazeCliTool::openMade(TextMazeDocument& document, const std::string& path, CliContext& context)
 {
     const MazeOpenOutcome opened = document.open(path);
-    if (!opened.ok) {
-        reportMessage(context, opened.message);
-        return kFileError;
-    }
-    if (!document.puzzleExists()) {
-        context.err << kNoPuzzleMessage << "\n";
-        return kRefused;
-    }
-    return kDone;
+    return openedForOutput(context, opened.ok, opened.message, document.puzzleExists());
 }
 
 int TextMazeCliTool::copy(const std::string& path, CliContext& context) const

@@ -99,15 +99,7 @@ private:
     static int open(TextScramblerDocument& document, const std::string& path, CliContext& context)
     {
         const TextScramblerFileResult opened = document.open(path);
-        if (!opened.ok) {
-            reportMessage(context, opened.message);
-            return kFileError;
-        }
-        if (!document.puzzleExists()) {
-            context.err << kNoPuzzleMessage << "\n";
-            return kRefused;
-        }
-        return kDone;
+        return openedForOutput(context, opened.ok, opened.message, document.puzzleExists());
     }
 };
 

@@ -87,15 +87,7 @@ private:
     {
         document.setUp();
         const ScramblerFileResult result = document.openFile(path);
-        if (!result.ok) {
-            reportMessage(context, result.message);
-            return kFileError;
-        }
-        if (!document.canPrint()) {
-            context.err << kNoPuzzleMessage << "\n";
-            return kRefused;
-        }
-        return kDone;
+        return openedForOutput(context, result.ok, result.message, document.canPrint());
     }
 };
 

@@ -35,15 +35,7 @@ std::optional<std::int32_t> parseDirections(const std::string& text)
 int openForOutput(WordsearchDocument& document, const std::string& path, CliContext& context)
 {
     const WordsearchReadResult read = openWordsearchFile(document, path);
-    if (!read.ok()) {
-        reportMessage(context, read.message);
-        return kFileError;
-    }
-    if (!document.puzzle().puzzleExists) {
-        context.err << kNoPuzzleMessage << "\n";
-        return kRefused;
-    }
-    return kDone;
+    return openedForOutput(context, read.ok(), read.message, document.puzzle().puzzleExists);
 }
 
 class WordsearchCliTool : public CliTool {
