@@ -1,6 +1,7 @@
 #include "codebreaker/code_document.h"
 
 #include "codebreaker/code_file.h"
+#include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
 
@@ -259,16 +260,14 @@ std::string CodeDocument::suggestedWorksheetHeading() const
 {
     if (!app_.worksheetHeading.empty())
         return app_.worksheetHeading;
-    return app_.documentName;
+    return documentTitle(app_.documentName);
 }
 
 std::string CodeDocument::suggestedAnswerHeading() const
 {
     if (!app_.answerHeading.empty())
         return app_.answerHeading;
-    if (app_.documentName.empty())
-        return "Answer sheet";
-    return app_.documentName + " - Answer sheet";
+    return vantrel::suggestedAnswerHeading(app_.documentName);
 }
 
 FileResult CodeDocument::open(const std::string& path)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/cp1252.h"
+
 namespace vantrel {
 
 int screenFontSize(int stored)
@@ -55,6 +57,37 @@ void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, Tool
         surface.setX(place.answerX);
     surface.printText(settings.answerHeading);
     surface.newLine();
+}
+
+std::string documentTitle(const std::string& documentName)
+{
+    std::string title;
+    for (std::size_t i = 0; i < documentName.size();) {
+        // One UTF-8 sequence at a time, so that one bad character costs one "?".
+        std::size_t expected = 1;
+        const auto lead = static_cast<unsigned char>(documentName[i]);
+        if (lead >= 0xC2 && lead <= 0xDF)
+            expected = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            expected = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            expected = 4;
+        std::size_t length = 1;
+        while (length < expected && i + length < documentName.size() &&
+               (static_cast<unsigned char>(documentName[i + length]) & 0xC0) == 0x80)
+            ++length;
+        const Cp1252Conversion c = utf8ToCp1252(std::string_view(documentName).substr(i, length));
+        title += c.ok ? c.text : std::string("?");
+        i += length;
+    }
+    return title;
+}
+
+std::string suggestedAnswerHeading(const std::string& documentName)
+{
+    if (documentName.empty())
+        return "Answer sheet";
+    return documentTitle(documentName) + " - Answer sheet";
 }
 
 std::string lineNumberField(int n)

@@ -74,6 +74,14 @@ struct WrapOptions {
 // with numbering, a hard break before a non-empty line prints the next number.
 void printWrapped(PrintSurface& surface, std::string_view text, const WrapOptions& options);
 
+// A document name (a file name, in the system's UTF-8) as heading text in
+// Windows-1252; a character it cannot hold becomes "?".
+std::string documentTitle(const std::string& documentName);
+
+// The answer-sheet heading the print dialog suggests when none is stored:
+// "Answer sheet", or the document name followed by " - Answer sheet".
+std::string suggestedAnswerHeading(const std::string& documentName);
+
 // The text of line number n: "   1 " below 10, " 12 " above.
 std::string lineNumberField(int n);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_error.h"
 #include "core/file_io.h"
@@ -252,16 +253,14 @@ CrosswordOpenResult CrosswordDocument::openBytes(const std::string& path, std::s
 
 std::string CrosswordDocument::suggestedWorksheetHeading() const
 {
-    return s_.worksheetHeading.empty() ? s_.documentName : s_.worksheetHeading;
+    return s_.worksheetHeading.empty() ? documentTitle(s_.documentName) : s_.worksheetHeading;
 }
 
 std::string CrosswordDocument::suggestedAnswerHeading() const
 {
     if (!s_.answerHeading.empty())
         return s_.answerHeading;
-    if (s_.documentName.empty())
-        return "Answer sheet";
-    return s_.documentName + " - Answer sheet";
+    return vantrel::suggestedAnswerHeading(s_.documentName);
 }
 
 }  // namespace vantrel

@@ -342,14 +342,12 @@ MazePicture TextMazeDocument::drawMaze(const TextMeasure& measure)
 
 std::string TextMazeDocument::suggestedWorksheetHeading() const
 {
-    return suggestedMazeInstructions(app_.documentName, settings_.spaced);
+    return suggestedMazeInstructions(documentTitle(app_.documentName), settings_.spaced);
 }
 
 std::string TextMazeDocument::suggestedAnswerHeading() const
 {
-    if (app_.documentName.empty())
-        return "Answer sheet";
-    return app_.documentName + " - Answer sheet";
+    return vantrel::suggestedAnswerHeading(app_.documentName);
 }
 
 void TextMazeDocument::printWorksheet(PrintSurface& surface) const

@@ -1,5 +1,7 @@
 #include "textscrambler/textscrambler_document.h"
 
+#include "core/page_layout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -226,7 +228,7 @@ std::string TextScramblerDocument::handOverText()
 TextScramblerPrintOffer TextScramblerDocument::worksheetPrintOffer() const
 {
     TextScramblerPrintOffer offer;
-    offer.heading = settings_.worksheetHeading.empty() ? settings_.documentName : settings_.worksheetHeading;
+    offer.heading = settings_.worksheetHeading.empty() ? documentTitle(settings_.documentName) : settings_.worksheetHeading;
     offer.numberingEnabled = hasLineBreaks_;
     offer.numberingTicked = hasLineBreaks_ && numberLines_ && style_ != ScrambleStyle::ScrambleSentences;
     offer.doubleSpace = doubleSpace_;
@@ -238,10 +240,8 @@ TextScramblerPrintOffer TextScramblerDocument::answerPrintOffer() const
     TextScramblerPrintOffer offer;
     if (!settings_.answerHeading.empty())
         offer.heading = settings_.answerHeading;
-    else if (!settings_.documentName.empty())
-        offer.heading = settings_.documentName + " - Answer sheet";
     else
-        offer.heading = "Answer sheet";
+        offer.heading = suggestedAnswerHeading(settings_.documentName);
     offer.numberingEnabled = hasLineBreaks_;
     offer.numberingTicked = hasLineBreaks_ && numberLines_;
     offer.doubleSpace = doubleSpace_;

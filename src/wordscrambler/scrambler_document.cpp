@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
 #include "wordscrambler/scramble_word.h"
@@ -268,7 +269,7 @@ ScramblerFileResult ScramblerDocument::saveAs(const std::string& chosenPath)
 std::string ScramblerDocument::suggestedWorksheetHeading() const
 {
     if (settings_.worksheetHeading.empty() && !settings_.documentName.empty())
-        return settings_.documentName;
+        return documentTitle(settings_.documentName);
     return settings_.worksheetHeading;
 }
 
@@ -276,9 +277,7 @@ std::string ScramblerDocument::suggestedAnswerHeading() const
 {
     if (!settings_.answerHeading.empty())
         return settings_.answerHeading;
-    if (settings_.documentName.empty())
-        return "Answer sheet";
-    return settings_.documentName + " - Answer sheet";
+    return vantrel::suggestedAnswerHeading(settings_.documentName);
 }
 
 }  // namespace vantrel

@@ -251,3 +251,20 @@ TEST(PrintWrapped, HardBreaksCanHaveTheirOwnExtraLines)
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(SuggestedHeadings, AnswerSheetAndDocumentTitle)
+{
+    EXPECT_EQ(suggestedAnswerHeading(""), "Answer sheet");
+    EXPECT_EQ(suggestedAnswerHeading("Test"), "Test - Answer sheet");
+    // File names are UTF-8; headings are Windows-1252.
+    EXPECT_EQ(suggestedAnswerHeading("caf\xC3\xA9"), "caf\xE9 - Answer sheet");
+    EXPECT_EQ(documentTitle("\xE7\x8C\xAB" "cat"), "?cat");
+    EXPECT_EQ(documentTitle("bad\xFF" "name"), "bad?name");
+    EXPECT_EQ(documentTitle("cut\xC3"), "cut?");
+}
+
+}  // namespace
+}  // namespace vantrel
