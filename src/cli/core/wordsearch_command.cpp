@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/core/cli_tool.h"
+#include "core/page_layout.h"
 #include "core/input_rules.h"
 #include "wordsearch/wordsearch_document.h"
 #include "wordsearch/wordsearch_file.h"
@@ -121,6 +122,11 @@ public:
             return status;
         if (request.clueMode)
             app.clueMode = *request.clueMode;
+        // The headings the print dialogs suggest, as pressing OK there would.
+        if (app.worksheetHeading.empty())
+            app.worksheetHeading = documentTitle(app.documentName);
+        if (app.answerHeading.empty())
+            app.answerHeading = suggestedAnswerHeading(app.documentName);
 
         std::unique_ptr<PrintSurface> surface = openPdfOrReport(context, request.pdfPath);
         if (!surface)
