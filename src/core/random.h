@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace vantrel {
@@ -18,15 +17,17 @@ public:
     int below(int n) { return static_cast<int>(next() * n); }
 };
 
-// A repeatable generator (a 64-bit Mersenne Twister).
+// A repeatable generator: xoshiro256** over a state spread from the seed by
+// splitmix64. It is small and fast, which matters because a wordsearch with
+// distracters draws some twenty thousand numbers.
 class SeededRandom : public Random {
 public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double next() override;
-    void reseed(std::uint64_t seed) { engine_.seed(seed); }
+    explicit SeededRandom(std::uint64_t seed) { reseed(seed); }
+    double next() final;
+    void reseed(std::uint64_t seed);
 
 private:
-    std::mt19937_64 engine_;
+    std::uint64_t state_[4] = {};
 };
 
 // Seeded from the clock, as the program does.

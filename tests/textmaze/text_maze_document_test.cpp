@@ -122,8 +122,11 @@ TEST_F(MazeDocument, CancelOfAFirstMazeKeepsTheRunSettings)
 {
     document.editText(kSixteen);
     ASSERT_TRUE(options("5", "5", false).accepted);
-    ASSERT_EQ(document.startMaking(random).status, MakeStartStatus::Started);
-    document.makeAttempt();
+    // A seed whose first attempt runs into a dead end, so that the run is
+    // still going when Cancel comes.
+    SeededRandom deadEnd{2};
+    ASSERT_EQ(document.startMaking(deadEnd).status, MakeStartStatus::Started);
+    ASSERT_EQ(document.makeAttempt().state, MazeMaker::State::Running);
     document.requestCancel();
     const MakeProgress done = document.makeAttempt();
     EXPECT_EQ(done.state, MazeMaker::State::Cancelled);
