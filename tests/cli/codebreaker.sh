@@ -3,22 +3,7 @@
 # script would: the same seed gives the same file, copy gives the Copy Puzzle
 # text, print writes both sheets as PDF, and bad input changes nothing.
 set -u
-cli=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $name"
-    fi
-}
+source "$(dirname "$0")/script_support.bash" codebreaker "$1" "${2:-}"
 
 printf 'Dear class,\nthe treasure lies under the old oak tree.\n\nGood luck!\n' >"$work/T.txt"
 
@@ -66,5 +51,4 @@ check "empty text: no file" [ ! -e "$work/e.txc" ]
 "$cli" make codebreaker --text "$work/T.txt" --move 3 --code vowels -o "$work/v.txc" 2>/dev/null
 check "move with vowels: status 1" [ $? -eq 1 ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -2,11 +2,9 @@
 # vantrel-cli make crossword, copy and print from outside: the same seed gives
 # the same file, copy gives the grid and clues, print writes both sheets.
 set -u
-cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
+source "$(dirname "$0")/script_support.bash" crossword "$1" "${2:-}"
+
+# Each check here is one shell expression.
 check() {
     if eval "$2"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1"; fi
 }
@@ -46,5 +44,4 @@ printf ' 30            2 \r\n' >"$work/bad.vnx"
 "$cli" copy "$work/bad.vnx" >/dev/null 2>"$work/bad.err"
 check "damaged file gives status 3" "[ $? -eq 3 ] && grep -q 'Error opening file!' '$work/bad.err'"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -2,22 +2,7 @@
 # vantrel-cli's Text Maze from outside: make, copy and print as a teacher's
 # script runs them.
 set -u
-cli=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $name"
-    fi
-}
+source "$(dirname "$0")/script_support.bash" textmaze "$1" "${2:-}"
 
 printf 'The quick brown fox jumps over the lazy dog.\nThen it sleeps.\n' >"$work/story.txt"
 printf 'Hi, yo!\n' >"$work/short.txt"
@@ -66,5 +51,4 @@ check "a damaged file says Error!" grep -qx 'Error!' "$work/broken"
 "$cli" copy "$data/textmaze/jump.txm" >"$work/jump.txt"
 check "copy of a stored 4 x 4 maze" sh -c "sed -n 3p '$work/jump.txt' | grep -qx 'J  U  M  P  '"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -4,22 +4,7 @@
 # print gives a worksheet and an answer sheet as PDF, and refusals and damaged
 # files end with the documented statuses and the tool's messages.
 set -u
-cli=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $name"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "$0")/script_support.bash" textscrambler "$1" "${2:-}"
 # Messages of the program, without the platform's own warnings.
 messages() { grep -v '^QStandardPaths' || true; }
 contains() { printf '%s\n' "$1" | grep -q -- "$2"; }
@@ -76,5 +61,4 @@ err=$(messages < "$work/err")
 check "damaged file makes no PDF" [ ! -e "$work/x.pdf" ]
 check "damaged file gives Error!" [ "$err" = "Error!" ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

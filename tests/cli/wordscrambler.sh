@@ -4,22 +4,7 @@
 # text, print gives a worksheet and an answer sheet as PDF, and bad input ends
 # with the documented statuses.
 set -u
-cli=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $name"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "$0")/script_support.bash" wordscrambler "$1" "${2:-}"
 
 printf 'top-secret\nSt. Ives\n\nX-ray\naa\nParis\tcapital\n' > "$work/words.txt"
 
@@ -69,5 +54,4 @@ check "damaged file says Cannot read file." [ "$msg" = "Cannot read file." ]
 "$cli" copy "$work/missing.vns" 2>/dev/null
 check "missing file exits 3" [ $? -eq 3 ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -3,29 +3,7 @@
 # repeatable, copy prints the puzzle, print writes worksheet and answer PDFs,
 # and bad input gets the right exit status.
 set -u
-cli=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-# A build made for other tools only has no wordsearch commands to test.
-if "$cli" make wordsearch 2>&1 | grep -q "unknown tool"; then
-    echo "wordsearch is not built here: skipped"
-    echo "0 passed, 0 failed"
-    exit 0
-fi
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $name"
-    fi
-}
+source "$(dirname "$0")/script_support.bash" wordsearch "$1" "${2:-}"
 
 printf 'elephant\tbig and grey\ngiraffe\tlong neck\r\nzebra\n\nlion\troars\n' > "$work/words.txt"
 
@@ -78,5 +56,4 @@ check "damaged file message" grep -qx "Cannot read file." "$work/broken.err"
 "$cli" copy "$data/wordsearch/older.vnw" > "$work/older.txt"
 check "older layout copies" grep -q "^Animals" "$work/older.txt"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
