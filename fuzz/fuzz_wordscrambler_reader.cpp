@@ -1,0 +1,57 @@
+// The Word Scrambler's reader on arbitrary bytes, read as its own .vns and
+// as the sibling .vnw and .vnx files. A refusal leaves no scrambled row and
+// has a message; an accepted file saves and reads back to the same bytes, and
+// an opened puzzle copies and prints.
+#include "fuzz_common.h"
+#include "wordscrambler/scrambler_document.h"
+
+using namespace vantrel;
+
+namespace {
+
+constexpr const char* kTypes[3] = {"vns", "vnw", "vnx"};
+
+void checkBounds(const ScramblerDocument& document)
+{
+    const std::int16_t wordCase = document.settings().caseMode;
+    FUZZ_REQUIRE(wordCase >= kWordCaseFirst && wordCase <= kWordCaseLast);
+    FUZZ_REQUIRE(document.settings().puzzleFont.size >= kMinFontSize);
+    for (const ScramblerRow& row : document.rows())
+        FUZZ_REQUIRE(row.scrambled.empty() || !row.word.empty());
+}
+
+}  // namespace
+
+VANTREL_FUZZ_SEEDS(kTypes)
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
+    AppSettings app;
+    ScramblerDocument document(app);
+    document.setUp();
+    const ScramblerFileResult read = document.readFile(input.path, input.bytes);
+    if (!read.ok) {
+        FUZZ_REQUIRE(!document.canPrint());
+        FUZZ_REQUIRE(!read.message.empty());
+        return 0;
+    }
+    checkBounds(document);
+    const bool puzzle = document.canPrint();
+    FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
+
+    const std::string saved = document.fileBytes();
+    AppSettings app2;
+    ScramblerDocument again(app2);
+    again.setUp();
+    FUZZ_REQUIRE(again.readFile("/fuzz/saved.vns", saved).ok);
+    fuzz::requireSameSave(saved, again.fileBytes());
+    for (int row = 0; row < kScramblerRowCount; ++row) {
+        FUZZ_REQUIRE(fuzz::sameQuotes(again.row(row).word) == fuzz::sameQuotes(document.row(row).word));
+        FUZZ_REQUIRE(fuzz::sameQuotes(again.row(row).scrambled) == fuzz::sameQuotes(document.row(row).scrambled));
+    }
+
+    if (puzzle)
+        fuzz::runCliOutputs(cli::wordscramblerCliTool(), input.bytes, kTypes[0]);
+    return 0;
+}

@@ -1,0 +1,64 @@
+// The Wordsearch Maker's reader on arbitrary bytes, read as its own .vnw and
+// as the sibling .vns and .vnx files. A refusal leaves no puzzle and has a
+// message; an accepted file holds values inside their bounds, saves and reads
+// back to the same bytes, and an opened puzzle copies and prints.
+#include "fuzz_common.h"
+#include "wordsearch/wordsearch_file.h"
+
+using namespace vantrel;
+
+namespace {
+
+constexpr const char* kTypes[3] = {"vnw", "vns", "vnx"};
+
+void checkBounds(const WordsearchDocument& document)
+{
+    const WordsearchPuzzle& p = document.puzzle();
+    FUZZ_REQUIRE(p.wordCount >= 0 && p.wordCount <= kWordsearchSlots);
+    FUZZ_REQUIRE(!p.puzzleExists || p.wordCount >= 1);
+    for (const std::string& word : p.words)
+        FUZZ_REQUIRE(word.size() <= kWordsearchMaxWord);
+    if (!p.puzzleExists)
+        return;
+    const int size = document.settings().size;
+    FUZZ_REQUIRE(size >= kWordsearchMinSize && size <= kWordsearchMaxSize);
+    for (int cell = 0; cell < size * size; ++cell)
+        FUZZ_REQUIRE(p.grid[static_cast<std::size_t>(cell)] >= 0 && p.grid[static_cast<std::size_t>(cell)] <= 255);
+    for (std::int16_t position : p.sortPosition)
+        FUZZ_REQUIRE(position >= 0 && position <= kWordsearchSlots);
+}
+
+}  // namespace
+
+VANTREL_FUZZ_SEEDS(kTypes)
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
+    AppSettings app;
+    WordsearchDocument document(app);
+    const WordsearchReadResult read = readWordsearchBytes(document, input.bytes, input.path);
+    if (!read.ok()) {
+        FUZZ_REQUIRE(!document.puzzle().puzzleExists);
+        FUZZ_REQUIRE(!read.message.empty());
+        return 0;
+    }
+    checkBounds(document);
+    const bool puzzle = document.puzzle().puzzleExists;
+    FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
+
+    const std::string saved = wordsearchFileBytes(document);
+    AppSettings app2;
+    WordsearchDocument again(app2);
+    FUZZ_REQUIRE(readWordsearchBytes(again, saved, "/fuzz/saved.vnw").ok());
+    fuzz::requireSameSave(saved, wordsearchFileBytes(again));
+    FUZZ_REQUIRE(again.puzzle().puzzleExists == puzzle);
+    for (std::size_t row = 0; row < kWordsearchRows; ++row) {
+        FUZZ_REQUIRE(fuzz::sameQuotes(again.puzzle().words[row]) == fuzz::sameQuotes(document.puzzle().words[row]));
+        FUZZ_REQUIRE(fuzz::sameQuotes(again.puzzle().clues[row]) == fuzz::sameQuotes(document.puzzle().clues[row]));
+    }
+
+    if (puzzle)
+        fuzz::runCliOutputs(cli::wordsearchCliTool(), input.bytes, kTypes[0]);
+    return 0;
+}
