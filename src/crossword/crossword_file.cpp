@@ -1,5 +1,7 @@
 #include "crossword/crossword_file.h"
 
+#include <array>
+
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
 #include "core/input_rules.h"
@@ -14,7 +16,7 @@ constexpr int kHeadingLines = 5;
 bool needsQuotes(std::string_view text)
 {
     return (!text.empty() && (text.front() == ' ' || text.front() == '"')) ||
-           text.find(',') != std::string_view::npos;
+           text.find_first_of(",\r\n") != std::string_view::npos;
 }
 
 void plainOrQuoted(RecordWriter& out, std::string_view text)
@@ -63,6 +65,7 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
 
     // Every placed entry must be the entry of a row, and its word must lie
     // inside the grid.
+    std::array<int, kCrosswordRows> lengths{};
     for (int e = 0; e < kCrosswordRows; ++e) {
         const CrosswordEntry& entry = puzzle.entries[e];
         if (!entry.placed)
@@ -79,10 +82,24 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
         const int last = (entry.direction == kCrosswordAcross ? col : row) + length - 1;
         if (last >= kCrosswordSide)
             badContent();
+        lengths[static_cast<std::size_t>(e)] = length;
     }
 
     for (int cell = 0; cell < kCrosswordCells; ++cell)
         puzzle.grid[static_cast<std::size_t>(cell)] = readInRange(in, 0, 255);
+
+    // A placed word has a letter in every one of its cells; an empty cell on
+    // its path would show a word with a gap in it.
+    for (int e = 0; e < kCrosswordRows; ++e) {
+        const CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(e)];
+        if (!entry.placed)
+            continue;
+        const int step = entry.direction == kCrosswordAcross ? 1 : kCrosswordSide;
+        for (int k = 0; k < lengths[static_cast<std::size_t>(e)]; ++k) {
+            if (!puzzle.occupied(entry.startCell + k * step))
+                badContent();
+        }
+    }
 
     std::string headingLines[kHeadingLines];
     for (std::string& line : headingLines)
