@@ -3,7 +3,11 @@
 #   fuzz/run.sh SECONDS [RUNS]   each target for SECONDS or RUNS executions,
 #                                whichever comes first (RUNS default: no limit)
 # The working corpus of a target lives in build-fuzz/corpus/NAME and starts
-# from the project's fixtures (tests/data) and the seeds in fuzz/seeds.
+# from the project's fixtures (tests/data) and the seeds in fuzz/seeds; each
+# reader target also writes in, at start, the fixtures of its three file types
+# and puzzles the tools make, behind the byte that picks the type.
+# The long runs: fuzz/run.sh 600 1000000 (each target for ten minutes or a
+# million executions).
 # Exits non-zero on the first crash, hang (over 1 s on one input) or leak,
 # leaving the failing input in build-fuzz/findings/.
 set -euo pipefail
