@@ -10,23 +10,9 @@ namespace vantrel::codebreaker {
 
 namespace {
 
-// A font face goes on a plain line when that line carries it whole; one
-// that a plain line would cut (a comma, a line break, a leading space or
-// double quote, possible only from a foreign file) goes on a quoted line,
-// which every reader takes back whole.
-void writeFace(RecordWriter& w, std::string_view face)
-{
-    const bool plainKeeps = face.empty() || (face.front() != ' ' && face.front() != '"' &&
-                                             face.find_first_of(",\r\n") == std::string_view::npos);
-    if (plainKeeps)
-        w.plain(face);
-    else
-        w.quoted(face);
-}
-
 void writeFont(RecordWriter& w, const FontSpec& font)
 {
-    writeFace(w, font.name);
+    w.text(font.name);
     w.number(font.size);
     w.boolean(font.bold);
     w.boolean(font.italic);

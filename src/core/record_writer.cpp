@@ -22,6 +22,23 @@ void RecordWriter::plain(std::string_view text)
     out_ += kLineEnd;
 }
 
+bool RecordWriter::plainLineKeeps(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    if (text.front() == ' ' || text.front() == '"')
+        return false;
+    return text.find_first_of(",\r\n") == std::string_view::npos;
+}
+
+void RecordWriter::text(std::string_view text)
+{
+    if (plainLineKeeps(text))
+        plain(text);
+    else
+        quoted(text);
+}
+
 void RecordWriter::quoted(std::string_view text)
 {
     out_ += '"';

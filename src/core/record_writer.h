@@ -20,6 +20,11 @@ class RecordWriter {
 public:
     void plain(std::string_view text);
     void quoted(std::string_view text);
+    // A plain line when a plain line carries the text whole; otherwise (a
+    // comma, a line break, a leading space or double quote) a quoted line,
+    // which readers of a plain line's place take back the same way.
+    void text(std::string_view text);
+    static bool plainLineKeeps(std::string_view text);
     void number(std::int32_t value) { numbers({value}); }
     void numbers(std::initializer_list<std::int32_t> values);
     void boolean(bool value) { number(value ? -1 : 0); }

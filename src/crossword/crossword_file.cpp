@@ -13,20 +13,6 @@ namespace {
 
 constexpr int kHeadingLines = 5;
 
-bool needsQuotes(std::string_view text)
-{
-    return (!text.empty() && (text.front() == ' ' || text.front() == '"')) ||
-           text.find_first_of(",\r\n") != std::string_view::npos;
-}
-
-void plainOrQuoted(RecordWriter& out, std::string_view text)
-{
-    if (needsQuotes(text))
-        out.quoted(text);
-    else
-        out.plain(text);
-}
-
 [[noreturn]] void badContent()
 {
     throw FieldReadError(FileErrorKind::BadContent);
@@ -171,7 +157,7 @@ std::string CrosswordFile::write(const CrosswordRows& rows, const CrosswordPuzzl
     out.numbers({puzzle.placedCount, settings.clueMode});
     for (int i = 0; i < kCrosswordRows; ++i) {
         const CrosswordEntry& entry = puzzle.entries[i];
-        plainOrQuoted(out, rows[i].word);
+        out.text(rows[i].word);
         out.quoted(rows[i].clue);
         out.number(puzzle.entryOfRow[i]);
         out.quoted(entry.clue);
@@ -186,10 +172,10 @@ std::string CrosswordFile::write(const CrosswordRows& rows, const CrosswordPuzzl
     for (int i = 0; i < kHeadingLines; ++i)
         out.plain("");
     out.quoted(settings.answerHeading);
-    plainOrQuoted(out, settings.puzzleFont.name);
+    out.text(settings.puzzleFont.name);
     out.boolean(settings.puzzleFont.bold);
     out.boolean(settings.puzzleFont.italic);
-    plainOrQuoted(out, settings.headingFont.name);
+    out.text(settings.headingFont.name);
     out.boolean(settings.headingFont.bold);
     out.boolean(settings.headingFont.italic);
     out.number(settings.puzzleFont.size);

@@ -36,23 +36,9 @@ void readFont(FieldReader& reader, FontSpec& font)
     font.italic = reader.readBool();
 }
 
-// A font face goes on a plain line when that line carries it whole; one
-// that a plain line would cut (a comma, a line break, a leading space or
-// double quote, possible only from a foreign file) goes on a quoted line,
-// which every reader takes back whole.
-void writeFace(RecordWriter& writer, std::string_view face)
-{
-    const bool plainKeeps = face.empty() || (face.front() != ' ' && face.front() != '"' &&
-                                             face.find_first_of(",\r\n") == std::string_view::npos);
-    if (plainKeeps)
-        writer.plain(face);
-    else
-        writer.quoted(face);
-}
-
 void writeFont(RecordWriter& writer, const FontSpec& font)
 {
-    writeFace(writer, font.name);
+    writer.text(font.name);
     writer.number(font.size);
     writer.boolean(font.bold);
     writer.boolean(font.italic);

@@ -31,20 +31,6 @@ namespace {
 constexpr int kOlderRowCount = 20;
 constexpr int kHeadingLineCount = 5;
 
-// A font face goes on a plain line when that line carries it whole; one
-// that a plain line would cut (a comma, a line break, a leading space or
-// double quote, possible only from a foreign file) goes on a quoted line,
-// which every reader takes back whole.
-void writeFace(RecordWriter& w, std::string_view face)
-{
-    const bool plainKeeps = face.empty() || (face.front() != ' ' && face.front() != '"' &&
-                                             face.find_first_of(",\r\n") == std::string_view::npos);
-    if (plainKeeps)
-        w.plain(face);
-    else
-        w.quoted(face);
-}
-
 constexpr std::size_t kMaxFileWordLength = 255;
 
 using HeadingLines = std::array<std::string, kHeadingLineCount>;
@@ -112,10 +98,10 @@ std::string ScramblerDocument::fileBytes() const
     for (int i = 0; i < kHeadingLineCount; ++i)
         w.plain("");
     w.quoted(settings_.answerHeading);
-    writeFace(w, settings_.puzzleFont.name);
+    w.text(settings_.puzzleFont.name);
     w.boolean(settings_.puzzleFont.bold);
     w.boolean(settings_.puzzleFont.italic);
-    writeFace(w, settings_.headingFont.name);
+    w.text(settings_.headingFont.name);
     w.boolean(settings_.headingFont.bold);
     w.boolean(settings_.headingFont.italic);
     w.number(static_cast<std::int16_t>(wordCase()));

@@ -16,15 +16,6 @@ constexpr int kOlderLayoutRows = 20;
 constexpr int kSpareHeadingLines = 5;
 constexpr int kLargestMark = kWordsearchSlots + 10;
 
-bool plainLineKeeps(std::string_view text)
-{
-    if (text.empty())
-        return true;
-    if (text.front() == ' ' || text.front() == '"')
-        return false;
-    return text.find_first_of(",\r\n") == std::string_view::npos;
-}
-
 void cutToWord(std::string& word)
 {
     if (word.size() > kWordsearchMaxWord)
@@ -215,14 +206,6 @@ void dropPuzzle(WordsearchDocument& document)
 
 }  // namespace
 
-void writeWordsearchText(RecordWriter& writer, std::string_view text)
-{
-    if (plainLineKeeps(text))
-        writer.plain(text);
-    else
-        writer.quoted(text);
-}
-
 std::string wordsearchFileBytes(WordsearchDocument& document)
 {
     WordsearchPuzzle& p = document.puzzle();
@@ -234,9 +217,9 @@ std::string wordsearchFileBytes(WordsearchDocument& document)
     RecordWriter w;
     w.numbers({settings.directions, app.caseMode, settings.size, p.wordCount, app.clueMode});
     for (std::size_t i = 0; i < kWordsearchRows; ++i) {
-        writeWordsearchText(w, p.words[i]);
+        w.text(p.words[i]);
         w.quoted(p.clues[i]);
-        writeWordsearchText(w, p.sortedWords[i]);
+        w.text(p.sortedWords[i]);
         w.quoted(p.sortedClues[i]);
         w.number(p.sortPosition[i]);
         w.boolean(p.fitted[i]);
@@ -252,10 +235,10 @@ std::string wordsearchFileBytes(WordsearchDocument& document)
     for (int i = 0; i < kSpareHeadingLines; ++i)
         w.plain("");
     w.quoted(app.answerHeading);
-    writeWordsearchText(w, app.puzzleFont.name);
+    w.text(app.puzzleFont.name);
     w.boolean(app.puzzleFont.bold);
     w.boolean(app.puzzleFont.italic);
-    writeWordsearchText(w, app.headingFont.name);
+    w.text(app.headingFont.name);
     w.boolean(app.headingFont.bold);
     w.boolean(app.headingFont.italic);
     w.number(app.puzzleFont.size);

@@ -24,10 +24,6 @@ inline constexpr const char* kCannotReadFile = "Cannot read file.";
 // the word count is set to 0 first, so the puzzle part is left out.
 std::string wordsearchFileBytes(WordsearchDocument& document);
 
-// Words and clues are written so that they read back exactly: a text that a
-// plain line would not carry whole (a comma, leading spaces, a leading double
-// quote) goes on a quoted line, which the field reader takes the same way.
-void writeWordsearchText(class RecordWriter& writer, std::string_view text);
 
 struct WordsearchReadResult {
     FileErrorKind error = FileErrorKind::None;

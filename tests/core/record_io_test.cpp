@@ -44,6 +44,24 @@ TEST(RecordWriter, DoubleQuoteInQuotedLineBecomesTypographicQuotes)
     EXPECT_TRUE(r.atEnd());
 }
 
+TEST(RecordWriter, TextsAPlainLineCannotCarryAreQuotedAndReadBackExactly)
+{
+    struct Row {
+        const char* text;
+        bool quoted;
+    };
+    for (const Row& row : {Row{"CAT", false}, Row{"ice, cream", true}, Row{"  lead", true},
+                           Row{"two words", false}, Row{"", false},
+                           Row{"line\r\nbreak", true}}) {
+        RecordWriter w;
+        w.text(row.text);
+        EXPECT_EQ(w.bytes().front() == '"', row.quoted) << row.text;
+        FieldReader r(w.bytes());
+        EXPECT_EQ(r.readString(), row.text);
+        EXPECT_TRUE(r.atEnd());
+    }
+}
+
 TEST(FieldReader, ReadsNumbersFieldByField)
 {
     RecordWriter w;

@@ -129,23 +129,6 @@ TEST_F(MadeFixture, WithoutAPuzzleOnlyTheWordListIsWritten)
     EXPECT_TRUE(app.worksheetHeading.empty());
 }
 
-TEST(WordsearchFileText, TextsAPlainLineCannotCarryAreQuotedAndReadBackExactly)
-{
-    struct Row {
-        const char* text;
-        bool quoted;
-    };
-    for (const Row& row : {Row{"CAT", false}, Row{"ice, cream", true}, Row{"  lead", true},
-                           Row{"two words", false}, Row{"", false}}) {
-        RecordWriter w;
-        writeWordsearchText(w, row.text);
-        EXPECT_EQ(w.bytes().front() == '"', row.quoted) << row.text;
-        FieldReader r(w.bytes());
-        EXPECT_EQ(r.readString(), row.text);
-        EXPECT_TRUE(r.atEnd());
-    }
-}
-
 TEST(WordsearchFileText, WordsWithCommasSurviveASaveOfAMadePuzzle)
 {
     WordsearchFixture f({"ice, cream", "  tea"});
