@@ -8,6 +8,7 @@
 #include "core/file_io.h"
 #include "core/record_writer.h"
 #include "wordscrambler/scrambler_document.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -278,9 +279,7 @@ class ScramblerOpenSave : public ScramblerFileTest {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("vantrel_ws_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
+        folder = makeTempFolder("vantrel_ws_");
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 

@@ -9,6 +9,7 @@
 #include "core/recording_surface.h"
 #include "wordscrambler/scrambler_document.h"
 #include "wordscrambler/scrambler_output.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -32,9 +33,7 @@ class WordScramblerCommandTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("vantrel_wsc_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
+        folder = makeTempFolder("vantrel_wsc_");
         context.openPdf = [this](const std::string&) -> std::unique_ptr<PrintSurface> {
             if (!pdfAvailable)
                 return nullptr;
