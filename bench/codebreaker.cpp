@@ -2,9 +2,9 @@
 // for a long passage (about 20 000 characters, some 250 printed lines).
 #include <benchmark/benchmark.h>
 
-#include "codebreaker/code_document.h"
-#include "codebreaker/code_file.h"
-#include "codebreaker/code_output.h"
+#include "codebreaker/codebreaker_document.h"
+#include "codebreaker/codebreaker_file.h"
+#include "codebreaker/codebreaker_output.h"
 #include "core/recording_surface.h"
 
 namespace {

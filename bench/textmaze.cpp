@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/random.h"
-#include "textmaze/maze_maker.h"
+#include "textmaze/textmaze_maker.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/random.h"
-#include "textscrambler/text_scrambler.h"
+#include "textscrambler/textscrambler_scramble.h"
 
 namespace {
 

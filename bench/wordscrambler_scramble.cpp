@@ -5,7 +5,7 @@
 
 #include "core/app_settings.h"
 #include "core/random.h"
-#include "wordscrambler/scrambler_document.h"
+#include "wordscrambler/wordscrambler_document.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // refusal leaves no puzzle and has a message; an accepted file holds a sound
 // key and settings, saves and reads back to the same bytes, and an opened
 // puzzle copies and prints.
-#include "codebreaker/code_document.h"
-#include "codebreaker/code_file.h"
+#include "codebreaker/codebreaker_document.h"
+#include "codebreaker/codebreaker_file.h"
 #include "fuzz_common.h"
 
 using namespace vantrel;

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "cli/core/cli_tool.h"
+#include "cli/cli_tool.h"
 #include "core/draw_list.h"
 #include "core/random.h"
 #include "core/recording_surface.h"

@@ -3,8 +3,8 @@
 // accepted file holds a size and codes a maze can have, saves and reads back
 // to the same bytes, and an opened maze copies and prints.
 #include "fuzz_common.h"
-#include "textmaze/maze_file.h"
-#include "textmaze/text_maze_document.h"
+#include "textmaze/textmaze_file.h"
+#include "textmaze/textmaze_document.h"
 
 using namespace vantrel;
 

@@ -3,7 +3,7 @@
 // has a message; an accepted file saves and reads back to the same bytes, and
 // an opened puzzle copies and prints.
 #include "fuzz_common.h"
-#include "wordscrambler/scrambler_document.h"
+#include "wordscrambler/wordscrambler_document.h"
 
 using namespace vantrel;
 

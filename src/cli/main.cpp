@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "cli/core/run_cli.h"
+#include "cli/run_cli.h"
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text_measure.h"
 

@@ -8,8 +8,8 @@
 #include "core/app_settings.h"
 #include "core/font_spec.h"
 #include "core/random.h"
-#include "textscrambler/text_case.h"
-#include "textscrambler/text_scrambler.h"
+#include "textscrambler/textscrambler_case.h"
+#include "textscrambler/textscrambler_scramble.h"
 
 namespace vantrel {
 

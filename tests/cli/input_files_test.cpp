@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/core/input_files.h"
+#include "cli/input_files.h"
 
 namespace vantrel::cli {
 namespace {

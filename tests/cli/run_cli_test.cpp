@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "cli/core/run_cli.h"
+#include "cli/run_cli.h"
 
 namespace vantrel::cli {
 namespace {

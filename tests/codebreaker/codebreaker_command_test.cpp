@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/core/cli_tool.h"
-#include "codebreaker/code_document.h"
+#include "cli/cli_tool.h"
+#include "codebreaker/codebreaker_document.h"
 #include "core/file_io.h"
 #include "core/recording_surface.h"
 

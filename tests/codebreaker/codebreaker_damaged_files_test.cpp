@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "codebreaker/code_document.h"
-#include "codebreaker/code_file.h"
+#include "codebreaker/codebreaker_document.h"
+#include "codebreaker/codebreaker_file.h"
 
 namespace vantrel::codebreaker {
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/core/cli_tool.h"
+#include "cli/cli_tool.h"
 #include "core/file_io.h"
 #include "core/random.h"
 #include "core/recording_surface.h"

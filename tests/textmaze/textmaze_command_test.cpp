@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "cli/core/cli_tool.h"
+#include "cli/cli_tool.h"
 #include "core/file_io.h"
 #include "core/recording_surface.h"
 #include "support/forwarding_surface.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/file_io.h"
-#include "textmaze/text_maze_document.h"
+#include "textmaze/textmaze_document.h"
 
 namespace vantrel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/core/cli_tool.h"
+#include "cli/cli_tool.h"
 #include "core/file_io.h"
 #include "core/recording_surface.h"
 #include "support/forwarding_surface.h"

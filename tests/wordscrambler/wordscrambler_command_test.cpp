@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/core/cli_tool.h"
+#include "cli/cli_tool.h"
 #include "core/file_io.h"
 #include "core/recording_surface.h"
-#include "wordscrambler/scrambler_document.h"
-#include "wordscrambler/scrambler_output.h"
+#include "wordscrambler/wordscrambler_document.h"
+#include "wordscrambler/wordscrambler_output.h"
 #include "support/temp_folder.h"
 
 namespace vantrel::cli {

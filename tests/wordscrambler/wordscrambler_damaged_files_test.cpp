@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/file_io.h"
-#include "wordscrambler/scrambler_document.h"
+#include "wordscrambler/wordscrambler_document.h"
 
 namespace vantrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "cli/core/cli_tool.h"
+#include "cli/cli_tool.h"
 #include "core/file_io.h"
 #include "core/record_writer.h"
 #include "core/recording_surface.h"

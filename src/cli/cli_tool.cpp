@@ -1,0 +1,137 @@
+#include "cli/cli_tool.h"
+
+#include <ostream>
+
+#include "core/cp1252.h"
+#include "core/file_io.h"
+
+namespace vantrel::cli {
+
+const std::vector<const CliTool*>& cliTools()
+{
+    // The tools this build holds, listed by the build in their usual order.
+    static const std::vector<const CliTool*> tools = {
+#define VANTREL_CLI_TOOL(folder) &folder##CliTool(),
+#include "cli_tool_list.inc"
+#undef VANTREL_CLI_TOOL
+    };
+    return tools;
+}
+
+int writeWorksheet(CliContext& context, const std::string& path, const std::string& bytes)
+{
+    const FileErrorKind error = saveFileReplacing(path, bytes);
+    if (error == FileErrorKind::None)
+        return kDone;
+    reportMessage(context, writeErrorMessage(error));
+    return kFileError;
+}
+
+void writeCopyText(CliContext& context, std::string_view cp1252)
+{
+    context.out << cp1252ToUtf8(cp1252);
+    context.out.flush();
+}
+
+int openedForOutput(CliContext& context, bool readOk, std::string_view message, bool puzzleMade)
+{
+    if (!readOk) {
+        reportMessage(context, message);
+        return kFileError;
+    }
+    if (!puzzleMade) {
+        context.err << kNoPuzzleMessage << "\n";
+        return kRefused;
+    }
+    return kDone;
+}
+
+std::unique_ptr<PrintSurface> openPdfOrReport(CliContext& context, const std::string& pdfPath)
+{
+    std::unique_ptr<PrintSurface> surface;
+    if (context.openPdf)
+        surface = context.openPdf(pdfPath);
+    if (!surface)
+        context.err << "Cannot write the PDF file " << pdfPath << "\n";
+    return surface;
+}
+
+void reportMessage(CliContext& context, std::string_view cp1252Message)
+{
+    std::string text = cp1252ToUtf8(cp1252Message);
+    // Messages join their lines with a line feed, some with CR LF or LF CR.
+    std::string clean;
+    for (char c : text) {
+        if (c != '\r')
+            clean += c;
+    }
+    context.err << clean << "\n";
+}
+
+std::optional<long> numberOption(CliContext& context, const MakeRequest& request, const std::string& name,
+                                 long minimum, long maximum)
+{
+    const auto it = request.options.find(name);
+    if (it == request.options.end())
+        return std::nullopt;
+    const std::string& value = it->second;
+    long n = 0;
+    bool ok = !value.empty() && value.size() < 10;
+    for (char c : value) {
+        if (c < '0' || c > '9') {
+            ok = false;
+            break;
+        }
+        n = n * 10 + (c - '0');
+    }
+    if (!ok || n < minimum || n > maximum) {
+        context.err << name << " takes a whole number from " << minimum << " to " << maximum << "\n";
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<int> choiceOption(CliContext& context, const MakeRequest& request, const std::string& name,
+                                const std::vector<std::string>& choices, int defaultIndex)
+{
+    const auto it = request.options.find(name);
+    if (it == request.options.end())
+        return defaultIndex;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i] == it->second)
+            return static_cast<int>(i);
+    }
+    context.err << name << " takes one of:";
+    for (const auto& c : choices)
+        context.err << " " << c;
+    context.err << "\n";
+    return std::nullopt;
+}
+
+bool flagOption(const MakeRequest& request, const std::string& name)
+{
+    return request.options.count(name) > 0;
+}
+
+int UnavailableCliTool::unavailable(CliContext& context) const
+{
+    context.err << "The " << name_ << " commands are not available in this version.\n";
+    return kUsage;
+}
+
+int UnavailableCliTool::make(const MakeRequest&, CliContext& context) const
+{
+    return unavailable(context);
+}
+
+int UnavailableCliTool::copy(const std::string&, CliContext& context) const
+{
+    return unavailable(context);
+}
+
+int UnavailableCliTool::print(const PrintRequest&, CliContext& context) const
+{
+    return unavailable(context);
+}
+
+}  // namespace vantrel::cli

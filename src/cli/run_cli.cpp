@@ -1,0 +1,279 @@
+#include "cli/run_cli.h"
+
+#include <ostream>
+
+#include "cli/input_files.h"
+#include "core/doc_paths.h"
+#include "core/file_io.h"
+
+namespace vantrel::cli {
+
+namespace {
+
+const CliTool* toolNamed(const std::string& name)
+{
+    for (const CliTool* tool : cliTools()) {
+        if (tool->name() == name)
+            return tool;
+    }
+    return nullptr;
+}
+
+const CliTool* toolForFile(const std::string& path)
+{
+    for (const CliTool* tool : cliTools()) {
+        if (hasAcceptedExtension(path, {tool->extension()}))
+            return tool;
+    }
+    return nullptr;
+}
+
+int usageError(CliContext& context, const std::string& message)
+{
+    context.err << "vantrel-cli: " << message << "\n"
+                << "Try 'vantrel-cli --help'.\n";
+    return kUsage;
+}
+
+bool parseSeed(const std::string& text, std::uint64_t& seed)
+{
+    if (text.empty() || text.size() > 19)
+        return false;
+    seed = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        seed = seed * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return true;
+}
+
+int runMake(const std::vector<std::string>& args, CliContext& context)
+{
+    if (args.size() < 2)
+        return usageError(context, "make needs a tool name");
+    const CliTool* tool = toolNamed(args[1]);
+    if (!tool)
+        return usageError(context, "unknown tool '" + args[1] + "'");
+
+    MakeRequest request;
+    std::string inputPath;
+    std::string heading;
+    std::string answerHeading;
+    bool haveHeading = false;
+    bool haveAnswerHeading = false;
+    std::optional<std::uint64_t> seed;
+    const std::string inputOption = tool->takesWords() ? "--words" : "--text";
+    const std::vector<OptionSpec> toolOptions = tool->makeOptions();
+
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size())
+                return false;
+            into = args[++i];
+            return true;
+        };
+        if (a == inputOption) {
+            if (!value(inputPath))
+                return usageError(context, a + " needs a file");
+        } else if (a == "-o") {
+            if (!value(request.outPath))
+                return usageError(context, "-o needs a file");
+        } else if (a == "--seed") {
+            std::string s;
+            std::uint64_t n = 0;
+            if (!value(s) || !parseSeed(s, n))
+                return usageError(context, "--seed needs a whole number");
+            seed = n;
+        } else if (a == "--heading") {
+            if (!value(heading))
+                return usageError(context, "--heading needs a text");
+            haveHeading = true;
+        } else if (a == "--answer-heading") {
+            if (!value(answerHeading))
+                return usageError(context, "--answer-heading needs a text");
+            haveAnswerHeading = true;
+        } else if (a == "--extra-chars") {
+            request.settings.extraCharsAllowed = true;
+        } else {
+            const OptionSpec* spec = nullptr;
+            for (const OptionSpec& o : toolOptions) {
+                if (o.name == a)
+                    spec = &o;
+            }
+            if (!spec)
+                return usageError(context, "unknown option '" + a + "' for " + std::string(tool->name()));
+            std::string v;
+            if (spec->takesValue && !value(v))
+                return usageError(context, a + " needs a value");
+            request.options[a] = v;
+        }
+    }
+    if (inputPath.empty())
+        return usageError(context, "make " + std::string(tool->name()) + " needs " + inputOption + " FILE");
+    if (request.outPath.empty())
+        return usageError(context, "make needs -o OUT");
+
+    if (haveHeading) {
+        TextFile h = parseHeadingText(heading);
+        if (!h.error.empty()) {
+            context.err << "--heading: " << h.error << "\n";
+            return kRefused;
+        }
+        request.settings.worksheetHeading = h.text;
+    }
+    if (haveAnswerHeading) {
+        TextFile h = parseHeadingText(answerHeading);
+        if (!h.error.empty()) {
+            context.err << "--answer-heading: " << h.error << "\n";
+            return kRefused;
+        }
+        request.settings.answerHeading = h.text;
+    }
+
+    const FileBytes input = readWholeFile(inputPath);
+    if (!input.ok()) {
+        const auto message = readErrorMessage(input.error);
+        context.err << inputPath << ": " << message.value_or("Cannot read file.") << "\n";
+        return kFileError;
+    }
+    if (tool->takesWords()) {
+        WordsFile words = parseWordsFile(input.bytes);
+        if (!words.error.empty()) {
+            context.err << inputPath << ": " << words.error << "\n";
+            return kRefused;
+        }
+        request.rows = std::move(words.rows);
+    } else {
+        TextFile text = parseTextFile(input.bytes);
+        if (!text.error.empty()) {
+            context.err << inputPath << ": " << text.error << "\n";
+            return kRefused;
+        }
+        request.text = std::move(text.text);
+    }
+
+    std::unique_ptr<Random> random;
+    if (seed)
+        random = std::make_unique<SeededRandom>(*seed);
+    else
+        random = std::make_unique<ClockRandom>();
+    request.random = random.get();
+    return tool->make(request, context);
+}
+
+int runCopy(const std::vector<std::string>& args, CliContext& context)
+{
+    if (args.size() != 2)
+        return usageError(context, "copy takes one worksheet file");
+    const CliTool* tool = toolForFile(args[1]);
+    if (!tool)
+        return usageError(context, "'" + args[1] + "' is not a worksheet file (.vnw .vnx .vns .txm .txc .txs)");
+    return tool->copy(args[1], context);
+}
+
+int runPrint(const std::vector<std::string>& args, CliContext& context)
+{
+    PrintRequest request;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--pdf") {
+            if (i + 1 >= args.size())
+                return usageError(context, "--pdf needs a file");
+            request.pdfPath = args[++i];
+        } else if (a == "--answers") {
+            request.answers = true;
+        } else if (a == "--clues") {
+            if (i + 1 >= args.size())
+                return usageError(context, "--clues needs words, clues or none");
+            const std::string& v = args[++i];
+            if (v == "words")
+                request.clueMode = 1;
+            else if (v == "clues")
+                request.clueMode = 2;
+            else if (v == "none")
+                request.clueMode = 0;
+            else
+                return usageError(context, "--clues takes words, clues or none");
+        } else if (a == "--number-lines") {
+            request.numberLines = true;
+        } else if (a == "--double-space") {
+            request.doubleSpace = true;
+        } else if (a == "--single-space") {
+            request.doubleSpace = false;
+        } else if (!a.empty() && a[0] == '-') {
+            return usageError(context, "unknown option '" + a + "' for print");
+        } else if (request.path.empty()) {
+            request.path = a;
+        } else {
+            return usageError(context, "print takes one worksheet file");
+        }
+    }
+    if (request.path.empty())
+        return usageError(context, "print needs a worksheet file");
+    if (request.pdfPath.empty())
+        return usageError(context, "print needs --pdf OUT.pdf");
+    const CliTool* tool = toolForFile(request.path);
+    if (!tool)
+        return usageError(context, "'" + request.path + "' is not a worksheet file (.vnw .vnx .vns .txm .txc .txs)");
+    return tool->print(request, context);
+}
+
+}  // namespace
+
+std::string usageText()
+{
+    return "Usage:\n"
+           "  vantrel-cli make TOOL (--words FILE | --text FILE) [options] -o OUT\n"
+           "  vantrel-cli copy FILE\n"
+           "  vantrel-cli print FILE --pdf OUT.pdf [--answers] [print options]\n"
+           "  vantrel-cli --help | --version\n"
+           "\n"
+           "Tools: wordsearch crossword wordscrambler (--words) and\n"
+           "       textmaze codebreaker textscrambler (--text).\n"
+           "A words file has one row per line, word<TAB>clue, at most 25 rows.\n"
+           "\n"
+           "Common options of make:\n"
+           "  --seed N               repeatable puzzles\n"
+           "  --heading TEXT         worksheet heading and instructions (LF for a new line)\n"
+           "  --answer-heading TEXT  answer sheet heading\n"
+           "  --extra-chars          word boxes take spaces, digits and punctuation\n"
+           "\n"
+           "Tool options of make:\n"
+           "  wordsearch:    --size N (8..20) --directions DIGITS --case upper|lower --distracters\n"
+           "  wordscrambler: --case typed|lower|upper\n"
+           "  textmaze:      --across W --down H --fill C --case typed|upper|lower --spaced --boxed\n"
+           "  codebreaker:   --move N (1..25) --code all|vowels|consonants --y-consonant\n"
+           "                 --case typed|upper|lower --reveal LETTERS\n"
+           "  textscrambler: --style letters|words|sentences --case typed|upper|lower\n"
+           "\n"
+           "Print options:\n"
+           "  --clues words|clues|none  --number-lines  --double-space  --single-space\n"
+           "\n"
+           "Exit status: 0 done, 1 usage error, 2 input refused, 3 file error.\n";
+}
+
+int runCli(const std::vector<std::string>& args, CliContext& context)
+{
+    if (args.empty())
+        return usageError(context, "no command given");
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h") {
+        context.out << usageText();
+        return kDone;
+    }
+    if (command == "--version") {
+        context.out << "vantrel-cli " << VANTREL_VERSION << "\n";
+        return kDone;
+    }
+    if (command == "make")
+        return runMake(args, context);
+    if (command == "copy")
+        return runCopy(args, context);
+    if (command == "print")
+        return runPrint(args, context);
+    return usageError(context, "unknown command '" + command + "'");
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,155 @@
+#include <ostream>
+#include <set>
+
+#include "cli/cli_tool.h"
+#include "codebreaker/codebreaker_document.h"
+#include "codebreaker/codebreaker_file.h"
+#include "codebreaker/codebreaker_output.h"
+#include "core/input_rules.h"
+#include "core/page_layout.h"
+
+namespace vantrel::cli {
+
+namespace {
+
+using namespace vantrel::codebreaker;
+
+constexpr const char* kEmptyTextMessage = "There is no text to code.";
+
+// The code letters named by --reveal ("QXZ", any case): nullopt when it holds
+// anything but letters A to Z.
+std::optional<std::set<int>> revealedLetters(const std::string& value)
+{
+    std::set<int> letters;
+    for (char c : value) {
+        const int letter = letterNumber(static_cast<unsigned char>(c));
+        if (letter == 0)
+            return std::nullopt;
+        letters.insert(letter);
+    }
+    return letters;
+}
+
+class CodebreakerCliTool : public CliTool {
+public:
+    std::string_view name() const override { return "codebreaker"; }
+    std::string_view extension() const override { return ".txc"; }
+    bool takesWords() const override { return false; }
+
+    std::vector<OptionSpec> makeOptions() const override
+    {
+        return {{"--move", true}, {"--code", true}, {"--y-consonant", false}, {"--case", true}, {"--reveal", true}};
+    }
+
+    int make(const MakeRequest& request, CliContext& context) const override
+    {
+        std::optional<long> move;
+        if (request.options.count("--move")) {
+            move = numberOption(context, request, "--move", 1, 25);
+            if (!move)
+                return kUsage;
+        }
+        const auto code = choiceOption(context, request, "--code", {"all", "vowels", "consonants"}, 0);
+        if (!code)
+            return kUsage;
+        if (move && *code != 0) {
+            context.err << "--move moves every letter: it cannot be used with --code vowels or consonants\n";
+            return kUsage;
+        }
+        const auto caseChoice = choiceOption(context, request, "--case", {"typed", "upper", "lower"}, 0);
+        if (!caseChoice)
+            return kUsage;
+        std::set<int> reveal;
+        if (const auto it = request.options.find("--reveal"); it != request.options.end()) {
+            const auto letters = revealedLetters(it->second);
+            if (!letters) {
+                context.err << "--reveal takes the code letters to give away, A to Z\n";
+                return kUsage;
+            }
+            reveal = *letters;
+        }
+
+        AppSettings app = request.settings;
+        CodeDocument document(app);
+        document.setUp(typeIntoTextBox(request.text));
+        // Set-up empties the headings; the command line's stand as if typed
+        // into the Headings dialog afterwards.
+        app.worksheetHeading = request.settings.worksheetHeading;
+        app.answerHeading = request.settings.answerHeading;
+        CodeSettings& settings = document.settings();
+        settings.codeWhat = static_cast<CodeWhat>(*code);
+        settings.moveBy = static_cast<std::int16_t>(move.value_or(0));
+        settings.yIsVowel = !flagOption(request, "--y-consonant");
+        app.caseMode = static_cast<std::int16_t>(*caseChoice);
+
+        if (!document.makePuzzle(*request.random)) {
+            reportMessage(context, kEmptyTextMessage);
+            return kRefused;
+        }
+        for (int letter : reveal) {
+            if (!document.isRevealed(letter))
+                document.clickColumn(letter);
+        }
+        return writeWorksheet(context, request.outPath, writeCodeFile(document));
+    }
+
+    int copy(const std::string& path, CliContext& context) const override
+    {
+        AppSettings app;
+        CodeDocument document(app);
+        const int status = open(document, path, context);
+        if (status != kDone)
+            return status;
+        writeCopyText(context, copyPuzzleText(document));
+        return kDone;
+    }
+
+    int print(const PrintRequest& request, CliContext& context) const override
+    {
+        AppSettings app;
+        CodeDocument document(app);
+        const int status = open(document, request.path, context);
+        if (status != kDone)
+            return status;
+
+        // As the print dialogs take them: the numbering box counts only for
+        // a text with line breaks, and an empty heading gets the suggested one.
+        const PrintDialogChoices shown = document.printDialogChoices();
+        document.acceptPrintChoices(request.numberLines.value_or(shown.numberLines),
+                                    request.doubleSpace.value_or(shown.doubleSpace));
+        app.worksheetHeading = document.suggestedWorksheetHeading();
+        app.answerHeading = document.suggestedAnswerHeading();
+
+        const auto surface = openPdfOrReport(context, request.pdfPath);
+        if (!surface)
+            return kFileError;
+        if (request.answers) {
+            printAnswerHeading(*surface, app, ToolKind::CodeBreaker);
+            printCodeAnswerBody(*surface, document);
+        } else {
+            printHeadingBlock(*surface, app, ToolKind::CodeBreaker);
+            printCodeWorksheetBody(*surface, document);
+        }
+        surface->endDocument();
+        return kDone;
+    }
+
+private:
+    // Opens the file as the Code Breaker opens it; kDone only when it holds a
+    // made puzzle.
+    static int open(CodeDocument& document, const std::string& path, CliContext& context)
+    {
+        const FileResult result = document.open(path);
+        return openedForOutput(context, result.ok, result.message, document.puzzleExists());
+    }
+};
+
+}  // namespace
+
+const CliTool& codebreakerCliTool()
+{
+    static const CodebreakerCliTool tool;
+    return tool;
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,109 @@
+// vantrel-cli's crossword commands: make a .vnx from a words file, copy its
+// Copy Puzzle text, print its worksheet or answer sheet to PDF. Each goes
+// through the same document model the Crossword Maker window uses.
+#include <ostream>
+
+#include "cli/cli_tool.h"
+#include "core/input_rules.h"
+#include "crossword/crossword_document.h"
+#include "crossword/crossword_maker.h"
+#include "crossword/crossword_sheets.h"
+
+namespace vantrel::cli {
+
+namespace {
+
+constexpr const char* kNoWordsMessage = "There are no words of 1 to 20 letters to make a crossword from.";
+
+class CrosswordCliTool : public CliTool {
+public:
+    std::string_view name() const override { return "crossword"; }
+    std::string_view extension() const override { return ".vnx"; }
+    bool takesWords() const override { return true; }
+    std::vector<OptionSpec> makeOptions() const override { return {}; }
+
+    int make(const MakeRequest& request, CliContext& context) const override
+    {
+        AppSettings settings = request.settings;
+        CrosswordDocument document(settings);
+        document.setUp();
+        // The rows arrive as if typed into the boxes.
+        for (std::size_t row = 0; row < request.rows.size() && row < kCrosswordRows; ++row) {
+            const int r = static_cast<int>(row);
+            document.setWord(r, typeIntoWordBox(request.rows[row].word, settings.extraCharsAllowed));
+            document.setClue(r, typeIntoClueBox(request.rows[row].clue, kCrosswordClueLimit));
+        }
+        settings.worksheetHeading = request.settings.worksheetHeading;
+        settings.answerHeading = request.settings.answerHeading;
+        if (!document.anyWord()) {
+            reportMessage(context, kNoWordsMessage);
+            return kRefused;
+        }
+
+        CrosswordMaker maker(document, *request.random, false);
+        maker.run();
+        if (maker.nothingToLay()) {
+            reportMessage(context, kNoWordsMessage);
+            return kRefused;
+        }
+        if (maker.message())
+            reportMessage(context, *maker.message());
+        return writeWorksheet(context, request.outPath, document.fileBytes());
+    }
+
+    int copy(const std::string& path, CliContext& context) const override
+    {
+        AppSettings settings;
+        CrosswordDocument document(settings);
+        if (const int status = open(document, path, context); status != kDone)
+            return status;
+        const CrosswordSheets sheets(document.rows(), document.puzzle(), settings);
+        writeCopyText(context, sheets.copyPuzzleText());
+        return kDone;
+    }
+
+    int print(const PrintRequest& request, CliContext& context) const override
+    {
+        AppSettings settings;
+        CrosswordDocument document(settings);
+        if (const int status = open(document, request.path, context); status != kDone)
+            return status;
+        if (request.clueMode)
+            settings.clueMode = *request.clueMode;
+        // The headings the print dialogs offer when none is set.
+        if (request.answers)
+            settings.answerHeading = document.suggestedAnswerHeading();
+        else
+            settings.worksheetHeading = document.suggestedWorksheetHeading();
+
+        std::unique_ptr<PrintSurface> surface = openPdfOrReport(context, request.pdfPath);
+        if (!surface)
+            return kFileError;
+        const CrosswordSheets sheets(document.rows(), document.puzzle(), settings);
+        const CrosswordPrintResult result = request.answers ? sheets.printAnswers(*surface)
+                                                            : sheets.printWorksheet(*surface);
+        if (!result.done) {
+            reportMessage(context, result.message.empty() ? "The sheet could not be printed." : result.message);
+            return kFileError;
+        }
+        return kDone;
+    }
+
+private:
+    static int open(CrosswordDocument& document, const std::string& path, CliContext& context)
+    {
+        document.setUp();
+        const CrosswordOpenResult result = document.open(path);
+        return openedForOutput(context, result.ok, result.message, document.puzzleExists());
+    }
+};
+
+}  // namespace
+
+const CliTool& crosswordCliTool()
+{
+    static const CrosswordCliTool tool;
+    return tool;
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,102 @@
+#include <memory>
+
+#include "cli/cli_tool.h"
+#include "wordscrambler/wordscrambler_document.h"
+#include "wordscrambler/wordscrambler_input.h"
+#include "wordscrambler/wordscrambler_output.h"
+
+namespace vantrel::cli {
+
+namespace {
+
+inline constexpr const char* kNoWordsMessage = "There are no words to scramble.";
+
+// `vantrel-cli` for the Word Scrambler: make scrambles a words file as Scramble
+// All Words does and saves the `.vns` file; copy and print open a `.vns` file
+// as the window opens it and give Copy Puzzle, Print or Print Answers.
+class WordScramblerCliTool : public CliTool {
+public:
+    std::string_view name() const override { return "wordscrambler"; }
+    std::string_view extension() const override { return kScramblerExtension; }
+    bool takesWords() const override { return true; }
+    std::vector<OptionSpec> makeOptions() const override { return {{"--case", true}}; }
+
+    int make(const MakeRequest& request, CliContext& context) const override
+    {
+        // --case names WordCase 0, 1 and 2 in that order.
+        const auto wordCase = choiceOption(context, request, "--case", {"typed", "lower", "upper"}, 0);
+        if (!wordCase)
+            return kUsage;
+
+        AppSettings settings = request.settings;
+        ScramblerDocument document(settings);
+        document.setUp();
+        settings.worksheetHeading = request.settings.worksheetHeading;
+        settings.answerHeading = request.settings.answerHeading;
+        settings.caseMode = static_cast<std::int16_t>(*wordCase);
+
+        for (std::size_t i = 0; i < request.rows.size() && i < kScramblerRowCount; ++i)
+            document.editWord(static_cast<int>(i),
+                              typeIntoScramblerBox(request.rows[i].word, settings.extraCharsAllowed));
+        if (!document.hasWords()) {
+            reportMessage(context, kNoWordsMessage);
+            return kRefused;
+        }
+        ClockRandom clock;
+        document.scrambleAllWords(request.random ? *request.random : clock);
+        return writeWorksheet(context, request.outPath, document.fileBytes());
+    }
+
+    int copy(const std::string& path, CliContext& context) const override
+    {
+        AppSettings settings;
+        ScramblerDocument document(settings);
+        if (const int status = open(document, path, context); status != kDone)
+            return status;
+        writeCopyText(context, scramblerCopyPuzzleText(document));
+        return kDone;
+    }
+
+    int print(const PrintRequest& request, CliContext& context) const override
+    {
+        AppSettings settings;
+        ScramblerDocument document(settings);
+        if (const int status = open(document, request.path, context); status != kDone)
+            return status;
+        document.setPrintChoices(request.numberLines.value_or(document.numberLines()),
+                                 request.doubleSpace.value_or(document.doubleSpace()));
+        // The print dialogs' suggestions, as OK takes them.
+        if (request.answers)
+            settings.answerHeading = document.suggestedAnswerHeading();
+        else
+            settings.worksheetHeading = document.suggestedWorksheetHeading();
+
+        std::unique_ptr<PrintSurface> surface = openPdfOrReport(context, request.pdfPath);
+        if (!surface)
+            return kFileError;
+        if (request.answers)
+            printScramblerAnswers(*surface, document);
+        else
+            printScramblerWorksheet(*surface, document);
+        surface->endDocument();
+        return kDone;
+    }
+
+private:
+    static int open(ScramblerDocument& document, const std::string& path, CliContext& context)
+    {
+        document.setUp();
+        const ScramblerFileResult result = document.openFile(path);
+        return openedForOutput(context, result.ok, result.message, document.canPrint());
+    }
+};
+
+}  // namespace
+
+const CliTool& wordscramblerCliTool()
+{
+    static const WordScramblerCliTool tool;
+    return tool;
+}
+
+}  // namespace vantrel::cli

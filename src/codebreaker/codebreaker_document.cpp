@@ -1,0 +1,338 @@
+#include "codebreaker/codebreaker_document.h"
+
+#include "codebreaker/codebreaker_file.h"
+#include "core/page_layout.h"
+#include "core/doc_paths.h"
+#include "core/file_io.h"
+
+namespace vantrel::codebreaker {
+
+void CodeDocument::setUp(std::string handedText)
+{
+    plainText_ = std::move(handedText);
+    app_.worksheetHeading.clear();
+    app_.answerHeading.clear();
+    app_.documentPath.clear();
+    app_.documentName.clear();
+    settings_ = CodeSettings{};
+    clearPuzzle();
+    puzzleExists_ = false;
+    numberLines_ = false;
+    doubleSpace_ = false;
+    view_ = CodeView::Text;
+    recordSaved();
+    app_.modified = false;
+    takeUndoSnapshot();
+    armCheckpoint();
+}
+
+void CodeDocument::newDocument()
+{
+    plainText_.clear();
+    clearPuzzle();
+    app_.worksheetHeading.clear();
+    app_.answerHeading.clear();
+    app_.documentPath.clear();
+    app_.documentName.clear();
+    puzzleExists_ = false;
+    view_ = CodeView::Text;
+    app_.modified = false;
+    recordSaved();
+    takeUndoSnapshot();
+    armCheckpoint();
+}
+
+void CodeDocument::editText(std::string text)
+{
+    plainText_ = std::move(text);
+    puzzleExists_ = false;
+}
+
+bool CodeDocument::makePuzzle(Random& random)
+{
+    if (plainText_.empty())
+        return false;
+    clearPuzzle();
+    const FoldedText folded = foldAccents(plainText_, settings_.codeWhat, settings_.yIsVowel);
+    hasLineBreaks_ = folded.hadLineBreak;
+    if (settings_.moveBy != 0)
+        key_ = makeShiftKey(settings_.moveBy);
+    else
+        key_ = makeRandomKey(settings_.codeWhat, settings_.yIsVowel, random);
+    codedText_ = encodeText(folded.text, key_);
+    puzzleExists_ = true;
+    app_.modified = true;
+    armCheckpoint();
+    view_ = CodeView::Puzzle;
+    return true;
+}
+
+void CodeDocument::showTextView()
+{
+    view_ = CodeView::Text;
+    armCheckpoint();
+}
+
+bool CodeDocument::showPuzzleView()
+{
+    if (!puzzleExists_)
+        return false;
+    view_ = CodeView::Puzzle;
+    return true;
+}
+
+void CodeDocument::setPrintChoices(bool numberLines, bool doubleSpace)
+{
+    numberLines_ = numberLines;
+    doubleSpace_ = doubleSpace;
+}
+
+void CodeDocument::setPuzzle(std::string codedText, const CodeKey& key, const RevealedFlags& revealed)
+{
+    codedText_ = std::move(codedText);
+    key_ = key;
+    revealed_ = revealed;
+}
+
+void CodeDocument::clearPuzzle()
+{
+    codedText_.clear();
+    key_ = CodeKey{};
+    revealed_ = RevealedFlags{};
+    hasLineBreaks_ = false;
+}
+
+void CodeDocument::updateLineBreaksFromCodedText()
+{
+    hasLineBreaks_ = codedText_.find_first_of("\r\n") != std::string::npos;
+}
+
+bool acceptsOpenPath(const std::string& path)
+{
+    return hasAcceptedExtension(path, {".txc", ".txs", ".txm"});
+}
+
+std::string codeBreakerCaption(const std::string& documentName)
+{
+    return "Vantrel - Code Breaker - " + (documentName.empty() ? std::string("Untitled") : documentName);
+}
+
+double keyPanelColumnX(int column)
+{
+    if (column <= 4)
+        return 30 + 270 * (column - 1);
+    return 1080 + 270 * (column - 5);
+}
+
+char CodeDocument::solutionLetter(int code) const
+{
+    if (code < 1 || code > kLetterCount)
+        return ' ';
+    const int plain = key_.isPermutation() ? key_.plainLetterOf(code) : 0;
+    if (plain == 0)
+        return ' ';
+    if (plain == code && !isRevealed(code))
+        return '-';
+    return static_cast<char>('A' + plain - 1);
+}
+
+KeyColumnView CodeDocument::keyColumn(int column) const
+{
+    KeyColumnView view;
+    if (column < 1 || column > kLetterCount)
+        return view;
+    view.codeLetter = static_cast<char>('A' + column - 1);
+    const bool uncoded = key_[column] == column;
+    view.codeLetterColor = uncoded && !isRevealed(column) ? kUncodedLetterGrey : kBlack;
+    view.solution = solutionLetter(column);
+    view.highlighted = isRevealed(column);
+    return view;
+}
+
+void CodeDocument::clickColumn(int column)
+{
+    if (!puzzleExists_ || column < 1 || column > kLetterCount)
+        return;
+    passCheckpoint();
+    revealed_[column - 1] = !revealed_[column - 1];
+}
+
+void CodeDocument::doubleClickSolution(int column)
+{
+    if (!puzzleExists_)
+        return;
+    for (int k = 1; k <= kLetterCount; ++k) {
+        if (k != column && solutionLetter(k) != '-')
+            clickColumn(k);
+    }
+}
+
+void CodeDocument::doubleClickCodeLetter(int)
+{
+}
+
+void CodeDocument::takeUndoSnapshot()
+{
+    undo_ = {app_.documentName, plainText_, app_.puzzleFont, key_,     revealed_,
+             codedText_,        settings_,  app_.caseMode,   puzzleExists_};
+}
+
+bool CodeDocument::passCheckpoint()
+{
+    if (!checkpointArmed_)
+        return false;
+    takeUndoSnapshot();
+    checkpointArmed_ = false;
+    return true;
+}
+
+void CodeDocument::undo()
+{
+    app_.documentName = undo_.documentName;
+    plainText_ = undo_.plainText;
+    app_.puzzleFont = undo_.puzzleFont;
+    key_ = undo_.key;
+    revealed_ = undo_.revealed;
+    codedText_ = undo_.codedText;
+    settings_ = undo_.settings;
+    app_.caseMode = undo_.caseMode;
+    puzzleExists_ = undo_.puzzleExists;
+    // The numbering choice follows the restored text.
+    updateLineBreaksFromCodedText();
+    if (!puzzleExists_)
+        view_ = CodeView::Text;
+    armCheckpoint();
+}
+
+CodeSavedState CodeDocument::currentState() const
+{
+    return {app_.worksheetHeading, app_.answerHeading, app_.puzzleFont, app_.headingFont, puzzleExists_,
+            plainText_,            settings_,          app_.caseMode,   numberLines_,     doubleSpace_,
+            revealed_};
+}
+
+bool CodeDocument::compareWithSaved()
+{
+    const bool differs = !(currentState() == saved_);
+    if (differs)
+        app_.modified = true;
+    return differs;
+}
+
+CodeOptionsForm CodeDocument::beginOptions()
+{
+    takeUndoSnapshot();
+    return CodeOptionsForm::fill(settings_, app_.caseMode, app_.puzzleFont);
+}
+
+OptionsOutcome CodeDocument::finishOptions(const std::optional<OptionsChange>& change, Random& random)
+{
+    OptionsOutcome outcome;
+    if (!change || !puzzleExists_)
+        return outcome;
+    outcome.enableUndo = change->layoutChanged || change->appearanceChanged;
+    if (change->layoutChanged) {
+        if (view_ == CodeView::Puzzle) {
+            makePuzzle(random);
+            outcome.action = OptionsAction::MakeAgain;
+        } else {
+            puzzleExists_ = false;
+            outcome.action = OptionsAction::Discard;
+        }
+    } else if (change->appearanceChanged && view_ == CodeView::Puzzle) {
+        outcome.action = OptionsAction::Redraw;
+    }
+    return outcome;
+}
+
+PrintDialogChoices CodeDocument::printDialogChoices() const
+{
+    return {hasLineBreaks_, hasLineBreaks_ && numberLines_, doubleSpace_};
+}
+
+void CodeDocument::acceptPrintChoices(bool numberLines, bool doubleSpace)
+{
+    numberLines_ = hasLineBreaks_ && numberLines;
+    doubleSpace_ = doubleSpace;
+}
+
+std::string CodeDocument::suggestedWorksheetHeading() const
+{
+    if (!app_.worksheetHeading.empty())
+        return app_.worksheetHeading;
+    return documentTitle(app_.documentName);
+}
+
+std::string CodeDocument::suggestedAnswerHeading() const
+{
+    if (!app_.answerHeading.empty())
+        return app_.answerHeading;
+    return vantrel::suggestedAnswerHeading(app_.documentName);
+}
+
+FileResult CodeDocument::open(const std::string& path)
+{
+    plainText_.clear();
+    app_.worksheetHeading.clear();
+    app_.answerHeading.clear();
+    clearPuzzle();
+    puzzleExists_ = false;
+
+    const bool sibling = endsWithType(path, "txm") || endsWithType(path, "txs");
+    FileErrorKind error = FileErrorKind::None;
+    const FileBytes file = readWholeFile(path);
+    if (!file.ok()) {
+        error = file.error;
+    } else if (sibling) {
+        SiblingText text = readSiblingText(file.bytes);
+        error = text.error;
+        if (error == FileErrorKind::None) {
+            plainText_ = std::move(text.text);
+            app_.caseMode = static_cast<std::int16_t>(CaseMode::AsTyped);
+        }
+    } else {
+        error = readCodeFile(file.bytes, *this);
+    }
+
+    updateLineBreaksFromCodedText();
+    const bool ok = error == FileErrorKind::None;
+    if (!ok || sibling)
+        puzzleExists_ = false;
+    view_ = puzzleExists_ ? CodeView::Puzzle : CodeView::Text;
+    recordSaved();
+    takeUndoSnapshot();
+    armCheckpoint();
+    app_.currentFolder = folderOf(path);
+    // A sibling's file, or one that could not be read whole, leaves the
+    // document untitled, so that Save asks for a name instead of writing over
+    // the file that was opened.
+    if (ok && !sibling) {
+        app_.documentPath = path;
+        app_.documentName = documentNameOf(path);
+    } else {
+        app_.documentPath.clear();
+        app_.documentName.clear();
+    }
+    app_.modified = false;
+    if (ok)
+        return {};
+    return {false, readErrorMessage(error).value_or("Error!")};
+}
+
+FileResult CodeDocument::saveTo(const std::string& path)
+{
+    const FileErrorKind error = saveFileReplacing(path, writeCodeFile(*this));
+    if (error != FileErrorKind::None) {
+        app_.saveCancelled = true;
+        return {false, writeErrorMessage(error)};
+    }
+    app_.documentPath = path;
+    app_.documentName = documentNameOf(path);
+    app_.currentFolder = folderOf(path);
+    app_.modified = false;
+    recordSaved();
+    takeUndoSnapshot();
+    return {};
+}
+
+}  // namespace vantrel::codebreaker

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "codebreaker/codebreaker_options.h"
+#include "codebreaker/codebreaker_coding.h"
+#include "core/app_settings.h"
+#include "core/draw_list.h"
+#include "core/random.h"
+
+namespace vantrel::codebreaker {
+
+// Flags indexed by code letter number - 1 (one per column of the key panel).
+using RevealedFlags = std::array<bool, kLetterCount>;
+
+// What one column of the key panel shows: the fixed code letter on top, the
+// solution letter (or "-") below, and their colours.
+struct KeyColumnView {
+    char codeLetter = 'A';
+    Rgb codeLetterColor = 0x000000;  // grey for a letter that is not coded and not revealed
+    char solution = ' ';             // ' ' while there is no key
+    bool highlighted = false;        // white on the highlight colour, else black on white
+};
+
+inline constexpr Rgb kUncodedLetterGrey = 0xC0C0C0;
+
+// The left edge of key-panel column j (1-26) inside the panel, in twips: the
+// columns start at 30, 300, 570, 840, then 1080 and every 270 twips after it.
+double keyPanelColumnX(int column);
+inline constexpr double kKeyBoxWidth = 300;
+inline constexpr double kKeyBoxHeight = 270;
+inline constexpr double kCodeLetterBoxY = 15;
+inline constexpr double kSolutionBoxY = 300;
+
+// The values Undo brings back.
+struct CodeUndoSnapshot {
+    std::string documentName;
+    std::string plainText;
+    FontSpec puzzleFont;
+    CodeKey key;
+    RevealedFlags revealed{};
+    std::string codedText;
+    CodeSettings settings;
+    std::int16_t caseMode = 0;
+    bool puzzleExists = false;
+};
+
+// The values the file stores, compared before the save prompt.
+struct CodeSavedState {
+    std::string worksheetHeading;
+    std::string answerHeading;
+    FontSpec puzzleFont;
+    FontSpec headingFont;
+    bool puzzleExists = false;
+    std::string plainText;
+    CodeSettings settings;
+    std::int16_t caseMode = 0;
+    bool numberLines = false;
+    bool doubleSpace = false;
+    RevealedFlags revealed{};
+
+    bool operator==(const CodeSavedState&) const = default;
+};
+
+// The Code Breaker's file types and dialog texts.
+inline constexpr const char* kCodeExtension = ".txc";
+inline constexpr const char* kCodeOpenFilter =
+    "Code Breaker Files (*.txc)|*.txc|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*";
+inline constexpr const char* kCodeSaveAsFilter = "Code Breaker (*.txc)|*.txc";
+
+// The open dialog comes back until the chosen name ends in one of the three
+// text-tool extensions (case-sensitive).
+bool acceptsOpenPath(const std::string& path);
+
+// "Vantrel - Code Breaker - " and the document name, or "Untitled".
+std::string codeBreakerCaption(const std::string& documentName);
+
+// Which of the window's two views is shown.
+enum class CodeView { Text, Puzzle };
+
+// What the window does once the options dialog has closed.
+enum class OptionsAction { Nothing, Discard, MakeAgain, Redraw };
+
+struct OptionsOutcome {
+    OptionsAction action = OptionsAction::Nothing;
+    bool enableUndo = false;
+};
+
+// The print choices as the print dialogs show them.
+struct PrintDialogChoices {
+    bool numberLinesEnabled = false;
+    bool numberLines = false;
+    bool doubleSpace = false;
+};
+
+// Result of opening or saving a file: `message` holds the tool's words for a
+// failure ("Error!", "File not found!", ...), empty on success.
+struct FileResult {
+    bool ok = true;
+    std::string message;
+};
+
+// The Code Breaker's document: the passage (`plainText`, CR LF line breaks,
+// Windows-1252), the coding settings, the made puzzle and the print choices.
+// The process-wide values it shares (fonts, headings, `caseMode`, document
+// name and `modified`) stay in the AppSettings it is given.
+//
+// A made puzzle is a key (a permutation of 1..26, see CodeKey), `codedText`
+// (the folded text written through the key, in its typed case; `caseMode` is
+// applied only when the text is shown, printed or copied) and the `revealed`
+// flags of the key panel, indexed by code letter: a revealed code letter has
+// its solution printed on the worksheet. While `puzzleExists` is false the
+// key, codedText and flags may hold leftovers that nothing shows.
+//
+// Undo keeps one snapshot. The checkpoint is "armed" after every point the
+// user may want to come back to (set-up, New, Open, Make Puzzle, View > Text);
+// the first change after it (a text edit, a click on the key panel) takes the
+// snapshot and disarms it.
+class CodeDocument {
+public:
+    explicit CodeDocument(AppSettings& app) : app_(app) {}
+
+    // --- State -----------------------------------------------------------
+    const std::string& plainText() const { return plainText_; }
+    const CodeSettings& settings() const { return settings_; }
+    CodeSettings& settings() { return settings_; }
+    const CodeKey& key() const { return key_; }
+    const RevealedFlags& revealed() const { return revealed_; }
+    bool isRevealed(int code) const { return code >= 1 && code <= kLetterCount && revealed_[code - 1]; }
+    const std::string& codedText() const { return codedText_; }
+    bool hasLineBreaks() const { return hasLineBreaks_; }
+    bool puzzleExists() const { return puzzleExists_; }
+    bool numberLines() const { return numberLines_; }
+    bool doubleSpace() const { return doubleSpace_; }
+    CodeView view() const { return view_; }
+    bool checkpointArmed() const { return checkpointArmed_; }
+    const AppSettings& app() const { return app_; }
+    AppSettings& app() { return app_; }
+
+    // --- Life cycle ------------------------------------------------------
+    // The window is brought up with the text handed over (CR LF breaks).
+    // `caseMode` is taken over as the previous tool left it.
+    void setUp(std::string handedText);
+    // File > New, after the save prompt.
+    void newDocument();
+    // The text box changed: the made puzzle no longer belongs to the text.
+    void editText(std::string text);
+    // Takes the text exactly as a file gave it, keeping the puzzle.
+    void setPlainText(std::string text) { plainText_ = std::move(text); }
+    // Make Puzzle: refused (false) while the text is empty.
+    bool makePuzzle(Random& random);
+    void showTextView();
+    // View > Puzzle; false when there is no puzzle to show.
+    bool showPuzzleView();
+
+    // Values restored from a file; the reader checks them first.
+    void setPrintChoices(bool numberLines, bool doubleSpace);
+    void setPuzzle(std::string codedText, const CodeKey& key, const RevealedFlags& revealed);
+    void setCodedText(std::string codedText) { codedText_ = std::move(codedText); }
+    void clearPuzzle();
+    void setPuzzleExists(bool exists) { puzzleExists_ = exists; }
+    void updateLineBreaksFromCodedText();
+
+    // --- Key panel -------------------------------------------------------
+    // The upper-case plain letter written as code letter `code`, "-" for a
+    // letter that is not coded unless it is revealed; ' ' with no key.
+    char solutionLetter(int code) const;
+    KeyColumnView keyColumn(int column) const;
+    // A click on either box of column j (1-26).
+    void clickColumn(int column);
+    // A double click on the solution box of column j, after its first click:
+    // every other column whose solution box shows a letter is clicked too.
+    void doubleClickSolution(int column);
+    // A double click on a code-letter box adds nothing to its first click.
+    void doubleClickCodeLetter(int column);
+
+    // --- Undo ------------------------------------------------------------
+    void takeUndoSnapshot();
+    void armCheckpoint() { checkpointArmed_ = true; }
+    // At the first change after the checkpoint: takes the snapshot, disarms
+    // it and returns true (the window then enables Undo in the text view).
+    bool passCheckpoint();
+    void undo();
+    const CodeUndoSnapshot& undoSnapshot() const { return undo_; }
+
+    // --- Save prompt -----------------------------------------------------
+    CodeSavedState currentState() const;
+    void recordSaved() { saved_ = currentState(); }
+    // Sets `modified` when the document differs from the saved state.
+    bool compareWithSaved();
+
+    // --- Options dialog --------------------------------------------------
+    // Opening the dialog: takes the undo snapshot and returns the filled form.
+    CodeOptionsForm beginOptions();
+    // After the dialog: `change` is nullopt for Cancel. Discards or makes the
+    // puzzle again as the change requires.
+    OptionsOutcome finishOptions(const std::optional<OptionsChange>& change, Random& random);
+
+    // --- Printing --------------------------------------------------------
+    PrintDialogChoices printDialogChoices() const;
+    // OK in a print dialog: the numbering box counts only while enabled.
+    void acceptPrintChoices(bool numberLines, bool doubleSpace);
+    // The headings the print dialogs suggest when none is set.
+    std::string suggestedWorksheetHeading() const;
+    std::string suggestedAnswerHeading() const;
+
+    // --- Files -----------------------------------------------------------
+    // Open: `path` ends in .txc, .txm or .txs.
+    FileResult open(const std::string& path);
+    // Writes the .txc file at `path` (the window has added the extension).
+    FileResult saveTo(const std::string& path);
+
+private:
+    AppSettings& app_;
+    std::string plainText_;
+    CodeSettings settings_;
+    CodeKey key_;
+    RevealedFlags revealed_{};
+    std::string codedText_;
+    bool hasLineBreaks_ = false;
+    bool puzzleExists_ = false;
+    bool numberLines_ = false;
+    bool doubleSpace_ = false;
+    CodeView view_ = CodeView::Text;
+    bool checkpointArmed_ = true;
+    CodeUndoSnapshot undo_;
+    CodeSavedState saved_;
+};
+
+}  // namespace vantrel::codebreaker

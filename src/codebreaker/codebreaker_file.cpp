@@ -1,0 +1,131 @@
+#include "codebreaker/codebreaker_file.h"
+
+#include <algorithm>
+
+#include "codebreaker/codebreaker_document.h"
+#include "core/field_reader.h"
+#include "core/record_writer.h"
+
+namespace vantrel::codebreaker {
+
+namespace {
+
+void writeFont(RecordWriter& w, const FontSpec& font)
+{
+    w.text(font.name);
+    w.number(font.size);
+    w.boolean(font.bold);
+    w.boolean(font.italic);
+}
+
+std::int16_t readRange(FieldReader& r, int minimum, int maximum)
+{
+    const std::int16_t value = r.readInt16();
+    if (value < minimum || value > maximum)
+        throw FieldReadError(FileErrorKind::BadContent);
+    return value;
+}
+
+// Each field goes into the font as soon as it is read.
+void readFont(FieldReader& r, FontSpec& font)
+{
+    font.name = r.readString();
+    font.size = readRange(r, 1, INT16_MAX);
+    font.bold = r.readBool();
+    font.italic = r.readBool();
+}
+
+// A text box never holds a double quote; a foreign file's unquoted first line
+// might bring one.
+std::string textBoxText(std::string text)
+{
+    std::erase(text, '"');
+    return text;
+}
+
+}  // namespace
+
+std::string writeCodeFile(const CodeDocument& document)
+{
+    const AppSettings& app = document.app();
+    RecordWriter w;
+    w.quoted(document.plainText());
+    writeFont(w, app.puzzleFont);
+    writeFont(w, app.headingFont);
+    w.boolean(document.puzzleExists());
+    w.quoted(app.worksheetHeading);
+    w.quoted(app.answerHeading);
+    w.number(app.caseMode);
+    if (!document.puzzleExists())
+        return w.take();
+
+    w.quoted(document.codedText());
+    for (int i = 1; i <= kLetterCount; ++i) {
+        w.number(document.key()[i]);
+        w.boolean(document.isRevealed(i));
+    }
+    const CodeSettings& s = document.settings();
+    w.number(static_cast<std::int16_t>(s.codeWhat));
+    w.number(s.moveBy);
+    w.boolean(document.numberLines());
+    w.boolean(document.doubleSpace());
+    w.boolean(s.yIsVowel);
+    return w.take();
+}
+
+FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
+{
+    AppSettings& app = document.app();
+    FieldReader r(bytes);
+    document.setPuzzleExists(false);
+    try {
+        document.setPlainText(textBoxText(r.readString()));
+        readFont(r, app.puzzleFont);
+        readFont(r, app.headingFont);
+        const bool puzzle = r.readBool();
+        app.worksheetHeading = r.readString();
+        app.answerHeading = r.readString();
+        app.caseMode = readRange(r, 0, 2);
+        if (!puzzle)
+            return FileErrorKind::None;
+
+        document.setCodedText(r.readString());
+        CodeKey key;
+        RevealedFlags revealed{};
+        for (int i = 1; i <= kLetterCount; ++i) {
+            key[i] = readRange(r, 1, kLetterCount);
+            revealed[i - 1] = r.readBool();
+        }
+        if (!key.isPermutation())
+            throw FieldReadError(FileErrorKind::BadContent);
+        document.setPuzzle(document.codedText(), key, revealed);
+
+        CodeSettings& s = document.settings();
+        s.codeWhat = static_cast<CodeWhat>(readRange(r, 0, 2));
+        s.moveBy = readRange(r, 0, 25);
+        document.setPrintChoices(r.readBool(), document.doubleSpace());
+        document.setPrintChoices(document.numberLines(), r.readBool());
+        s.yIsVowel = r.readBool();
+        document.setPuzzleExists(true);
+        return FileErrorKind::None;
+    } catch (const FieldReadError& e) {
+        return e.kind();
+    }
+}
+
+SiblingText readSiblingText(std::string_view bytes)
+{
+    SiblingText result;
+    try {
+        FieldReader r(bytes);
+        result.text = r.readString();
+    } catch (const FieldReadError& e) {
+        result.error = e.kind();
+        return result;
+    }
+    std::erase(result.text, '*');
+    result.text = textBoxText(std::move(result.text));
+    return result;
+}
+
+}  // namespace vantrel::codebreaker

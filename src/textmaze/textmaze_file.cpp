@@ -1,0 +1,105 @@
+#include "textmaze/textmaze_file.h"
+
+#include "core/field_reader.h"
+#include "core/record_writer.h"
+
+namespace vantrel {
+
+namespace {
+
+void writeFont(RecordWriter& w, const FontSpec& font)
+{
+    w.text(font.name);
+    w.number(font.size);
+    w.boolean(font.bold);
+    w.boolean(font.italic);
+}
+
+void readFont(FieldReader& r, FontSpec& font)
+{
+    font.name = r.readString();
+    font.size = r.readInt16();
+    font.bold = r.readBool();
+    font.italic = r.readBool();
+}
+
+std::int16_t readInRange(FieldReader& r, int minimum, int maximum)
+{
+    const std::int16_t value = r.readInt16();
+    if (value < minimum || value > maximum)
+        throw FieldReadError(FileErrorKind::BadContent);
+    return value;
+}
+
+}  // namespace
+
+std::string writeMazeFile(const MazeFileData& data)
+{
+    RecordWriter w;
+    w.quoted(data.text);
+    writeFont(w, data.puzzleFont);
+    writeFont(w, data.headingFont);
+    w.boolean(data.puzzleExists);
+    w.quoted(data.answerHeading);
+    w.quoted(data.worksheetHeading);
+    const MazeSettings& s = data.settings;
+    w.numbers({s.across, s.down});
+    w.numbers({s.fillCode, static_cast<std::int16_t>(s.caseMode)});
+    w.numbers({s.spaced ? -1 : 0, s.boxed ? -1 : 0});
+    if (data.puzzleExists) {
+        for (int n = 1; n <= s.cellCount(); ++n)
+            w.number(data.grid.cell(n));
+    }
+    w.boolean(data.doubleSpace);
+    return w.take();
+}
+
+FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
+{
+    FieldReader r(bytes);
+    try {
+        data.text = r.readString();
+        readFont(r, data.puzzleFont);
+        readFont(r, data.headingFont);
+        data.puzzleExists = r.readBool();
+        data.answerHeading = r.readString();
+        data.worksheetHeading = r.readString();
+        const std::int16_t across = r.readInt16();
+        const std::int16_t down = r.readInt16();
+        if (!mazeSizeValid(across, down))
+            throw FieldReadError(FileErrorKind::BadContent);
+        data.settings.across = across;
+        data.settings.down = down;
+        data.settings.fillCode = readInRange(r, 0, 255);
+        data.settings.caseMode = static_cast<textmaze::CaseMode>(readInRange(r, 0, 2));
+        data.settings.spaced = r.readBool();
+        data.settings.boxed = r.readBool();
+        if (data.puzzleExists) {
+            data.grid.clear();
+            for (int n = 1; n <= data.settings.cellCount(); ++n)
+                data.grid.setCell(n, static_cast<std::uint8_t>(readInRange(r, 0, 255)));
+        }
+        data.doubleSpace = r.readBool();
+    } catch (const FieldReadError& error) {
+        return error.kind();
+    }
+    return FileErrorKind::None;
+}
+
+FileErrorKind readSiblingText(std::string_view bytes, std::string& text)
+{
+    FieldReader r(bytes);
+    try {
+        const std::string first = r.readString();
+        text.clear();
+        for (char c : first) {
+            if (c != '*' && text.size() < kMazeTextLimit)
+                text += c;
+        }
+    } catch (const FieldReadError& error) {
+        return error.kind();
+    }
+    return FileErrorKind::None;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/file_error.h"
+#include "core/font_spec.h"
+#include "textmaze/textmaze_grid.h"
+#include "textmaze/textmaze_settings.h"
+
+namespace vantrel {
+
+// Everything a ".txm" worksheet file stores.
+struct MazeFileData {
+    std::string text;
+    FontSpec puzzleFont;
+    FontSpec headingFont;
+    bool puzzleExists = false;
+    std::string answerHeading;
+    std::string worksheetHeading;
+    MazeSettings settings;
+    MazeGrid grid;
+    bool doubleSpace = false;
+};
+
+// The ".txm" file, one record per line: the text (quoted); the puzzle font's
+// face, size, bold and italic; the heading font's likewise; puzzleExists; the
+// answer heading and the worksheet heading (quoted); across and down, fill
+// code and case, spaced and boxed, two numbers to a line with the second at
+// column 15; when a maze exists, cells 1 to across x down one code per line;
+// last, doubleSpace.
+std::string writeMazeFile(const MazeFileData& data);
+
+// Reads a ".txm" file into `data` field by field, so that on failure the
+// fields read before it keep their new values (the caller decides what a
+// failed read leaves). A size, case or character code that no maze can have
+// fails the read with FileErrorKind::BadContent before it is stored; nothing
+// outside the grid's 400 cells is touched. Returns FileErrorKind::None on
+// success.
+FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data);
+
+// The text of a sibling text tool's file (".txc" or ".txs"): only its first
+// line, a quoted string, is read; asterisks are removed and the text is cut to
+// the 400 characters the maze's text box holds.
+FileErrorKind readSiblingText(std::string_view bytes, std::string& text);
+
+inline constexpr std::size_t kMazeTextLimit = 400;
+
+}  // namespace vantrel

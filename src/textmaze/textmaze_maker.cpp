@@ -1,0 +1,129 @@
+#include "textmaze/textmaze_maker.h"
+
+namespace vantrel {
+
+std::string prepareLetters(std::string_view text, bool extraCharsAllowed)
+{
+    std::string letters;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool letter = (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192;
+        // A cell holding 0 is empty, so a NUL (which no keyboard types, but a
+        // text file may hold) can never stand on the path.
+        if (letter || (extraCharsAllowed && c != 0))
+            letters += ch;
+    }
+    return letters;
+}
+
+std::optional<std::string> lettersRefusal(int letterCount, int across, int down)
+{
+    if (letterCount <= 5)
+        return "Text too short!";
+    if (letterCount > kMazeMaxCells)
+        return "Text too long!";
+    if (across * down < letterCount) {
+        std::string message = "There is not enough space for your text.\n";
+        message += across * down == kMazeMaxCells ? "Try shortening the text." : "Try a larger box or shorten the text.";
+        return message;
+    }
+    return std::nullopt;
+}
+
+bool canMove(const MazeGrid& grid, int across, int down, bool spaced, int from, MazeDirection direction)
+{
+    const int w = across;
+    const int cells = across * down;
+    auto rightmost = [w](int n) { return n % w == 0; };
+    auto leftmost = [w](int n) { return n % w == 1 || w == 1; };
+    auto topRow = [w](int n) { return n <= w; };
+    auto bottomRow = [w, cells](int n) { return n > cells - w; };
+    auto empty = [&grid](int n) { return grid.isEmpty(n); };
+
+    int target = 0;
+    switch (direction) {
+    case MazeDirection::Right:
+        if (rightmost(from))
+            return false;
+        target = from + 1;
+        break;
+    case MazeDirection::Left:
+        if (leftmost(from))
+            return false;
+        target = from - 1;
+        break;
+    case MazeDirection::Down:
+        if (bottomRow(from))
+            return false;
+        target = from + w;
+        break;
+    case MazeDirection::Up:
+        if (topRow(from))
+            return false;
+        target = from - w;
+        break;
+    }
+    if (!empty(target))
+        return false;
+    if (!spaced)
+        return true;
+
+    // The neighbours of the target other than the cell the path comes from.
+    const bool rightFree = rightmost(target) || empty(target + 1);
+    const bool leftFree = leftmost(target) || empty(target - 1);
+    const bool belowFree = bottomRow(target) || empty(target + w);
+    const bool aboveFree = topRow(target) || empty(target - w);
+    switch (direction) {
+    case MazeDirection::Right:
+        return rightFree && belowFree && aboveFree;
+    case MazeDirection::Left:
+        return leftFree && belowFree && aboveFree;
+    case MazeDirection::Down:
+        return belowFree && rightFree && leftFree;
+    case MazeDirection::Up:
+        return rightFree && leftFree && aboveFree;
+    }
+    return false;
+}
+
+bool makeMazeAttempt(MazeGrid& grid, std::string_view letters, int across, int down, bool spaced, Random& random)
+{
+    grid.clear();
+    if (letters.empty())
+        return false;
+    grid.setCell(1, static_cast<std::uint8_t>(letters[0]));
+    int current = 1;
+    const int step[5] = {0, 1, -1, across, -across};
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        int direction = 1 + random.below(4);
+        bool moved = false;
+        for (int tries = 0; tries < 4 && !moved; ++tries) {
+            if (canMove(grid, across, down, spaced, current, static_cast<MazeDirection>(direction))) {
+                current += step[direction];
+                grid.setCell(current, static_cast<std::uint8_t>(letters[i]));
+                moved = true;
+            } else {
+                direction = direction % 4 + 1;
+            }
+        }
+        if (!moved)
+            return false;
+    }
+    return true;
+}
+
+MazeMaker::State MazeMaker::step()
+{
+    if (state_ != State::Running)
+        return state_;
+    ++attemptCount_;
+    if (attemptCount_ > kAttemptLimit)
+        state_ = State::Failed;
+    else if (cancelRequested_)
+        state_ = State::Cancelled;
+    else if (makeMazeAttempt(grid_, letters_, across_, down_, spaced_, random_))
+        state_ = State::Succeeded;
+    return state_;
+}
+
+}  // namespace vantrel

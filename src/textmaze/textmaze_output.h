@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/draw_list.h"
+#include "core/font_spec.h"
+#include "core/print_surface.h"
+#include "textmaze/textmaze_grid.h"
+#include "textmaze/textmaze_settings.h"
+
+namespace vantrel {
+
+// A character as the text tools show, print and copy it: upper case lowers the
+// codes 97..122 and 224..255 by 32, lower case raises 65..90 and 192..221 by
+// 32, as typed changes nothing.
+unsigned char applyCaseMode(unsigned char c, textmaze::CaseMode mode);
+
+// The character a cell shows: the fill character for an empty cell (a space
+// without fill), else the cell's letter in the chosen case.
+unsigned char shownCharacter(const MazeGrid& grid, int n, const MazeSettings& settings);
+
+// The maze as the window shows it. Each cell is 340 x 300 twips; the picture
+// box is W x 340 + 135 by H x 300 + 85 twips, placed at (left, top) in the
+// window's central panel. The characters are drawn in the puzzle font, each
+// centred by its width in the window's own font.
+struct MazePicture {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    FontSpec font;
+    DrawList list;
+};
+
+// The window's own font, in which the cells' characters are measured for
+// centring (the nearest whole size to the window's 9.75 points).
+FontSpec mazeMeasureFont();
+
+MazePicture drawMazePicture(const MazeGrid& grid, const MazeSettings& settings, const FontSpec& puzzleFont,
+                            const TextMeasure& measure);
+
+// The instructions suggested for the worksheet heading when it is empty: the
+// document's name on a line of its own when it has one, then the layout's
+// instructions. Lines are separated by CR LF.
+std::string suggestedMazeInstructions(std::string_view documentName, bool spaced);
+
+// The worksheet body, from the pen's Y after the heading block: 450 x 380 twip
+// cells with the grid centred on a 12000 twip line, a box around the whole
+// grid when there is a fill character, and a box around each path cell when
+// letters are boxed.
+void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
+                   const FontSpec& puzzleFont);
+
+// The answer sheet's body: the text exactly as typed, wrapped from X 675 at
+// Y 2000. A line break starts a new line only when the current line holds
+// something, so empty lines of the text take no room in single spacing;
+// double spacing adds one empty line at every break.
+void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const FontSpec& puzzleFont,
+                         bool doubleSpace);
+
+// The Copy Puzzle text: the worksheet heading, the grid a row to a line with
+// two spaces after each character and an empty line after each row, the
+// answer heading and the text. Line feeds separate these parts; the headings
+// and the text keep their own CR LF line breaks.
+std::string mazeCopyText(std::string_view worksheetHeading, const MazeGrid& grid, const MazeSettings& settings,
+                         std::string_view answerHeading, std::string_view text);
+
+}  // namespace vantrel

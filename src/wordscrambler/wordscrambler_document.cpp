@@ -1,0 +1,283 @@
+#include "wordscrambler/wordscrambler_document.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/page_layout.h"
+#include "core/doc_paths.h"
+#include "core/file_io.h"
+#include "wordscrambler/wordscrambler_scramble.h"
+
+namespace vantrel {
+
+void ScramblerDocument::emptyRows()
+{
+    for (ScramblerRow& r : rows_) {
+        r.word.clear();
+        r.scrambled.clear();
+    }
+}
+
+void ScramblerDocument::setUp()
+{
+    for (ScramblerRow& r : rows_)
+        r.scrambled.clear();
+    settings_.caseMode = static_cast<std::int16_t>(WordCase::AsTyped);
+    settings_.puzzleFont.size = 11;
+    settings_.puzzleFontUndo = settings_.puzzleFont;
+    numberLines_ = false;
+    doubleSpace_ = false;
+    settings_.documentName.clear();
+    settings_.documentPath.clear();
+    settings_.modified = false;
+    settings_.worksheetHeading.clear();
+    settings_.answerHeading.clear();
+    settings_.clueMode = 0;
+    currentRow_ = 0;
+    lastEditedRow_ = 0;
+    undoAvailable_ = false;
+    recordSaved();
+}
+
+void ScramblerDocument::newDocument()
+{
+    emptyRows();
+    settings_.worksheetHeading.clear();
+    settings_.answerHeading.clear();
+    settings_.documentName.clear();
+    settings_.documentPath.clear();
+    settings_.modified = false;
+    currentRow_ = 0;
+    lastEditedRow_ = 0;
+    undoAvailable_ = false;
+    recordSaved();
+}
+
+void ScramblerDocument::editWord(int index, std::string text)
+{
+    ScramblerRow& r = rows_.at(static_cast<std::size_t>(index));
+    r.word = std::move(text);
+    r.scrambled.clear();
+    lastEditedRow_ = index;
+}
+
+std::string ScramblerDocument::label(int index) const
+{
+    return shownInCase(row(index).scrambled, wordCase());
+}
+
+FontSpec ScramblerDocument::labelFont() const
+{
+    FontSpec font = settings_.puzzleFont;
+    font.size = static_cast<std::int16_t>(font.size - font.size / 5);
+    return font;
+}
+
+void ScramblerDocument::setCurrentRow(int index)
+{
+    if (index >= 0 && index < kScramblerRowCount)
+        currentRow_ = index;
+}
+
+void ScramblerDocument::scrambleRow(int index, Random& random)
+{
+    ScramblerRow& r = rows_.at(static_cast<std::size_t>(index));
+    r.scrambled = scrambleWord(r.word, random);
+}
+
+void ScramblerDocument::scrambleCurrentWord(Random& random)
+{
+    takeUndoSnapshot();
+    scrambleRow(currentRow_, random);
+}
+
+void ScramblerDocument::scrambleAllWords(Random& random)
+{
+    takeUndoSnapshot();
+    for (int i = 0; i < kScramblerRowCount; ++i)
+        scrambleRow(i, random);
+}
+
+bool ScramblerDocument::hasWords() const
+{
+    return std::any_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return !r.word.empty(); });
+}
+
+bool ScramblerDocument::canPrint() const
+{
+    return hasWords() &&
+           std::all_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return r.word.empty() || !r.scrambled.empty(); });
+}
+
+void ScramblerDocument::takeUndoSnapshot()
+{
+    snapshot_.rows = rows_;
+    snapshot_.wordCase = settings_.caseMode;
+    settings_.puzzleFontUndo = settings_.puzzleFont;
+    undoAvailable_ = true;
+}
+
+void ScramblerDocument::undo()
+{
+    if (!undoAvailable_)
+        return;
+    undoAvailable_ = false;
+    settings_.puzzleFont = settings_.puzzleFontUndo;
+    settings_.caseMode = snapshot_.wordCase;
+    rows_ = snapshot_.rows;
+}
+
+ScramblerOptionsChoice ScramblerDocument::beginOptions()
+{
+    takeUndoSnapshot();
+    ScramblerOptionsChoice choice;
+    choice.wordCase = wordCase();
+    choice.fontName = settings_.puzzleFont.name;
+    choice.fontSize = settings_.puzzleFont.size;
+    choice.bold = settings_.puzzleFont.bold;
+    choice.italic = settings_.puzzleFont.italic;
+    return choice;
+}
+
+void ScramblerDocument::applyOptions(const ScramblerOptionsChoice& choice)
+{
+    settings_.caseMode = static_cast<std::int16_t>(choice.wordCase);
+    if (!choice.fontName.empty())
+        settings_.puzzleFont.name = choice.fontName;
+    // A size the font dialog cannot give (not a number, or out of every
+    // font's range) leaves the size as it was.
+    if (std::isfinite(choice.fontSize)) {
+        const double rounded = std::round(choice.fontSize);
+        if (rounded >= kMinFontSize && rounded <= kMaxFontSize)
+            settings_.puzzleFont.size = static_cast<std::int16_t>(rounded);
+    }
+    settings_.puzzleFont.bold = choice.bold;
+    settings_.puzzleFont.italic = choice.italic;
+}
+
+void ScramblerDocument::setPrintChoices(bool numberLines, bool doubleSpace)
+{
+    numberLines_ = numberLines;
+    doubleSpace_ = doubleSpace;
+}
+
+ScramblerDocument::SavedState ScramblerDocument::currentState() const
+{
+    SavedState s;
+    s.worksheetHeading = settings_.worksheetHeading;
+    s.answerHeading = settings_.answerHeading;
+    s.puzzleFont = settings_.puzzleFont;
+    s.headingFont = settings_.headingFont;
+    s.wordCase = settings_.caseMode;
+    s.numberLines = numberLines_;
+    s.doubleSpace = doubleSpace_;
+    s.rows = rows_;
+    return s;
+}
+
+void ScramblerDocument::recordSaved()
+{
+    saved_ = currentState();
+}
+
+bool ScramblerDocument::compareWithSaved()
+{
+    if (!(currentState() == saved_))
+        settings_.modified = true;
+    return settings_.modified;
+}
+
+void ScramblerDocument::beginOpen()
+{
+    takeUndoSnapshot();
+    for (ScramblerRow& r : rows_)
+        r.word.clear();
+}
+
+void ScramblerDocument::cancelOpen()
+{
+    undo();
+    takeUndoSnapshot();
+}
+
+ScramblerFileResult ScramblerDocument::openFile(const std::string& path)
+{
+    settings_.worksheetHeading.clear();
+    settings_.answerHeading.clear();
+    settings_.documentPath = path;
+
+    ScramblerFileResult result;
+    const FileBytes file = readWholeFile(path);
+    if (file.ok()) {
+        result = readFile(path, file.bytes);
+    } else {
+        // The file could not be read at all: what it held is unknown, so the
+        // list is emptied as the reader would have done first.
+        emptyRows();
+        result.ok = false;
+        result.message = readErrorMessage(file.error).value_or("Cannot read file.");
+    }
+
+    settings_.currentFolder = folderOf(path);
+    // A sibling's file leaves the document untitled, and so does a failed
+    // read: a later Save must not overwrite the file that could not be read.
+    if (result.ok && hasAcceptedExtension(path, {kScramblerExtension})) {
+        settings_.documentName = documentNameOf(path);
+    } else {
+        settings_.documentName.clear();
+        settings_.documentPath.clear();
+    }
+    currentRow_ = 0;
+    lastEditedRow_ = 0;
+    undoAvailable_ = false;
+    settings_.modified = false;
+    recordSaved();
+    return result;
+}
+
+ScramblerFileResult ScramblerDocument::saveTo(const std::string& path)
+{
+    const FileErrorKind error = saveFileReplacing(path, fileBytes());
+    if (error != FileErrorKind::None) {
+        settings_.saveCancelled = true;
+        return {false, writeErrorMessage(error)};
+    }
+    settings_.documentPath = path;
+    settings_.documentName = documentNameOf(path);
+    settings_.modified = false;
+    recordSaved();
+    return {};
+}
+
+ScramblerFileResult ScramblerDocument::save(bool& needsName)
+{
+    settings_.saveCancelled = false;
+    needsName = settings_.documentName.empty();
+    if (needsName)
+        return {false, ""};
+    return saveTo(settings_.currentFolder + settings_.documentName + kScramblerExtension);
+}
+
+ScramblerFileResult ScramblerDocument::saveAs(const std::string& chosenPath)
+{
+    settings_.saveCancelled = false;
+    const SaveTarget target = saveAsTarget(chosenPath, kScramblerExtension);
+    settings_.currentFolder = target.folder;
+    return saveTo(target.path);
+}
+
+std::string ScramblerDocument::suggestedWorksheetHeading() const
+{
+    if (settings_.worksheetHeading.empty() && !settings_.documentName.empty())
+        return documentTitle(settings_.documentName);
+    return settings_.worksheetHeading;
+}
+
+std::string ScramblerDocument::suggestedAnswerHeading() const
+{
+    if (!settings_.answerHeading.empty())
+        return settings_.answerHeading;
+    return vantrel::suggestedAnswerHeading(settings_.documentName);
+}
+
+}  // namespace vantrel

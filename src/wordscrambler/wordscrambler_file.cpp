@@ -1,0 +1,221 @@
+// The `.vns` worksheet file and the two sibling word files the Word Scrambler
+// opens for their words.
+//
+// `.vns`, one record per line: 25 pairs (word as typed, scrambled form as
+// stored), five empty lines where older files kept the heading lines,
+// answerHeading, puzzleFont name / bold / italic, headingFont name / bold /
+// italic, WordCase, the two font sizes, numberLines, doubleSpace and last the
+// worksheetHeading, quoted with its CR LF pairs inside. The older layout has
+// 20 pairs and ends after the six font lines; its five heading lines are
+// joined into worksheetHeading when that is empty.
+//
+// Values that cannot belong to the document are handled in two ways. Row
+// texts that no word box can hold (a control character such as a line break,
+// or more than kMaxFileWordLength characters) make the read fail like a
+// damaged file: the list itself would be wrong. Display values (WordCase
+// outside 0 to 2, a font size outside 1 to 1638, an empty font name) are
+// taken as not given and leave the value as it was, as a missing value at the
+// end of the file does, so that a sound word list is not lost over a setting.
+#include <array>
+#include <optional>
+
+#include "core/doc_paths.h"
+#include "core/field_reader.h"
+#include "core/record_writer.h"
+#include "wordscrambler/wordscrambler_document.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kOlderRowCount = 20;
+constexpr int kHeadingLineCount = 5;
+
+constexpr std::size_t kMaxFileWordLength = 255;
+
+using HeadingLines = std::array<std::string, kHeadingLineCount>;
+
+std::string readRowText(FieldReader& reader)
+{
+    std::string text = reader.readString();
+    if (text.size() > kMaxFileWordLength)
+        throw FieldReadError(FileErrorKind::BadContent);
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 32)
+            throw FieldReadError(FileErrorKind::BadContent);
+    }
+    return text;
+}
+
+void takeWordCase(AppSettings& settings, std::int16_t value)
+{
+    if (isWordCaseValue(value))
+        settings.caseMode = value;
+}
+
+void takeFontName(FontSpec& font, std::string name)
+{
+    if (!name.empty())
+        font.name = std::move(name);
+}
+
+void takeFontSize(FontSpec& font, std::int16_t size)
+{
+    if (size >= kMinFontSize && size <= kMaxFontSize)
+        font.size = size;
+}
+
+// The six font lines both layouts share.
+void readFontLines(FieldReader& reader, AppSettings& settings)
+{
+    takeFontName(settings.puzzleFont, reader.readString());
+    settings.puzzleFont.bold = reader.readBool();
+    settings.puzzleFont.italic = reader.readBool();
+    takeFontName(settings.headingFont, reader.readString());
+    settings.headingFont.bold = reader.readBool();
+    settings.headingFont.italic = reader.readBool();
+}
+
+// A value at the end of a `.vns` file, read only if the file has it.
+template <typename Read>
+void readOptional(Read read)
+{
+    try {
+        read();
+    } catch (const FieldReadError&) {
+    }
+}
+
+}  // namespace
+
+std::string ScramblerDocument::fileBytes() const
+{
+    RecordWriter w;
+    for (const ScramblerRow& r : rows_) {
+        w.quoted(r.word);
+        w.quoted(r.scrambled);
+    }
+    for (int i = 0; i < kHeadingLineCount; ++i)
+        w.plain("");
+    w.quoted(settings_.answerHeading);
+    w.text(settings_.puzzleFont.name);
+    w.boolean(settings_.puzzleFont.bold);
+    w.boolean(settings_.puzzleFont.italic);
+    w.text(settings_.headingFont.name);
+    w.boolean(settings_.headingFont.bold);
+    w.boolean(settings_.headingFont.italic);
+    w.number(static_cast<std::int16_t>(wordCase()));
+    w.number(settings_.puzzleFont.size);
+    w.number(settings_.headingFont.size);
+    w.boolean(numberLines_);
+    w.boolean(doubleSpace_);
+    w.quoted(settings_.worksheetHeading);
+    return w.take();
+}
+
+ScramblerFileResult ScramblerDocument::readFile(const std::string& path, std::string_view bytes)
+{
+    emptyRows();
+    HeadingLines headingLines;
+    bool failed = false;
+
+    auto readPairs = [&](FieldReader& reader, int count) {
+        for (int i = 0; i < count; ++i) {
+            rows_[static_cast<std::size_t>(i)].word = readRowText(reader);
+            rows_[static_cast<std::size_t>(i)].scrambled = readRowText(reader);
+        }
+    };
+    auto readHeadingAndFonts = [&](FieldReader& reader) {
+        for (std::string& line : headingLines)
+            line = reader.readString();
+        settings_.answerHeading = reader.readString();
+        readFontLines(reader, settings_);
+    };
+
+    if (endsWithType(path, "vnw")) {
+        // Wordsearch: directions, letter case, size, word count, clue mode;
+        // then per row word, clue, sorted word, sorted clue and two numbers.
+        try {
+            FieldReader reader(bytes);
+            reader.readInt32();
+            takeWordCase(settings_, reader.readInt16());
+            for (int n = 0; n < 3; ++n)
+                reader.readInt16();
+            for (ScramblerRow& r : rows_) {
+                r.word = readRowText(reader);
+                reader.readString();
+                reader.readString();
+                reader.readString();
+                reader.readInt16();
+                reader.readInt16();
+            }
+        } catch (const FieldReadError&) {
+            failed = true;
+        }
+    } else if (endsWithType(path, "vnx")) {
+        // Crossword: placed count and clue mode; then per row word, clue,
+        // entry index, entry clue, start cell, direction and placed.
+        try {
+            FieldReader reader(bytes);
+            reader.readInt16();
+            reader.readInt16();
+            for (ScramblerRow& r : rows_) {
+                r.word = readRowText(reader);
+                reader.readString();
+                reader.readInt16();
+                reader.readString();
+                reader.readInt16();
+                reader.readInt16();
+                reader.readInt16();
+            }
+        } catch (const FieldReadError&) {
+            failed = true;
+        }
+    } else {
+        try {
+            FieldReader reader(bytes);
+            readPairs(reader, kScramblerRowCount);
+            readHeadingAndFonts(reader);
+            readOptional([&] { takeWordCase(settings_, reader.readInt16()); });
+            readOptional([&] { takeFontSize(settings_.puzzleFont, reader.readInt16()); });
+            readOptional([&] { takeFontSize(settings_.headingFont, reader.readInt16()); });
+            readOptional([&] { numberLines_ = reader.readBool(); });
+            readOptional([&] { doubleSpace_ = reader.readBool(); });
+            readOptional([&] { settings_.worksheetHeading = reader.readString(); });
+        } catch (const FieldReadError&) {
+            emptyRows();
+            headingLines = HeadingLines{};
+            settings_.worksheetHeading.clear();
+            settings_.answerHeading.clear();
+            try {
+                FieldReader reader(bytes);
+                readPairs(reader, kOlderRowCount);
+                readHeadingAndFonts(reader);
+            } catch (const FieldReadError&) {
+                failed = true;
+            }
+        }
+    }
+
+    if (settings_.worksheetHeading.empty()) {
+        for (const std::string& line : headingLines) {
+            if (!line.empty())
+                settings_.worksheetHeading += line + "\r\n";
+        }
+    }
+
+    if (failed) {
+        for (ScramblerRow& r : rows_)
+            r.scrambled.clear();
+        return {false, "Cannot read file."};
+    }
+    // A scrambled form belongs to its word: one under an empty word would be
+    // shown and printed with no answer.
+    for (ScramblerRow& r : rows_) {
+        if (r.word.empty())
+            r.scrambled.clear();
+    }
+    return {};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,146 @@
+#include "wordscrambler/wordscrambler_output.h"
+
+#include "core/page_layout.h"
+#include "core/record_writer.h"
+#include "core/tool_kind.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kWorksheetNumberX = 800;
+constexpr double kWorksheetTextX = 1600;
+constexpr double kAnswerLineStart = 6000;
+constexpr double kAnswerLineEnd = 10000;
+constexpr double kAnswerBodyTop = 2800;
+constexpr double kAnswerNumberX = 1130;
+constexpr double kAnswerNumberXTwoDigits = 1000;
+constexpr double kAnswerLabelX = 2000;
+constexpr double kAnswerWordX = 6000;
+constexpr int kMaxDots = 1000;
+
+void printDottedLine(PrintSurface& surface)
+{
+    surface.setX(kAnswerLineStart);
+    // A dot that does not move the pen would never reach the end.
+    for (int dots = 0; surface.x() <= kAnswerLineEnd && dots < kMaxDots; ++dots) {
+        const double before = surface.x();
+        surface.printText(".");
+        if (surface.x() <= before)
+            break;
+    }
+}
+
+std::string copyNumberPrefix(int row)
+{
+    std::string prefix = row < 9 ? "  " : "";
+    prefix += std::to_string(row + 1);
+    prefix += "    ";
+    return prefix;
+}
+
+std::string paddedLabel(const std::string& label)
+{
+    if (label.size() >= kCopyColumnWidth)
+        return label + ' ';
+    return label + std::string(kCopyColumnWidth - label.size(), ' ');
+}
+
+}  // namespace
+
+void printScramblerWorksheet(PrintSurface& surface, const ScramblerDocument& document)
+{
+    const AppSettings& settings = document.settings();
+    printHeadingBlock(surface, settings, ToolKind::WordScrambler);
+    surface.setFont(settings.puzzleFont);
+    for (int row = 0; row < kScramblerRowCount; ++row) {
+        if (document.row(row).scrambled.empty())
+            continue;
+        surface.setX(kWorksheetNumberX);
+        if (document.numberLines()) {
+            surface.printText(lineNumberField(row + 1));
+            surface.setX(kWorksheetTextX);
+        }
+        surface.printText(document.label(row));
+        printDottedLine(surface);
+        surface.newLine();
+        if (document.doubleSpace())
+            surface.newLine();
+    }
+}
+
+void printScramblerAnswers(PrintSurface& surface, const ScramblerDocument& document)
+{
+    const AppSettings& settings = document.settings();
+    printAnswerHeading(surface, settings, ToolKind::WordScrambler);
+    surface.setFont(settings.puzzleFont);
+    surface.setY(kAnswerBodyTop);
+    for (int row = 0; row < kScramblerRowCount; ++row) {
+        const std::string label = document.label(row);
+        if (label.empty())
+            continue;
+        surface.setX(row < 9 ? kAnswerNumberX : kAnswerNumberXTwoDigits);
+        if (document.numberLines())
+            surface.printText(numberField(row + 1));
+        surface.setX(kAnswerLabelX);
+        surface.printText(label);
+        surface.setX(kAnswerWordX);
+        surface.printText(document.row(row).word);
+        surface.newLine();
+        if (document.doubleSpace())
+            surface.newLine();
+    }
+}
+
+std::string scramblerCopyPuzzleText(const ScramblerDocument& document)
+{
+    const AppSettings& settings = document.settings();
+    std::string text = settings.worksheetHeading;
+    if (!text.empty())
+        text += '\n';
+    text += "\n\n";
+
+    for (int row = 0; row < kScramblerRowCount; ++row) {
+        const std::string label = document.label(row);
+        if (label.empty())
+            continue;
+        if (document.numberLines())
+            text += copyNumberPrefix(row);
+        text += paddedLabel(label);
+        text += std::string(kCopyColumnWidth, '.');
+        text += '\n';
+        if (document.doubleSpace() && row != kScramblerRowCount - 1)
+            text += '\n';
+    }
+
+    text += "\n\n";
+    text += settings.answerHeading;
+    text += "\n\n\n";
+
+    for (int row = 0; row < kScramblerRowCount; ++row) {
+        const std::string label = document.label(row);
+        if (label.empty())
+            continue;
+        if (document.numberLines())
+            text += copyNumberPrefix(row);
+        text += paddedLabel(label);
+        text += document.row(row).word;
+        text += '\n';
+        if (document.doubleSpace())
+            text += '\n';
+    }
+    return text;
+}
+
+std::string scramblerCopyListText(const ScramblerDocument& document)
+{
+    std::string text;
+    for (int row = 0; row < kScramblerRowCount; ++row) {
+        if (row > 0)
+            text += '\n';
+        text += document.row(row).word;
+    }
+    return text;
+}
+
+}  // namespace vantrel

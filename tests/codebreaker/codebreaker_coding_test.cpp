@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "codebreaker/codebreaker_coding.h"
+
+namespace vantrel::codebreaker {
+namespace {
+
+std::string bytes(std::initializer_list<int> codes)
+{
+    std::string s;
+    for (int c : codes)
+        s += static_cast<char>(c);
+    return s;
+}
+
+struct FoldRow {
+    const char* name;
+    std::string text;
+    CodeWhat codeWhat;
+    bool yIsVowel;
+    std::string folded;
+};
+
+class FoldAccents : public testing::TestWithParam<FoldRow> {};
+
+TEST_P(FoldAccents, FoldsOnlyTheCodedClass)
+{
+    const FoldRow& row = GetParam();
+    EXPECT_EQ(foldAccents(row.text, row.codeWhat, row.yIsVowel).text, row.folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FoldAccents,
+    testing::Values(
+        FoldRow{"SharpSBecomesTwoLetters", "Stra" + bytes({223}) + "e", CodeWhat::AllLetters, true, "Strasse"},
+        FoldRow{"SharpSKeptWhenOnlyVowelsAreCoded", "Stra" + bytes({223}) + "e", CodeWhat::VowelsOnly, true,
+                "Stra" + bytes({223}) + "e"},
+        FoldRow{"AeLigatureBecomesTwoLetters", bytes({198, 230}), CodeWhat::AllLetters, true, "AEae"},
+        FoldRow{"AeLigatureKeptUnderConsonants", bytes({198, 230}), CodeWhat::ConsonantsOnly, true, bytes({198, 230})},
+        FoldRow{"TimesSignIsTheConsonantX", bytes({215}), CodeWhat::ConsonantsOnly, true, "X"},
+        FoldRow{"TimesSignKeptUnderVowels", bytes({215}), CodeWhat::VowelsOnly, true, bytes({215})},
+        FoldRow{"SmallEthIsTheVowelO", bytes({240}), CodeWhat::VowelsOnly, true, "o"},
+        FoldRow{"SmallEthKeptUnderConsonants", bytes({240}), CodeWhat::ConsonantsOnly, true, bytes({240})},
+        FoldRow{"CapitalEthIsTheConsonantD", bytes({208}), CodeWhat::ConsonantsOnly, true, "D"},
+        FoldRow{"CapitalEthKeptUnderVowels", bytes({208}), CodeWhat::VowelsOnly, true, bytes({208})},
+        FoldRow{"YDiaeresisKeptUnderConsonantsWhenYIsAVowel", bytes({255, 253, 221}), CodeWhat::ConsonantsOnly, true,
+                bytes({255, 253, 221})},
+        FoldRow{"YDiaeresisFoldedUnderConsonantsWhenYIsNot", bytes({255, 253, 221}), CodeWhat::ConsonantsOnly, false,
+                "yyY"},
+        FoldRow{"YAccentsFoldEvenUnderVowelsWhenYIsNotAVowel", bytes({255, 221}), CodeWhat::VowelsOnly, false, "yY"},
+        FoldRow{"ThornAndDivisionNeverChange", bytes({222, 254, 247}), CodeWhat::AllLetters, true,
+                bytes({222, 254, 247})},
+        FoldRow{"BelowTheAccentsNothingChanges", "a1,\t" + bytes({161, 191, 138}), CodeWhat::AllLetters, true,
+                "a1,\t" + bytes({161, 191, 138})}),
+    [](const testing::TestParamInfo<FoldRow>& info) { return info.param.name; });
+
+TEST(FoldAccents, WholeTableUnderAllLetters)
+{
+    // Codes 192 to 255 in order, folded with every class coded.
+    const std::vector<std::string> expected = {
+        "A",  "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+        "D",  "N", "O", "O", "O", "O", "O",  "X", "O", "U", "U", "U", "U", "Y", "\xDE", "ss",
+        "a",  "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+        "o",  "n", "o", "o", "o", "o", "o",  "\xF7", "o", "u", "u", "u", "u", "y", "\xFE", "y"};
+    for (int c = 192; c <= 255; ++c) {
+        const std::string one(1, static_cast<char>(c));
+        EXPECT_EQ(foldAccents(one, CodeWhat::AllLetters, true).text, expected[c - 192]) << "code " << c;
+    }
+}
+
+TEST(FoldAccents, CarriageReturnIsReportedAndKept)
+{
+    const FoldedText folded = foldAccents("a\r\nb", CodeWhat::AllLetters, true);
+    EXPECT_TRUE(folded.hadLineBreak);
+    EXPECT_EQ(folded.text, "a\r\nb");
+    EXPECT_FALSE(foldAccents("a\nb", CodeWhat::AllLetters, true).hadLineBreak);
+}
+
+TEST(ShiftKey, MovesEveryLetterForwardWithWrapping)
+{
+    const CodeKey three = makeShiftKey(3);
+    EXPECT_EQ(three[1], 4);   // A is written D
+    EXPECT_EQ(three[23], 26); // W is written Z
+    EXPECT_EQ(three[24], 1);  // X is written A
+    EXPECT_EQ(three[26], 3);  // Z is written C
+
+    const CodeKey back = makeShiftKey(25);
+    EXPECT_EQ(back[1], 26);  // A is written Z
+    EXPECT_EQ(back[2], 1);   // B is written A
+    EXPECT_TRUE(back.isPermutation());
+    for (int i = 1; i <= kLetterCount; ++i)
+        EXPECT_NE(back[i], i) << "letter " << i << " left uncoded";
+}
+
+struct MixRow {
+    const char* name;
+    CodeWhat codeWhat;
+    bool yIsVowel;
+    int codedCount;
+};
+
+class RandomMix : public testing::TestWithParam<MixRow> {};
+
+TEST_P(RandomMix, PermutesTheClassAmongItselfWithoutFixedLetters)
+{
+    const MixRow& row = GetParam();
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        SeededRandom random(seed);
+        const CodeKey key = makeRandomKey(row.codeWhat, row.yIsVowel, random);
+        ASSERT_TRUE(key.isPermutation()) << "seed " << seed;
+        int coded = 0;
+        for (int i = 1; i <= kLetterCount; ++i) {
+            if (isCodedClass(i, row.codeWhat, row.yIsVowel)) {
+                ++coded;
+                ASSERT_NE(key[i], i) << "seed " << seed << " letter " << i;
+                ASSERT_TRUE(isCodedClass(key[i], row.codeWhat, row.yIsVowel)) << "seed " << seed << " letter " << i;
+            } else {
+                ASSERT_EQ(key[i], i) << "seed " << seed << " letter " << i;
+            }
+        }
+        ASSERT_EQ(coded, row.codedCount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, RandomMix,
+                         testing::Values(MixRow{"AllLetters", CodeWhat::AllLetters, true, 26},
+                                         MixRow{"VowelsWithY", CodeWhat::VowelsOnly, true, 6},
+                                         MixRow{"VowelsWithoutY", CodeWhat::VowelsOnly, false, 5},
+                                         MixRow{"ConsonantsWithY", CodeWhat::ConsonantsOnly, false, 21},
+                                         MixRow{"ConsonantsWithoutY", CodeWhat::ConsonantsOnly, true, 20}),
+                         [](const testing::TestParamInfo<MixRow>& info) { return info.param.name; });
+
+// The draw that gives letter r (1-26).
+double draw(int r)
+{
+    return (r - 0.5) / 26.0;
+}
+
+TEST(RandomMix, RedrawsTakenAndOwnLettersAndRestartsWhenTheLastLetterIsLeftItself)
+{
+    // Vowels only, y a consonant: A, E, I, O, U in turn. The first key gives
+    // A->E, E->A, I->(itself, taken A, then) O, O->I and leaves U only itself,
+    // so the key is begun again with the draws that follow.
+    ScriptedRandom random({draw(5), draw(1), draw(9), draw(1), draw(15), draw(9), draw(21),  // failed key
+                           draw(9), draw(21), draw(1), draw(5), draw(15)});
+    const CodeKey key = makeRandomKey(CodeWhat::VowelsOnly, false, random);
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(key[1], 9);
+    EXPECT_EQ(key[5], 21);
+    EXPECT_EQ(key[9], 1);
+    EXPECT_EQ(key[15], 5);
+    EXPECT_EQ(key[21], 15);
+    EXPECT_EQ(key[25], 25);
+}
+
+TEST(EncodeText, SharesOneKeyBetweenTheCasesAndPassesOtherCharactersThrough)
+{
+    CodeKey key = makeShiftKey(1);
+    key[1] = 17;  // A is written Q
+    key[16] = 2;  // and P, once written Q, as B
+    const std::string text = "Aa Pp 1,2!\r\n" + bytes({198, 247});
+    EXPECT_EQ(encodeText(text, key), "Qq Bb 1,2!\r\n" + bytes({198, 247}));
+    EXPECT_EQ(encodeText("123 ... !", makeShiftKey(7)), "123 ... !");
+}
+
+struct CaseRow {
+    const char* name;
+    CaseMode mode;
+    std::string text;
+    std::string shown;
+};
+
+class ApplyCaseMode : public testing::TestWithParam<CaseRow> {};
+
+TEST_P(ApplyCaseMode, ConvertsWholeCodeBlocks)
+{
+    const CaseRow& row = GetParam();
+    EXPECT_EQ(applyCaseMode(row.text, static_cast<std::int16_t>(row.mode)), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ApplyCaseMode,
+    testing::Values(CaseRow{"UpperTurnsDivisionIntoTimes", CaseMode::UpperCase, "ab" + bytes({247}), "AB" + bytes({215})},
+                    CaseRow{"UpperTurnsYDiaeresisIntoSharpS", CaseMode::UpperCase, bytes({255, 233}), bytes({223, 201})},
+                    CaseRow{"LowerTurnsTimesIntoDivision", CaseMode::LowerCase, "AB" + bytes({215}), "ab" + bytes({247})},
+                    CaseRow{"LowerKeepsThorn", CaseMode::LowerCase, bytes({222, 192, 221}), bytes({222, 224, 253})},
+                    CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Ab" + bytes({255, 215}), "Ab" + bytes({255, 215})},
+                    CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n" + bytes({191}), "1, 2!\r\n" + bytes({191})}),
+    [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vantrel::codebreaker

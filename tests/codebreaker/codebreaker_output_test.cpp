@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "codebreaker/codebreaker_document.h"
+#include "codebreaker/codebreaker_output.h"
+#include "core/recording_surface.h"
+
+namespace vantrel::codebreaker {
+namespace {
+
+const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
+
+class CodeOutputTest : public testing::Test {
+protected:
+    void make(std::string text, CodeSettings settings = {})
+    {
+        doc.setUp(std::move(text));
+        doc.settings() = settings;
+        ASSERT_TRUE(doc.makePuzzle(random));
+    }
+
+    // The Y of every line of running text (12-point texts), in order.
+    static std::vector<double> textLineYs(const RecordingSurface& s)
+    {
+        std::vector<double> ys;
+        for (const auto& t : s.texts()) {
+            if (t.font.size == 12 && (ys.empty() || ys.back() != t.y))
+                ys.push_back(t.y);
+        }
+        return ys;
+    }
+
+    static std::vector<double> gaps(const std::vector<double>& ys)
+    {
+        std::vector<double> g;
+        for (std::size_t i = 1; i < ys.size(); ++i)
+            g.push_back(ys[i] - ys[i - 1]);
+        return g;
+    }
+
+    static std::vector<RecordingSurface::PrintedText> gridTexts(const RecordingSurface& s)
+    {
+        std::vector<RecordingSurface::PrintedText> out;
+        for (const auto& t : s.texts()) {
+            if (t.font.size == 14)
+                out.push_back(t);
+        }
+        return out;
+    }
+
+    AppSettings app;
+    CodeDocument doc{app};
+    SeededRandom random{3};
+};
+
+std::string longParagraph()
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "abcd ";
+    return text + "\r\nend";
+}
+
+struct SpacingRow {
+    const char* name;
+    int moveBy;
+    bool doubleSpace;
+    std::vector<double> gaps;  // two soft breaks, then the text's own break
+};
+
+class WorksheetSpacing : public CodeOutputTest, public testing::WithParamInterface<SpacingRow> {};
+
+TEST_P(WorksheetSpacing, MovedLettersAddALineAfterSoftBreaksOnly)
+{
+    const SpacingRow& row = GetParam();
+    make(longParagraph(), {CodeWhat::AllLetters, static_cast<std::int16_t>(row.moveBy), true});
+    doc.acceptPrintChoices(false, row.doubleSpace);
+    RecordingSurface s;
+    s.setY(1620);
+    printCodeWorksheetBody(s, doc);
+    const std::vector<double> ys = textLineYs(s);
+    ASSERT_FALSE(ys.empty());
+    EXPECT_EQ(ys.front(), 1620);
+    EXPECT_EQ(gaps(ys), row.gaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorksheetSpacing,
+                         testing::Values(SpacingRow{"MovedSingle", 3, false, {480, 480, 240}},
+                                         SpacingRow{"MixedSingle", 0, false, {240, 240, 240}},
+                                         SpacingRow{"MovedDouble", 3, true, {720, 720, 480}},
+                                         SpacingRow{"MixedDouble", 0, true, {480, 480, 480}}),
+                         [](const testing::TestParamInfo<SpacingRow>& info) { return info.param.name; });
+
+TEST_F(CodeOutputTest, WorksheetShowsTheCodedTextInTheChosenCase)
+{
+    app.caseMode = 1;
+    make("abc xyz", {CodeWhat::AllLetters, 1, true});
+    RecordingSurface s;
+    printCodeWorksheetBody(s, doc);
+    EXPECT_EQ(s.printedLines().substr(0, 7), "BCD YZA");
+    EXPECT_EQ(doc.codedText(), "bcd yza");
+}
+
+TEST_F(CodeOutputTest, NumberingSkipsEmptyLines)
+{
+    make("one\r\n\r\nthree\r\n");
+    doc.acceptPrintChoices(true, false);
+
+    RecordingSurface sheet;
+    sheet.setY(1620);
+    printCodeWorksheetBody(sheet, doc);
+    std::vector<std::pair<double, std::string>> numbers;
+    for (const auto& t : sheet.texts()) {
+        if (t.x == 800 && t.font.size == 12)
+            numbers.emplace_back(t.y, t.text);
+    }
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0], std::make_pair(1620.0, std::string("   1 ")));
+    EXPECT_EQ(numbers[1], std::make_pair(1620.0 + 480, std::string("   2 ")));
+    for (const auto& t : sheet.texts()) {
+        if (t.font.size == 12 && t.x != 800) {
+            EXPECT_GE(t.x, 1600);
+        }
+    }
+
+    // The answer sheet lets the empty line take no room.
+    RecordingSurface answers;
+    printCodeAnswerBody(answers, doc);
+    EXPECT_EQ(textLineYs(answers), (std::vector<double>{2000, 2240}));
+    EXPECT_EQ(answers.texts().front().text, "   1 ");
+}
+
+TEST_F(CodeOutputTest, AnswerSheetEmptyLinesTakeNoRoomUnlessDoubleSpaced)
+{
+    make("first\r\n\r\nsecond*");
+    RecordingSurface single;
+    printCodeAnswerBody(single, doc);
+    EXPECT_EQ(textLineYs(single), (std::vector<double>{2000, 2240}));
+    EXPECT_EQ(single.printedLines().substr(0, 12), "first\nsecond");
+    for (const auto& t : single.texts())
+        EXPECT_NE(t.text, "*");
+
+    doc.acceptPrintChoices(false, true);
+    RecordingSurface twice;
+    printCodeAnswerBody(twice, doc);
+    EXPECT_EQ(textLineYs(twice), (std::vector<double>{2000, 2480}));
+
+    // The worksheet keeps the star of the coded text.
+    RecordingSurface sheet;
+    printCodeWorksheetBody(sheet, doc);
+    EXPECT_NE(sheet.printedLines().find('*'), std::string::npos);
+}
+
+TEST_F(CodeOutputTest, AnswerSheetNumbersALineOfSpacesWithoutPrintingOverIt)
+{
+    make("A\r\n  \r\nB");
+    doc.acceptPrintChoices(true, false);
+    RecordingSurface s;
+    printCodeAnswerBody(s, doc);
+    std::vector<double> numberYs;
+    for (const auto& t : s.texts()) {
+        if (t.x == 800)
+            numberYs.push_back(t.y);
+    }
+    EXPECT_EQ(numberYs, (std::vector<double>{2000, 2240, 2480}));
+}
+
+TEST_F(CodeOutputTest, WorksheetGridGivesAwayOnlyDashesAndRevealedLetters)
+{
+    make("a short text", {CodeWhat::VowelsOnly, 0, true});
+    RecordingSurface s;
+    s.setY(1620);
+    printCodeWorksheetBody(s, doc);
+    const double top = 1620 + 1500;
+    const auto texts = gridTexts(s);
+    ASSERT_EQ(texts.size(), 26u + 20u);
+    EXPECT_TRUE(texts.front().font.bold);
+    EXPECT_FALSE(texts.front().font.italic);
+    EXPECT_EQ(texts.front().text, "A");
+    EXPECT_EQ(texts.front().x, 1060);
+    EXPECT_EQ(texts.front().y, top + 150);
+    // B is a consonant: its "-" is printed in the solution row below it.
+    EXPECT_EQ(texts[1].text, "B");
+    EXPECT_EQ(texts[2].text, "-");
+    EXPECT_EQ(texts[2].x, 800 + 750 + 260);
+    EXPECT_EQ(texts[2].y, top + 600 + 150);
+
+    std::vector<std::string> boxes;
+    for (const auto& c : s.calls()) {
+        if (c.rfind("box ", 0) == 0)
+            boxes.push_back(c);
+    }
+    ASSERT_EQ(boxes.size(), 52u);
+    EXPECT_EQ(boxes.front(), "box 800 " + std::to_string(static_cast<int>(top)) + " 750 600");
+    EXPECT_EQ(boxes.back(), "box 9800 " + std::to_string(static_cast<int>(top + 2400)) + " 750 600");
+
+    doc.clickColumn(1);
+    doc.doubleClickSolution(1);
+    RecordingSurface all;
+    printCodeWorksheetBody(all, doc);
+    EXPECT_EQ(gridTexts(all).size(), 52u);
+}
+
+TEST_F(CodeOutputTest, AnswerGridHoldsTheWholeKey)
+{
+    make("abc", {CodeWhat::AllLetters, 25, true});
+    RecordingSurface s;
+    printCodeAnswerBody(s, doc);
+    std::string solutions;
+    for (const auto& t : gridTexts(s)) {
+        if (t.y == 2000 + 1500 + 750 || t.y == 2000 + 1500 + 2550)
+            solutions += t.text;
+    }
+    EXPECT_EQ(solutions, "BCDEFGHIJKLMNOPQRSTUVWXYZA");
+}
+
+TEST_F(CodeOutputTest, CopyPuzzleOfTheHandWrittenFile)
+{
+    ASSERT_TRUE(doc.open(kData + "greeting.txc").ok);
+    std::string expected = "Decode me\n\n\n";
+    expected += "  1     SVOOL, DLIOW!\r\n  2     YBV*\n\n\n";
+    expected += "A    B    C    D    E    F    G    H    I    J    K    L    M    \n\n";
+    expected += std::string(13 * 5, ' ') + "\n\n\n";
+    expected += "N    O    P    Q    R    S    T    U    V    W    X    Y    Z    \n\n";
+    expected += std::string(5 * 5, ' ') + "H    " + std::string(2 * 5, ' ') + "E    " + std::string(4 * 5, ' ');
+    expected += "\n\n\nAnswers\n\n";
+    expected += "  1     Hello, World!\r\n  2     Bye\n\n\n";
+    expected += "A    B    C    D    E    F    G    H    I    J    K    L    M    \n\n";
+    expected += "Z    Y    X    W    V    U    T    S    R    Q    P    O    N    \n\n\n";
+    expected += "N    O    P    Q    R    S    T    U    V    W    X    Y    Z    \n\n";
+    expected += "M    L    K    J    I    H    G    F    E    D    C    B    A    ";
+    EXPECT_EQ(copyPuzzleText(doc), expected);
+}
+
+struct CopyRow {
+    const char* name;
+    std::string text;
+    bool numberLines;
+    bool doubleSpace;
+    std::string codedPart;  // from after the heading's LF LF to the first grid
+};
+
+class CopyPuzzleText : public CodeOutputTest, public testing::WithParamInterface<CopyRow> {};
+
+TEST_P(CopyPuzzleText, NumbersAndSpacesTheLines)
+{
+    const CopyRow& row = GetParam();
+    make(row.text, {CodeWhat::AllLetters, 1, true});
+    doc.acceptPrintChoices(row.numberLines, row.doubleSpace);
+    const std::string copied = copyPuzzleText(doc);
+    ASSERT_EQ(copied.substr(0, 2), "\n\n");
+    EXPECT_EQ(copied.substr(2, copied.find("A    B") - 2), row.codedPart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CopyPuzzleText,
+    testing::Values(CopyRow{"Plain", "ab\r\ncd", false, false, "bc\r\nde\n\n\n"},
+                    CopyRow{"LastLineOfOneCharacterIsNumbered", "ab\r\nc", true, false, "  1     bc\r\n  2     d\n\n\n"},
+                    CopyRow{"EmptyLineTakesNoNumber", "a\r\n\r\nb", true, false, "  1     b\r\n\r\n  2     c\n\n\n"},
+                    CopyRow{"DoubleSpaced", "a\r\n\r\nb", true, true, "  1     b\r\n\n\r\n\n  2     c\n\n\n\n\n"},
+                    CopyRow{"TrailingBreakGetsNoNumber", "a\r\n", true, false, "  1     b\r\n\n\n\n"}),
+    [](const testing::TestParamInfo<CopyRow>& info) { return info.param.name; });
+
+TEST_F(CodeOutputTest, CopyPuzzleNumbersPastNineWithoutPadding)
+{
+    std::string text;
+    for (int i = 0; i < 10; ++i)
+        text += "x\r\n";
+    make(text + "y", {CodeWhat::AllLetters, 1, true});
+    doc.acceptPrintChoices(true, false);
+    const std::string copied = copyPuzzleText(doc);
+    EXPECT_NE(copied.find("\n  9     y\r\n10     y\r\n11     z\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantrel::codebreaker

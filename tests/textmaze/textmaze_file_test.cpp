@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/file_io.h"
+#include "maze_test_support.h"
+#include "textmaze/textmaze_file.h"
+#include "textmaze/textmaze_document.h"
+
+namespace vantrel {
+namespace {
+
+std::string fixture(const std::string& name)
+{
+    return std::string(VANTREL_TEST_DATA) + "/textmaze/" + name;
+}
+
+std::vector<std::string> linesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "a line without CR LF";
+        if (end == std::string::npos)
+            break;
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+MazeFileData sampleData(int across, int down, bool withMaze)
+{
+    MazeFileData data;
+    data.text = "A fox, a dog";
+    data.puzzleFont = {"Arial", 14, true, true};
+    data.headingFont = {"Courier New", 10, false, true};
+    data.puzzleExists = withMaze;
+    data.answerHeading = "Answers";
+    data.worksheetHeading = "One line";
+    data.settings.across = static_cast<std::int16_t>(across);
+    data.settings.down = static_cast<std::int16_t>(down);
+    data.settings.fillCode = '*';
+    data.settings.caseMode = textmaze::CaseMode::LowerCase;
+    data.settings.spaced = true;
+    data.settings.boxed = true;
+    if (withMaze) {
+        for (int n = 1; n <= across * down; n += 3)
+            data.grid.setCell(n, static_cast<std::uint8_t>(192 + n % 60));
+    }
+    data.doubleSpace = true;
+    return data;
+}
+
+TEST(MazeFile, FifteenLinesWithoutAMaze)
+{
+    const MazeFileData data = sampleData(10, 10, false);
+    const std::vector<std::string> lines = linesOf(writeMazeFile(data));
+    ASSERT_EQ(lines.size(), 16u);  // 15 lines and doubleSpace
+    EXPECT_EQ(lines[0], "\"A fox, a dog\"");
+    EXPECT_EQ(lines[1], "Arial");
+    EXPECT_EQ(lines[2], " 14 ");
+    EXPECT_EQ(lines[3], "-1 ");
+    EXPECT_EQ(lines[5], "Courier New");
+    EXPECT_EQ(lines[9], " 0 ");
+    EXPECT_EQ(lines[10], "\"Answers\"");
+    EXPECT_EQ(lines[11], "\"One line\"");
+    EXPECT_EQ(lines[12], " 10 " + std::string(10, ' ') + " 10 ");  // second number at column 15
+    EXPECT_EQ(lines[13], " 42 " + std::string(10, ' ') + " 2 ");
+    EXPECT_EQ(lines[14], "-1 " + std::string(11, ' ') + "-1 ");
+    EXPECT_EQ(lines[15], "-1 ");
+}
+
+TEST(MazeFile, AHundredAndSixteenLinesWithATenByTenMaze)
+{
+    const MazeFileData data = sampleData(10, 10, true);
+    const std::vector<std::string> lines = linesOf(writeMazeFile(data));
+    // The text, 8 font lines, puzzleExists, 2 headings, 3 setting lines,
+    // 100 cells and doubleSpace.
+    ASSERT_EQ(lines.size(), 116u);
+    EXPECT_EQ(lines[9], "-1 ");
+    EXPECT_EQ(lines[15], " " + std::to_string(data.grid.cell(1)) + " ");
+    EXPECT_EQ(lines[16], " 0 ");
+}
+
+TEST(MazeFile, ReadsBackWhatItWrote)
+{
+    for (const bool withMaze : {false, true}) {
+        MazeFileData written = sampleData(5, 4, withMaze);
+        written.worksheetHeading = "Line one\r\nLine two, with a comma";
+        MazeFileData read;
+        ASSERT_EQ(readMazeFile(writeMazeFile(written), read), FileErrorKind::None);
+        EXPECT_EQ(read.text, written.text);
+        EXPECT_EQ(read.puzzleFont, written.puzzleFont);
+        EXPECT_EQ(read.headingFont, written.headingFont);
+        EXPECT_EQ(read.puzzleExists, withMaze);
+        EXPECT_EQ(read.answerHeading, written.answerHeading);
+        EXPECT_EQ(read.worksheetHeading, written.worksheetHeading);
+        EXPECT_EQ(read.settings, written.settings);
+        EXPECT_EQ(read.grid, written.grid);
+        EXPECT_TRUE(read.doubleSpace);
+    }
+}
+
+TEST(MazeFile, ReaderTakesAnySpacingBetweenTwoNumbers)
+{
+    std::string bytes = writeMazeFile(sampleData(4, 4, false));
+    const std::string padded = " 4             4 \r\n";
+    const std::size_t at = bytes.find(padded);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, padded.size(), "4 4\r\n");
+    MazeFileData read;
+    ASSERT_EQ(readMazeFile(bytes, read), FileErrorKind::None);
+    EXPECT_EQ(read.settings.across, 4);
+    EXPECT_EQ(read.settings.down, 4);
+}
+
+// A valid 4 x 4 maze file with one line replaced (1-based line number).
+struct DamageRow {
+    const char* name;
+    int line;
+    const char* replacement;
+    FileErrorKind kind;
+};
+
+class DamagedFile : public testing::TestWithParam<DamageRow> {};
+
+TEST_P(DamagedFile, FailsAndKeepsNoMaze)
+{
+    const DamageRow& row = GetParam();
+    std::vector<std::string> lines = linesOf(writeMazeFile(sampleData(4, 4, true)));
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (static_cast<int>(i) + 1 == row.line) {
+            bytes += row.replacement;
+            if (std::string(row.replacement).empty())
+                continue;  // the line and all after it cut off
+            bytes += "\r\n";
+            continue;
+        }
+        if (row.line > 0 && static_cast<int>(i) + 1 > row.line && std::string(row.replacement).empty())
+            break;
+        bytes += lines[i] + "\r\n";
+    }
+    MazeFileData read;
+    EXPECT_EQ(readMazeFile(bytes, read), row.kind);
+    EXPECT_TRUE(read.settings.across >= 2 && read.settings.across <= 20);
+
+    // Opened as a document: "Error!", what came before stays, no maze.
+    AppSettings app;
+    TextMazeDocument document(app);
+    const MazeOpenOutcome outcome = document.openBytes("/tmp/broken.txm", bytes);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "Error!");
+    EXPECT_FALSE(document.puzzleExists());
+    EXPECT_EQ(document.text(), "A fox, a dog");
+    EXPECT_EQ(app.documentName, "");
+    EXPECT_TRUE(mazeSizeValid(document.settings().across, document.settings().down));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedFile,
+    testing::Values(DamageRow{"EndsInTheCells", 20, "", FileErrorKind::InputPastEnd},
+                    DamageRow{"EndsBeforeDoubleSpace", 32, "", FileErrorKind::InputPastEnd},
+                    DamageRow{"TextForANumber", 3, "big", FileErrorKind::TypeMismatch},
+                    DamageRow{"AcrossTooLarge", 13, " 21 4", FileErrorKind::BadContent},
+                    DamageRow{"AcrossOne", 13, " 1 16", FileErrorKind::BadContent},
+                    DamageRow{"TooFewCells", 13, " 3 5", FileErrorKind::BadContent},
+                    DamageRow{"TooManyCells", 13, " 20 21", FileErrorKind::BadContent},
+                    DamageRow{"NegativeSize", 13, "-4 -4", FileErrorKind::BadContent},
+                    DamageRow{"CaseThree", 14, " 42 3", FileErrorKind::BadContent},
+                    DamageRow{"FillCodeTooLarge", 14, " 300 0", FileErrorKind::BadContent},
+                    DamageRow{"CellCodeTooLarge", 17, " 256", FileErrorKind::BadContent},
+                    DamageRow{"CellCodeNegative", 17, "-1", FileErrorKind::BadContent}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazeFile, EmptyFileIsAnError)
+{
+    AppSettings app;
+    TextMazeDocument document(app);
+    for (const char* path : {"/tmp/a.txm", "/tmp/a.txs", "/tmp/a.txc"}) {
+        const MazeOpenOutcome outcome = document.openBytes(path, "");
+        EXPECT_FALSE(outcome.ok) << path;
+        EXPECT_EQ(outcome.message, "Error!") << path;
+    }
+}
+
+TEST(SiblingFiles, TextScramblerFileGivesItsTextWithoutAsterisksCutTo400)
+{
+    AppSettings app;
+    app.worksheetHeading = "old";
+    TextMazeDocument document(app);
+    MazeSettings changed;
+    changed.across = 5;
+    document.setSettings(changed);
+    const MazeOpenOutcome outcome = document.open(fixture("scrambled.txs"));
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_FALSE(outcome.mazeShown);
+    std::string expected = "Red green  blue yellow.";
+    while (expected.size() < 400)
+        expected += "Once more";
+    expected.resize(400);
+    EXPECT_EQ(document.text(), expected);
+    EXPECT_EQ(document.settings(), MazeSettings{});
+    EXPECT_EQ(app.documentName, "");
+    EXPECT_EQ(app.worksheetHeading, "");
+    EXPECT_EQ(app.puzzleFont, AppSettings{}.puzzleFont);
+    EXPECT_EQ(app.currentFolder, fixture(""));
+}
+
+TEST(SiblingFiles, CodeBreakerFileGivesItsFirstLineOnly)
+{
+    AppSettings app;
+    TextMazeDocument document(app);
+    const MazeOpenOutcome outcome = document.open(fixture("coded.txc"));
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(document.text(), "Meet me, at noon");
+    EXPECT_FALSE(document.puzzleExists());
+    EXPECT_EQ(app.documentName, "");
+}
+
+TEST(MazeFile, MissingFileReportsFileNotFound)
+{
+    AppSettings app;
+    TextMazeDocument document(app);
+    const MazeOpenOutcome outcome = document.open(fixture("no-such-file.txm"));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "File not found!");
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/recording_surface.h"
+#include "maze_test_support.h"
+#include "textmaze/textmaze_output.h"
+#include "textmaze/textmaze_document.h"
+
+namespace vantrel {
+namespace {
+
+using testing_support::gridFromRows;
+
+const FontSpec kPuzzleFont{"Times New Roman", 12, true, false};
+
+MazeSettings sized(int across, int down)
+{
+    MazeSettings s;
+    s.across = static_cast<std::int16_t>(across);
+    s.down = static_cast<std::int16_t>(down);
+    return s;
+}
+
+std::vector<std::string> callsStarting(const RecordingSurface& surface, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (const std::string& call : surface.calls()) {
+        if (call.rfind(prefix, 0) == 0)
+            found.push_back(call);
+    }
+    return found;
+}
+
+struct WidthRow {
+    const char* name;
+    int across;
+    int down;
+    double x0;
+};
+
+class WorksheetGrid : public testing::TestWithParam<WidthRow> {};
+
+TEST_P(WorksheetGrid, IsCentredOnTheLine)
+{
+    const WidthRow& row = GetParam();
+    MazeSettings s = sized(row.across, row.down);
+    s.fillCode = '*';
+    MazeGrid grid;
+    grid.setCell(1, 'A');
+    RecordingSurface surface;
+    surface.setY(1500);
+    printMazeBody(surface, grid, s, kPuzzleFont);
+    // The outer box starts at x0, with the first character 140 twips in.
+    const double width = row.across * 450.0;
+    const double height = row.down * 380.0 + 60;
+    EXPECT_EQ(callsStarting(surface, "box"),
+              (std::vector<std::string>{"box " + std::to_string(static_cast<int>(row.x0)) + " 1500 "
+                                        + std::to_string(static_cast<int>(width)) + " "
+                                        + std::to_string(static_cast<int>(height))}));
+    ASSERT_FALSE(surface.texts().empty());
+    EXPECT_EQ(surface.texts().front().x, row.x0 + 140);
+    EXPECT_EQ(surface.texts().front().y, 1500 + 80);
+    EXPECT_EQ(surface.texts().size(), static_cast<std::size_t>(row.across * row.down));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WorksheetGrid,
+                         testing::Values(WidthRow{"TwentyWide", 20, 20, 1500}, WidthRow{"FiveWide", 5, 4, 4875},
+                                         WidthRow{"TwoWide", 2, 8, 5550}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorksheetBody, WithoutFillOrBoxesDrawsNoLines)
+{
+    const MazeGrid grid = gridFromRows({"AB..", ".C..", "....", "...."});
+    RecordingSurface surface;
+    printMazeBody(surface, grid, sized(4, 4), kPuzzleFont);
+    EXPECT_TRUE(callsStarting(surface, "box").empty());
+    EXPECT_TRUE(callsStarting(surface, "line ").empty());
+    EXPECT_EQ(callsStarting(surface, "linewidth"), std::vector<std::string>{"linewidth 4"});
+}
+
+TEST(WorksheetBody, FillShowsInEmptyCellsAndEveryPathCellIsBoxed)
+{
+    // The path letter '*' equals the fill character: on paper it is boxed all the same.
+    const MazeGrid grid = gridFromRows({"A*..", "....", "....", "...."});
+    MazeSettings s = sized(4, 4);
+    s.fillCode = '*';
+    s.spaced = true;
+    s.boxed = true;
+    RecordingSurface surface;
+    surface.setY(1000);
+    printMazeBody(surface, grid, s, kPuzzleFont);
+    const double x0 = (12000 - 4 * 450) / 2.0;
+    EXPECT_EQ(callsStarting(surface, "box"),
+              (std::vector<std::string>{"box 5100 1000 1800 1580", "box 5100 1000 450 380", "box 5550 1000 450 380"}));
+    std::string shown;
+    for (const auto& t : surface.texts())
+        shown += t.text;
+    EXPECT_EQ(shown, "A***************");
+    EXPECT_EQ(surface.texts()[5].x, x0 + 450 + 140);
+    EXPECT_EQ(surface.texts()[5].y, 1000 + 380 + 80);
+}
+
+TEST(WorksheetBody, CaseModeChangesWhatIsShown)
+{
+    const MazeGrid grid = gridFromRows({"\xE9" "a\xFF" "B", "....", "....", "...."});
+    MazeSettings s = sized(4, 4);
+    s.caseMode = textmaze::CaseMode::UpperCase;
+    RecordingSurface upper;
+    printMazeBody(upper, grid, s, kPuzzleFont);
+    EXPECT_EQ(upper.texts()[0].text, "\xC9");
+    EXPECT_EQ(upper.texts()[1].text, "A");
+    EXPECT_EQ(upper.texts()[2].text, "\xDF");
+    s.caseMode = textmaze::CaseMode::LowerCase;
+    RecordingSurface lower;
+    printMazeBody(lower, grid, s, kPuzzleFont);
+    EXPECT_EQ(lower.texts()[3].text, "b");
+    EXPECT_EQ(lower.texts()[0].text, "\xE9");
+}
+
+TEST(DrawMaze, CentresCharactersAndBoxesOnlyWhatDiffersFromTheFill)
+{
+    const MazeGrid grid = gridFromRows({"A#", "..", "..", "..", "..", "..", "..", ".."});
+    MazeSettings s = sized(2, 8);
+    s.fillCode = '#';
+    s.spaced = true;
+    s.boxed = true;
+    FixedTextMeasure measure(10);  // a character of the 10 point window font is 100 wide
+    const MazePicture picture = drawMazePicture(grid, s, kPuzzleFont, measure);
+    EXPECT_EQ(picture.width, 2 * 340 + 135);
+    EXPECT_EQ(picture.height, 8 * 300 + 85);
+    EXPECT_EQ(picture.left, (9600 - 815) / 2.0);
+    EXPECT_EQ(picture.top, (6400 - 2485) / 2.0);
+
+    std::vector<DrawText> texts;
+    std::vector<DrawLine> lines;
+    for (const DrawItem& item : picture.list.items) {
+        if (const auto* t = std::get_if<DrawText>(&item))
+            texts.push_back(*t);
+        else
+            lines.push_back(std::get<DrawLine>(item));
+    }
+    ASSERT_EQ(texts.size(), 16u);
+    EXPECT_EQ(texts[0], (DrawText{140, 50, "A", kPuzzleFont, std::nullopt}));
+    EXPECT_EQ(texts[1], (DrawText{340 + 140, 50, "#", kPuzzleFont, std::nullopt}));
+    EXPECT_EQ(texts[15].y, 50 + 7 * 300);
+    // Only cell 1: its path neighbour shows the fill character.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], (DrawLine{40, 35, 380, 35, std::nullopt, 1}));
+    EXPECT_EQ(lines[1], (DrawLine{40, 35, 40, 335, std::nullopt, 1}));
+    EXPECT_EQ(lines[2], (DrawLine{40, 335, 380, 335, std::nullopt, 1}));
+    EXPECT_EQ(lines[3], (DrawLine{380, 35, 380, 335, std::nullopt, 1}));
+}
+
+TEST(SuggestedInstructions, FollowTheLayoutAndTheName)
+{
+    EXPECT_EQ(suggestedMazeInstructions("Story", false),
+              "Story\r\n"
+              "Start at the top left corner.  Moving right, left, up or down, try to make sense of it.\r\n"
+              "Drawing a line as you go might help, as no letters are used twice.");
+    EXPECT_EQ(suggestedMazeInstructions("", true),
+              "Start at the top left corner.  Following the line of letters, try to make sense of it.");
+}
+
+struct AnswerRow {
+    const char* name;
+    std::string text;
+    bool doubleSpace;
+    std::vector<std::pair<std::string, double>> lines;  // printed text and its Y
+};
+
+class AnswerBody : public testing::TestWithParam<AnswerRow> {};
+
+TEST_P(AnswerBody, PrintsTheTextAsTyped)
+{
+    const AnswerRow& row = GetParam();
+    RecordingSurface surface;
+    printMazeAnswerBody(surface, row.text, kPuzzleFont, row.doubleSpace);
+    std::vector<std::pair<std::string, double>> lines;
+    for (const auto& t : surface.texts()) {
+        if (lines.empty() || lines.back().second != t.y) {
+            EXPECT_EQ(t.x, 675) << t.text;
+            lines.push_back({t.text, t.y});
+        } else {
+            lines.back().first += t.text;
+        }
+    }
+    EXPECT_EQ(lines, row.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AnswerBody,
+    testing::Values(AnswerRow{"EmptyLineTakesNoRoom", "One\r\n\r\nTwo", false, {{"One", 2000}, {"Two", 2240}}},
+                    AnswerRow{"DoubleSpacing", "One\r\nTwo", true, {{"One", 2000}, {"Two", 2480}}},
+                    AnswerRow{"DoubleSpacingWithEmptyLine", "One\r\n\r\nTwo", true, {{"One", 2000}, {"Two", 2720}}},
+                    AnswerRow{"CaseAndPunctuationKept", "\xE9t\xE9, Ok!", false, {{"\xE9t\xE9, Ok!", 2000}}},
+                    AnswerRow{"LeadingSpaceDropped", " One\r\n Two", false, {{"One", 2000}, {"Two", 2240}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnswerBody, LongTextWrapsAtTheLineStart)
+{
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "word ";
+    RecordingSurface surface;
+    printMazeAnswerBody(surface, text, kPuzzleFont, false);
+    double maxY = 0;
+    for (const auto& t : surface.texts()) {
+        EXPECT_LE(t.x, 10800);
+        maxY = std::max(maxY, t.y);
+    }
+    EXPECT_GT(maxY, 2000);
+}
+
+TEST(CopyPuzzle, FourByFourMazeByteForByte)
+{
+    AppSettings app;
+    TextMazeDocument document(app);
+    const MazeOpenOutcome opened = document.open(std::string(VANTREL_TEST_DATA) + "/textmaze/jump.txm");
+    ASSERT_TRUE(opened.ok) << opened.message;
+    ASSERT_TRUE(opened.mazeShown);
+    EXPECT_EQ(document.copyPuzzleText(),
+              "Follow the path\n\n"
+              "J  U  M  P  \n\n"
+              "*  E  V  O  \n\n"
+              "*  R  *  *  \n\n"
+              "*  I  T  *  \n\n"
+              "Answers\n\n"
+              "Jump over it.");
+}
+
+TEST(CopyPuzzle, WithoutAWorksheetHeadingStartsWithOneLineFeed)
+{
+    const MazeGrid grid = gridFromRows({"ab..", "....", "....", "...."});
+    EXPECT_EQ(mazeCopyText("", grid, sized(4, 4), "", "ab\r\ncd"),
+              "\na  b        \n\n            \n\n            \n\n            \n\n\n\nab\r\ncd");
+}
+
+}  // namespace
+}  // namespace vantrel
