@@ -10,7 +10,6 @@
 namespace {
 
 using namespace vantrel;
-using namespace vantrel::codebreaker;
 
 std::string passage()
 {

@@ -15,7 +15,7 @@ std::string letters(int count)
     return text;
 }
 
-void runToEnd(benchmark::State& state, bool spaced, int letterCount, vantrel::MazeMaker::State expected)
+void runToEnd(benchmark::State& state, bool spaced, int letterCount, vantrel::StepStatus expected)
 {
     const std::string text = letters(letterCount);
     std::uint64_t seed = 1;
@@ -25,9 +25,9 @@ void runToEnd(benchmark::State& state, bool spaced, int letterCount, vantrel::Ma
         vantrel::SeededRandom random(seed++);
         vantrel::MazeGrid grid;
         vantrel::MazeMaker maker(grid, text, 20, 20, spaced, random);
-        while (maker.step() == vantrel::MazeMaker::State::Running) {
+        while (maker.step() == vantrel::StepStatus::Running) {
         }
-        if (maker.state() != expected)
+        if (maker.status() != expected)
             state.SkipWithError("the run did not end as expected");
         attempts += maker.attemptCount();
         runs += 1;
@@ -38,12 +38,12 @@ void runToEnd(benchmark::State& state, bool spaced, int letterCount, vantrel::Ma
 
 void BM_SpacedFailure300Letters(benchmark::State& state)
 {
-    runToEnd(state, true, 300, vantrel::MazeMaker::State::Failed);
+    runToEnd(state, true, 300, vantrel::StepStatus::Failed);
 }
 
 void BM_CompactSuccess150Letters(benchmark::State& state)
 {
-    runToEnd(state, false, 150, vantrel::MazeMaker::State::Succeeded);
+    runToEnd(state, false, 150, vantrel::StepStatus::Finished);
 }
 
 }  // namespace

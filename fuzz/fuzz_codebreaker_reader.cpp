@@ -8,7 +8,6 @@
 #include "fuzz_common.h"
 
 using namespace vantrel;
-using namespace vantrel::codebreaker;
 
 namespace {
 
@@ -46,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CodeDocument document(app);
     document.setUp("");
     const FileResult read = document.open(fuzz::writeTempFile(input.bytes, type));
-    if (!read.ok) {
+    if (!read.ok()) {
         FUZZ_REQUIRE(!document.puzzleExists());
         FUZZ_REQUIRE(!read.message.empty());
         return 0;
@@ -59,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings app2;
     CodeDocument again(app2);
     again.setUp("");
-    FUZZ_REQUIRE(again.open(fuzz::writeTempFile(saved, "txc")).ok);
+    FUZZ_REQUIRE(again.open(fuzz::writeTempFile(saved, "txc")).ok());
     fuzz::requireSameSave(saved, writeCodeFile(again));
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     FUZZ_REQUIRE(sameQuotes(again.currentState()) == sameQuotes(document.currentState()));

@@ -45,10 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings app;
     CrosswordDocument document(app);
     document.setUp();
-    const CrosswordOpenResult read = document.openBytes(input.path, input.bytes);
-    if (!read.ok) {
+    const FileResult read = document.openBytes(input.path, input.bytes);
+    if (!read.ok()) {
         FUZZ_REQUIRE(!document.puzzleExists());
-        FUZZ_REQUIRE(!read.showPuzzle);
         FUZZ_REQUIRE(!read.message.empty());
         return 0;
     }
@@ -60,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings app2;
     CrosswordDocument again(app2);
     again.setUp();
-    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.vnx", saved).ok);
+    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.vnx", saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     for (int row = 0; row < kCrosswordRows; ++row) {

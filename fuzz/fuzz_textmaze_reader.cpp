@@ -33,10 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings app;
     TextMazeDocument document(app);
     document.setUp("");
-    const MazeOpenOutcome read = document.openBytes(input.path, input.bytes);
-    if (!read.ok) {
+    const FileResult read = document.openBytes(input.path, input.bytes);
+    if (!read.ok()) {
         FUZZ_REQUIRE(!document.puzzleExists());
-        FUZZ_REQUIRE(!read.mazeShown);
         FUZZ_REQUIRE(!read.message.empty());
         return 0;
     }
@@ -49,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings app2;
     TextMazeDocument again(app2);
     again.setUp("");
-    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.txm", saved).ok);
+    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.txm", saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     FUZZ_REQUIRE(fuzz::sameQuotes(again.text()) == fuzz::sameQuotes(document.text()));

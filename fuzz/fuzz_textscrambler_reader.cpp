@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings app;
     TextScramblerDocument document(app);
     document.setUp("");
-    const TextScramblerFileResult read = document.openBytes(input.path, input.bytes);
-    if (!read.ok) {
+    const FileResult read = document.openBytes(input.path, input.bytes);
+    if (!read.ok()) {
         FUZZ_REQUIRE(!document.puzzleExists());
         FUZZ_REQUIRE(!read.message.empty());
         return 0;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings app2;
     TextScramblerDocument again(app2);
     again.setUp("");
-    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.txs", saved).ok);
+    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.txs", saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     FUZZ_REQUIRE(fuzz::sameQuotes(again.text()) == fuzz::sameQuotes(document.text()));

@@ -30,21 +30,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSettings app;
     ScramblerDocument document(app);
     document.setUp();
-    const ScramblerFileResult read = document.readFile(input.path, input.bytes);
-    if (!read.ok) {
-        FUZZ_REQUIRE(!document.canPrint());
+    const FileResult read = document.openBytes(input.path, input.bytes);
+    if (!read.ok()) {
+        FUZZ_REQUIRE(!document.puzzleExists());
         FUZZ_REQUIRE(!read.message.empty());
         return 0;
     }
     checkBounds(document);
-    const bool puzzle = document.canPrint();
+    const bool puzzle = document.puzzleExists();
     FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
 
     const std::string saved = document.fileBytes();
     AppSettings app2;
     ScramblerDocument again(app2);
     again.setUp();
-    FUZZ_REQUIRE(again.readFile("/fuzz/saved.vns", saved).ok);
+    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.vns", saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     for (int row = 0; row < kScramblerRowCount; ++row) {
         FUZZ_REQUIRE(fuzz::sameQuotes(again.row(row).word) == fuzz::sameQuotes(document.row(row).word));

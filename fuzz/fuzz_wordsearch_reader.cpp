@@ -37,22 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
     AppSettings app;
     WordsearchDocument document(app);
-    const WordsearchReadResult read = readWordsearchBytes(document, input.bytes, input.path);
+    const FileResult read = document.openBytes(input.path, input.bytes);
     if (!read.ok()) {
-        FUZZ_REQUIRE(!document.puzzle().puzzleExists);
+        FUZZ_REQUIRE(!document.puzzleExists());
         FUZZ_REQUIRE(!read.message.empty());
         return 0;
     }
     checkBounds(document);
-    const bool puzzle = document.puzzle().puzzleExists;
+    const bool puzzle = document.puzzleExists();
     FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
 
-    const std::string saved = wordsearchFileBytes(document);
+    const std::string saved = document.fileBytes();
     AppSettings app2;
     WordsearchDocument again(app2);
-    FUZZ_REQUIRE(readWordsearchBytes(again, saved, "/fuzz/saved.vnw").ok());
-    fuzz::requireSameSave(saved, wordsearchFileBytes(again));
-    FUZZ_REQUIRE(again.puzzle().puzzleExists == puzzle);
+    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.vnw", saved).ok());
+    fuzz::requireSameSave(saved, again.fileBytes());
+    FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     for (std::size_t row = 0; row < kWordsearchRows; ++row) {
         FUZZ_REQUIRE(fuzz::sameQuotes(again.puzzle().words[row]) == fuzz::sameQuotes(document.puzzle().words[row]));
         FUZZ_REQUIRE(fuzz::sameQuotes(again.puzzle().clues[row]) == fuzz::sameQuotes(document.puzzle().clues[row]));

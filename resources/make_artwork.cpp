@@ -1,10 +1,122 @@
 // Writes the program's pictures beside the program at build time:
-// Buttons/buttonN_S.bmp for the 17 toolbar buttons in their four states, and
-// the icon vantrel.png. Usage: vantrel-artwork FOLDER
+// Buttons/buttonN_S.bmp for the 17 toolbar buttons in their four states, the
+// icon vantrel.png, and the desktop's icons in the layout of the icon theme:
+// icons/hicolor/SIZE/apps/vantrel.png and, for each tool's worksheet file
+// type, icons/hicolor/SIZE/mimetypes/application-x-vantrel-TOOL.png.
+// Usage: vantrel-artwork FOLDER
+#include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <cstdio>
 
 #include "core/ui/artwork.h"
+#include "core/ui/tool_catalogue.h"
+
+namespace {
+
+using vantrel::ToolKind;
+
+// The file type of each tool: its name in the MIME type and the colour of
+// the band that carries its extension on the icon.
+struct FileType {
+    ToolKind kind;
+    const char* name;
+    QColor band;
+};
+
+const FileType kFileTypes[] = {
+    {ToolKind::Crossword, "crossword", QColor(0x20, 0x50, 0xA0)},
+    {ToolKind::Wordsearch, "wordsearch", QColor(0x00, 0x80, 0x80)},
+    {ToolKind::WordScrambler, "wordscrambler", QColor(0xB0, 0x30, 0x60)},
+    {ToolKind::TextMaze, "textmaze", QColor(0xB8, 0x68, 0x00)},
+    {ToolKind::CodeBreaker, "codebreaker", QColor(0x60, 0x30, 0xA0)},
+    {ToolKind::TextScrambler, "textscrambler", QColor(0x20, 0x80, 0x40)},
+};
+
+// The main menu picture of a tool: its index among the main menu's buttons.
+int pictureOf(ToolKind kind)
+{
+    const auto& order = vantrel::menuOrder();
+    for (int k = 0; k < 6; ++k)
+        if (order[k] == kind)
+            return k;
+    return 0;
+}
+
+// A worksheet page with a folded corner, the tool's main menu picture on it
+// and a band in the tool's colour with the file's extension. Drawn on a
+// 128-unit square scaled to `size` pixels; the picture is scaled beforehand
+// so that it stays smooth at the small sizes.
+QImage fileTypeIcon(const FileType& type, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double unit = size / 128.0;
+    p.scale(unit, unit);
+
+    QPainterPath page;
+    page.moveTo(16, 4);
+    page.lineTo(88, 4);
+    page.lineTo(112, 28);
+    page.lineTo(112, 124);
+    page.lineTo(16, 124);
+    page.closeSubpath();
+    p.fillPath(page, Qt::white);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 3));
+    p.drawPath(page);
+    QPainterPath fold;
+    fold.moveTo(88, 4);
+    fold.lineTo(88, 28);
+    fold.lineTo(112, 28);
+    fold.closeSubpath();
+    p.fillPath(fold, QColor(0xD8, 0xD8, 0xD8));
+    p.drawPath(fold);
+
+    const QRectF pictureAt(22, 30, 84, 61);
+    const QImage picture = vantrel::toolPicture(pictureOf(type.kind))
+                               .scaled(qRound(pictureAt.width() * unit), qRound(pictureAt.height() * unit),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.drawImage(pictureAt, picture);
+
+    const QRectF band(16, 96, 96, 28);
+    p.fillRect(band, type.band);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(22);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(band, Qt::AlignCenter, QString::fromStdString(vantrel::toolEntry(type.kind).ownExtension));
+    return image;
+}
+
+bool writeIcons(const QString& folder)
+{
+    QDir dir(folder);
+    bool ok = true;
+    const QImage program = vantrel::programIcon();
+    for (int size : {32, 48, 64}) {
+        const QString apps = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        ok = dir.mkpath(apps) && ok;
+        const QImage icon =
+            size == program.width() ? program : program.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        ok = icon.save(dir.filePath(apps + QStringLiteral("/vantrel.png")), "PNG") && ok;
+    }
+    for (int size : {32, 48, 64, 128}) {
+        const QString types = QStringLiteral("icons/hicolor/%1x%1/mimetypes").arg(size);
+        ok = dir.mkpath(types) && ok;
+        for (const FileType& type : kFileTypes)
+            ok = fileTypeIcon(type, size).save(
+                     dir.filePath(types + QStringLiteral("/application-x-vantrel-%1.png").arg(QLatin1String(type.name))),
+                     "PNG") &&
+                 ok;
+    }
+    return ok;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,7 +125,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QGuiApplication app(argc, argv);
-    if (!vantrel::writeArtwork(QString::fromLocal8Bit(argv[1]))) {
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!vantrel::writeArtwork(folder) || !writeIcons(folder)) {
         std::fprintf(stderr, "vantrel-artwork: could not write the pictures into %s\n", argv[1]);
         return 1;
     }

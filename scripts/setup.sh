@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
   poppler-utils xvfb xauth
+  shared-mime-info desktop-file-utils
 )
 
 missing=()

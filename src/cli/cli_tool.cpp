@@ -1,5 +1,6 @@
 #include "cli/cli_tool.h"
 
+#include <cerrno>
 #include <ostream>
 
 #include "core/cp1252.h"
@@ -27,10 +28,17 @@ int writeWorksheet(CliContext& context, const std::string& path, const std::stri
     return kFileError;
 }
 
-void writeCopyText(CliContext& context, std::string_view cp1252)
+int writeCopyText(CliContext& context, std::string_view cp1252)
 {
+    errno = 0;
     context.out << cp1252ToUtf8(cp1252);
     context.out.flush();
+    if (context.out)
+        return kDone;
+    const int error = errno != 0 ? errno : EIO;
+    context.err << "standard output: " << writeErrorMessage(fileErrorFromErrno(error, FileDirection::Writing))
+                << "\n";
+    return kFileError;
 }
 
 int openedForOutput(CliContext& context, bool readOk, std::string_view message, bool puzzleMade)
@@ -48,12 +56,41 @@ int openedForOutput(CliContext& context, bool readOk, std::string_view message, 
 
 std::unique_ptr<PrintSurface> openPdfOrReport(CliContext& context, const std::string& pdfPath)
 {
+    if (const FileErrorKind refused = checkSaveTarget(pdfPath); refused != FileErrorKind::None) {
+        reportMessage(context, writeErrorMessage(refused));
+        return nullptr;
+    }
     std::unique_ptr<PrintSurface> surface;
     if (context.openPdf)
         surface = context.openPdf(pdfPath);
     if (!surface)
         context.err << "Cannot write the PDF file " << pdfPath << "\n";
     return surface;
+}
+
+int endPdf(CliContext& context, PrintSurface& surface)
+{
+    surface.endDocument();
+    const std::string failure = surface.failure();
+    if (failure.empty())
+        return kDone;
+    reportMessage(context, failure);
+    return kFileError;
+}
+
+std::string cutNote(std::string_view what, std::size_t limit)
+{
+    return std::string(what) + " to " + std::to_string(limit) + " characters";
+}
+
+void reportCuts(CliContext& context, const std::vector<std::string>& notes)
+{
+    if (notes.empty())
+        return;
+    context.err << "Warning: cut to what the boxes take:";
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        context.err << (i == 0 ? " " : ", ") << cp1252ToUtf8(notes[i]);
+    context.err << "\n";
 }
 
 void reportMessage(CliContext& context, std::string_view cp1252Message)

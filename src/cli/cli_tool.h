@@ -98,16 +98,29 @@ const CliTool& textscramblerCliTool();
 // returns kFileError.
 int writeWorksheet(CliContext& context, const std::string& path, const std::string& bytes);
 
-// Writes a Copy Puzzle text (Windows-1252) to `out` as UTF-8.
-void writeCopyText(CliContext& context, std::string_view cp1252);
+// Writes a Copy Puzzle text (Windows-1252) to `out` as UTF-8; kFileError
+// with a message when `out` does not take it whole (a full disk, a closed
+// stdout).
+int writeCopyText(CliContext& context, std::string_view cp1252);
 
 // How opening a worksheet for copy or print ended: a failed read reports the
 // tool's message (kFileError), a file without a made puzzle kNoPuzzleMessage
 // (kRefused); otherwise kDone.
 int openedForOutput(CliContext& context, bool readOk, std::string_view message, bool puzzleMade);
 
-// Opens the PDF surface or reports why not (kFileError); null on failure.
+// Opens the PDF surface or reports why not (kFileError); null on failure. A
+// path that names a folder, a device or any other file that is not a regular
+// file is refused before anything is written.
 std::unique_ptr<PrintSurface> openPdfOrReport(CliContext& context, const std::string& pdfPath);
+
+// Ends the document (unless the sheet's printing ended it) and reports a PDF
+// that could not be written: kFileError, else kDone.
+int endPdf(CliContext& context, PrintSurface& surface);
+
+// What typing the input into the boxes cut short, as a note ("the clue of row
+// 3 to 20 characters"); reportCuts prints the notes on one warning line.
+std::string cutNote(std::string_view what, std::size_t limit);
+void reportCuts(CliContext& context, const std::vector<std::string>& notes);
 
 // A message to stderr in UTF-8 (messages of the engine are Windows-1252).
 void reportMessage(CliContext& context, std::string_view cp1252Message);

@@ -18,23 +18,35 @@ std::string describe(const Cp1252Conversion& c)
            " cannot be used in a worksheet (it is not in the Windows-1252 character set)";
 }
 
-// Splits on LF, dropping a CR before it; a final line end adds no line.
+// Splits on LF, CR LF or a lone CR; a final line end adds no line.
 std::vector<std::string_view> splitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = next;
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
+}
+
+// A UTF-8 byte-order mark at the start is no part of the text.
+std::string_view withoutByteOrderMark(std::string_view utf8)
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (utf8.substr(0, kMark.size()) == kMark)
+        utf8.remove_prefix(kMark.size());
+    return utf8;
+}
+
+bool holdsNothing(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 }  // namespace
@@ -42,16 +54,21 @@ std::vector<std::string_view> splitLines(std::string_view text)
 WordsFile parseWordsFile(std::string_view utf8)
 {
     WordsFile result;
-    const Cp1252Conversion converted = utf8ToCp1252(utf8);
+    const Cp1252Conversion converted = utf8ToCp1252(withoutByteOrderMark(utf8));
     if (!converted.ok) {
         result.error = describe(converted);
         return result;
     }
-    const std::vector<std::string_view> lines = splitLines(converted.text);
-    if (lines.size() > kMaxWordRows) {
-        result.error = "line " + std::to_string(kMaxWordRows + 1) + ": a word list holds at most 25 rows";
-        return result;
+    std::vector<std::string_view> lines = splitLines(converted.text);
+    // Empty lines after the last row (as scripts often end a list) are no rows.
+    for (std::size_t i = kMaxWordRows; i < lines.size(); ++i) {
+        if (!holdsNothing(lines[i])) {
+            result.error = "line " + std::to_string(i + 1) + ": a word list holds at most 25 rows";
+            return result;
+        }
     }
+    if (lines.size() > kMaxWordRows)
+        lines.resize(kMaxWordRows);
     for (std::string_view line : lines) {
         WordRow row;
         const auto tab = line.find('\t');
@@ -69,7 +86,7 @@ WordsFile parseWordsFile(std::string_view utf8)
 TextFile parseTextFile(std::string_view utf8)
 {
     TextFile result;
-    const Cp1252Conversion converted = utf8ToCp1252(utf8);
+    const Cp1252Conversion converted = utf8ToCp1252(withoutByteOrderMark(utf8));
     if (!converted.ok) {
         result.error = describe(converted);
         return result;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/run_cli.h"
+#include "core/file_io.h"
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text_measure.h"
 
@@ -25,6 +26,8 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Killed mid-save, leave no temporary file beside the output.
+    vantrel::removeSaveTemporaryOnSignals();
     vantrel::QtTextMeasure measure;
     vantrel::cli::CliContext context{std::cout, std::cerr, {}, &measure};
 

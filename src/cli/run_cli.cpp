@@ -1,10 +1,12 @@
 #include "cli/run_cli.h"
 
+#include <limits>
 #include <ostream>
 
 #include "cli/input_files.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
+#include "core/input_rules.h"
 
 namespace vantrel::cli {
 
@@ -35,17 +37,30 @@ int usageError(CliContext& context, const std::string& message)
     return kUsage;
 }
 
+// A seed is any whole number that fits in 64 bits.
 bool parseSeed(const std::string& text, std::uint64_t& seed)
 {
-    if (text.empty() || text.size() > 19)
+    if (text.empty())
         return false;
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     seed = 0;
     for (char c : text) {
         if (c < '0' || c > '9')
             return false;
-        seed = seed * 10 + static_cast<std::uint64_t>(c - '0');
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (seed > (kMax - digit) / 10)
+            return false;
+        seed = seed * 10 + digit;
     }
     return true;
+}
+
+// The message of an input file that cannot be read.
+std::string inputReadMessage(FileErrorKind error)
+{
+    if (error == FileErrorKind::BadFileMode)
+        return "not a regular file: give the words or the text as a file";
+    return readErrorMessage(error).value_or("Cannot read file.");
 }
 
 int runMake(const std::vector<std::string>& args, CliContext& context)
@@ -114,6 +129,12 @@ int runMake(const std::vector<std::string>& args, CliContext& context)
         return usageError(context, "make " + std::string(tool->name()) + " needs " + inputOption + " FILE");
     if (request.outPath.empty())
         return usageError(context, "make needs -o OUT");
+    // Only a file of the tool's own type opens again as its worksheet.
+    if (!hasAcceptedExtension(request.outPath, {tool->extension()}))
+        return usageError(context, "-o: a " + std::string(tool->name()) + " worksheet file ends in " +
+                                       std::string(tool->extension()));
+    if (sameFile(inputPath, request.outPath))
+        return usageError(context, "-o names the input file " + inputPath);
 
     if (haveHeading) {
         TextFile h = parseHeadingText(heading);
@@ -134,8 +155,7 @@ int runMake(const std::vector<std::string>& args, CliContext& context)
 
     const FileBytes input = readWholeFile(inputPath);
     if (!input.ok()) {
-        const auto message = readErrorMessage(input.error);
-        context.err << inputPath << ": " << message.value_or("Cannot read file.") << "\n";
+        context.err << inputPath << ": " << inputReadMessage(input.error) << "\n";
         return kFileError;
     }
     if (tool->takesWords()) {
@@ -149,6 +169,13 @@ int runMake(const std::vector<std::string>& args, CliContext& context)
         TextFile text = parseTextFile(input.bytes);
         if (!text.error.empty()) {
             context.err << inputPath << ": " << text.error << "\n";
+            return kRefused;
+        }
+        // As the text box counts it: without double quotes, a line break as two.
+        const std::size_t length = typeIntoTextBox(text.text).size();
+        if (length > kTextBoxLimit) {
+            context.err << inputPath << ": the text is " << length << " characters long; a text tool takes at most "
+                        << kTextBoxLimit << " (a line break counts as two)\n";
             return kRefused;
         }
         request.text = std::move(text.text);
@@ -217,6 +244,8 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
     const CliTool* tool = toolForFile(request.path);
     if (!tool)
         return usageError(context, "'" + request.path + "' is not a worksheet file (.vnw .vnx .vns .txm .txc .txs)");
+    if (sameFile(request.path, request.pdfPath))
+        return usageError(context, "--pdf names the worksheet file " + request.path + " itself");
     return tool->print(request, context);
 }
 
@@ -233,6 +262,9 @@ std::string usageText()
            "Tools: wordsearch crossword wordscrambler (--words) and\n"
            "       textmaze codebreaker textscrambler (--text).\n"
            "A words file has one row per line, word<TAB>clue, at most 25 rows.\n"
+           "A text file holds at most " +
+           std::to_string(kTextBoxLimit) +
+           " characters (a line break counts as two).\n"
            "\n"
            "Common options of make:\n"
            "  --seed N               repeatable puzzles\n"

@@ -1,6 +1,6 @@
 #include "codebreaker/codebreaker_coding.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 bool CodeKey::isEmpty() const
 {
@@ -230,4 +230,4 @@ std::string encodeText(std::string_view folded, const CodeKey& key)
     return coded;
 }
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -8,13 +8,10 @@
 #include "core/case_rules.h"
 #include "core/random.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 // Which letters a code changes.
 enum class CodeWhat : std::int16_t { AllLetters = 0, VowelsOnly = 1, ConsonantsOnly = 2 };
-
-using vantrel::applyCaseMode;
-using vantrel::CaseMode;
 
 // The coding options of the Code Breaker. Whenever `moveBy` is not 0 the code
 // moves every letter, so `codeWhat` is then `AllLetters`.
@@ -80,4 +77,4 @@ CodeKey makeRandomKey(CodeWhat codeWhat, bool yIsVowel, Random& random);
 // other character is copied unchanged.
 std::string encodeText(std::string_view folded, const CodeKey& key);
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -5,7 +5,7 @@
 #include "core/doc_paths.h"
 #include "core/file_io.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 void CodeDocument::setUp(std::string handedText)
 {
@@ -50,7 +50,7 @@ void CodeDocument::editText(std::string text)
 
 bool CodeDocument::makePuzzle(Random& random)
 {
-    if (plainText_.empty())
+    if (!hasText())
         return false;
     clearPuzzle();
     const FoldedText folded = foldAccents(plainText_, settings_.codeWhat, settings_.yIsVowel);
@@ -107,7 +107,7 @@ void CodeDocument::updateLineBreaksFromCodedText()
     hasLineBreaks_ = codedText_.find_first_of("\r\n") != std::string::npos;
 }
 
-bool acceptsOpenPath(const std::string& path)
+bool acceptsCodeOpenPath(const std::string& path)
 {
     return hasAcceptedExtension(path, {".txc", ".txs", ".txm"});
 }
@@ -225,27 +225,27 @@ CodeOptionsForm CodeDocument::beginOptions()
     return CodeOptionsForm::fill(settings_, app_.caseMode, app_.puzzleFont);
 }
 
-OptionsOutcome CodeDocument::finishOptions(const std::optional<OptionsChange>& change, Random& random)
+CodeOptionsOutcome CodeDocument::finishOptions(const std::optional<CodeOptionsChange>& change, Random& random)
 {
-    OptionsOutcome outcome;
+    CodeOptionsOutcome outcome;
     if (!change || !puzzleExists_)
         return outcome;
     outcome.enableUndo = change->layoutChanged || change->appearanceChanged;
     if (change->layoutChanged) {
         if (view_ == CodeView::Puzzle) {
             makePuzzle(random);
-            outcome.action = OptionsAction::MakeAgain;
+            outcome.action = CodeOptionsAction::MakeAgain;
         } else {
             puzzleExists_ = false;
-            outcome.action = OptionsAction::Discard;
+            outcome.action = CodeOptionsAction::Discard;
         }
     } else if (change->appearanceChanged && view_ == CodeView::Puzzle) {
-        outcome.action = OptionsAction::Redraw;
+        outcome.action = CodeOptionsAction::Redraw;
     }
     return outcome;
 }
 
-PrintDialogChoices CodeDocument::printDialogChoices() const
+CodePrintChoices CodeDocument::printDialogChoices() const
 {
     return {hasLineBreaks_, hasLineBreaks_ && numberLines_, doubleSpace_};
 }
@@ -272,6 +272,17 @@ std::string CodeDocument::suggestedAnswerHeading() const
 
 FileResult CodeDocument::open(const std::string& path)
 {
+    const FileBytes file = readWholeFile(path);
+    return openRead(path, file.error, file.bytes);
+}
+
+FileResult CodeDocument::openBytes(const std::string& path, std::string_view bytes)
+{
+    return openRead(path, FileErrorKind::None, bytes);
+}
+
+FileResult CodeDocument::openRead(const std::string& path, FileErrorKind readError, std::string_view bytes)
+{
     plainText_.clear();
     app_.worksheetHeading.clear();
     app_.answerHeading.clear();
@@ -279,19 +290,18 @@ FileResult CodeDocument::open(const std::string& path)
     puzzleExists_ = false;
 
     const bool sibling = endsWithType(path, "txm") || endsWithType(path, "txs");
-    FileErrorKind error = FileErrorKind::None;
-    const FileBytes file = readWholeFile(path);
-    if (!file.ok()) {
-        error = file.error;
+    FileErrorKind error = readError;
+    if (error != FileErrorKind::None) {
+        // The file could not be read at all.
     } else if (sibling) {
-        SiblingText text = readSiblingText(file.bytes);
+        SiblingText text = readCodeSiblingText(bytes);
         error = text.error;
         if (error == FileErrorKind::None) {
             plainText_ = std::move(text.text);
             app_.caseMode = static_cast<std::int16_t>(CaseMode::AsTyped);
         }
     } else {
-        error = readCodeFile(file.bytes, *this);
+        error = readCodeFile(bytes, *this);
     }
 
     updateLineBreaksFromCodedText();
@@ -314,17 +324,25 @@ FileResult CodeDocument::open(const std::string& path)
         app_.documentName.clear();
     }
     app_.modified = false;
-    if (ok)
-        return {};
-    return {false, readErrorMessage(error).value_or("Error!")};
+    FileResult result;
+    if (!ok)
+        result = FileResult::failure(error, readErrorMessage(error).value_or("Error!"));
+    if (sibling)
+        result.layout = FileLayout::Sibling;
+    return result;
+}
+
+std::string CodeDocument::fileBytes() const
+{
+    return writeCodeFile(*this);
 }
 
 FileResult CodeDocument::saveTo(const std::string& path)
 {
-    const FileErrorKind error = saveFileReplacing(path, writeCodeFile(*this));
+    const FileErrorKind error = saveFileReplacing(path, fileBytes());
     if (error != FileErrorKind::None) {
         app_.saveCancelled = true;
-        return {false, writeErrorMessage(error)};
+        return FileResult::failure(error, writeErrorMessage(error));
     }
     app_.documentPath = path;
     app_.documentName = documentNameOf(path);
@@ -335,4 +353,4 @@ FileResult CodeDocument::saveTo(const std::string& path)
     return {};
 }
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "codebreaker/codebreaker_options.h"
 #include "codebreaker/codebreaker_coding.h"
 #include "core/app_settings.h"
 #include "core/draw_list.h"
+#include "core/file_result.h"
 #include "core/random.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 // Flags indexed by code letter number - 1 (one per column of the key panel).
 using RevealedFlags = std::array<bool, kLetterCount>;
@@ -73,7 +75,7 @@ inline constexpr const char* kCodeSaveAsFilter = "Code Breaker (*.txc)|*.txc";
 
 // The open dialog comes back until the chosen name ends in one of the three
 // text-tool extensions (case-sensitive).
-bool acceptsOpenPath(const std::string& path);
+bool acceptsCodeOpenPath(const std::string& path);
 
 // "Vantrel - Code Breaker - " and the document name, or "Untitled".
 std::string codeBreakerCaption(const std::string& documentName);
@@ -82,25 +84,18 @@ std::string codeBreakerCaption(const std::string& documentName);
 enum class CodeView { Text, Puzzle };
 
 // What the window does once the options dialog has closed.
-enum class OptionsAction { Nothing, Discard, MakeAgain, Redraw };
+enum class CodeOptionsAction { Nothing, Discard, MakeAgain, Redraw };
 
-struct OptionsOutcome {
-    OptionsAction action = OptionsAction::Nothing;
+struct CodeOptionsOutcome {
+    CodeOptionsAction action = CodeOptionsAction::Nothing;
     bool enableUndo = false;
 };
 
 // The print choices as the print dialogs show them.
-struct PrintDialogChoices {
+struct CodePrintChoices {
     bool numberLinesEnabled = false;
     bool numberLines = false;
     bool doubleSpace = false;
-};
-
-// Result of opening or saving a file: `message` holds the tool's words for a
-// failure ("Error!", "File not found!", ...), empty on success.
-struct FileResult {
-    bool ok = true;
-    std::string message;
 };
 
 // The Code Breaker's document: the passage (`plainText`, CR LF line breaks,
@@ -125,6 +120,7 @@ public:
 
     // --- State -----------------------------------------------------------
     const std::string& plainText() const { return plainText_; }
+    bool hasText() const { return !plainText_.empty(); }  // Make Puzzle
     const CodeSettings& settings() const { return settings_; }
     CodeSettings& settings() { return settings_; }
     const CodeKey& key() const { return key_; }
@@ -197,10 +193,10 @@ public:
     CodeOptionsForm beginOptions();
     // After the dialog: `change` is nullopt for Cancel. Discards or makes the
     // puzzle again as the change requires.
-    OptionsOutcome finishOptions(const std::optional<OptionsChange>& change, Random& random);
+    CodeOptionsOutcome finishOptions(const std::optional<CodeOptionsChange>& change, Random& random);
 
     // --- Printing --------------------------------------------------------
-    PrintDialogChoices printDialogChoices() const;
+    CodePrintChoices printDialogChoices() const;
     // OK in a print dialog: the numbering box counts only while enabled.
     void acceptPrintChoices(bool numberLines, bool doubleSpace);
     // The headings the print dialogs suggest when none is set.
@@ -208,12 +204,19 @@ public:
     std::string suggestedAnswerHeading() const;
 
     // --- Files -----------------------------------------------------------
-    // Open: `path` ends in .txc, .txm or .txs.
+    // Open: `path` ends in .txc, .txm or .txs. The failure message is the
+    // tool's words ("Error!", "File not found!", ...).
     FileResult open(const std::string& path);
+    // The same over bytes already in memory.
+    FileResult openBytes(const std::string& path, std::string_view bytes);
+    // The bytes of the .txc file (codebreaker_file.h).
+    std::string fileBytes() const;
     // Writes the .txc file at `path` (the window has added the extension).
     FileResult saveTo(const std::string& path);
 
 private:
+    FileResult openRead(const std::string& path, FileErrorKind readError, std::string_view bytes);
+
     AppSettings& app_;
     std::string plainText_;
     CodeSettings settings_;
@@ -230,4 +233,4 @@ private:
     CodeSavedState saved_;
 };
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "core/field_reader.h"
 #include "core/record_writer.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 namespace {
 
@@ -113,7 +113,7 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
     }
 }
 
-SiblingText readSiblingText(std::string_view bytes)
+SiblingText readCodeSiblingText(std::string_view bytes)
 {
     SiblingText result;
     try {
@@ -128,4 +128,4 @@ SiblingText readSiblingText(std::string_view bytes)
     return result;
 }
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -5,7 +5,7 @@
 
 #include "core/file_error.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 class CodeDocument;
 
@@ -46,6 +46,6 @@ struct SiblingText {
     FileErrorKind error = FileErrorKind::None;
     std::string text;
 };
-SiblingText readSiblingText(std::string_view bytes);
+SiblingText readCodeSiblingText(std::string_view bytes);
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

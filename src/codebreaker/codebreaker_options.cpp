@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 std::string movedExample(int places)
 {
@@ -115,9 +115,9 @@ void CodeOptionsForm::showMovedExample()
     example_ = movedExample(moveValue());
 }
 
-OptionsChange applyCodeOptions(const CodeOptionsForm& form, CodeSettings& settings, AppSettings& app)
+CodeOptionsChange applyCodeOptions(const CodeOptionsForm& form, CodeSettings& settings, AppSettings& app)
 {
-    OptionsChange change;
+    CodeOptionsChange change;
 
     const auto newCase = static_cast<std::int16_t>(form.caseChoice());
     if (newCase != app.caseMode) {
@@ -168,4 +168,4 @@ OptionsChange applyCodeOptions(const CodeOptionsForm& form, CodeSettings& settin
     return change;
 }
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "core/app_settings.h"
 #include "core/font_spec.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 // A font as the font dialog hands it back: the size may carry a fraction.
 struct ChosenFont {
@@ -81,13 +81,13 @@ std::string movedExample(int places);
 const char* sampleExample(CodeWhat codeWhat);
 
 // The two change flags of an options dialog.
-struct OptionsChange {
+struct CodeOptionsChange {
     bool layoutChanged = false;      // the puzzle must be made again
     bool appearanceChanged = false;  // it need only be drawn again
 };
 
 // OK: stores the dialog's choices in `settings`, `caseMode` and `puzzleFont`
 // and reports what changed.
-OptionsChange applyCodeOptions(const CodeOptionsForm& form, CodeSettings& settings, AppSettings& app);
+CodeOptionsChange applyCodeOptions(const CodeOptionsForm& form, CodeSettings& settings, AppSettings& app);
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 
 #include "codebreaker/codebreaker_document.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 namespace {
 
@@ -35,6 +35,9 @@ bool givenAway(const CodeDocument& document, int code)
 void printKeyGrid(PrintSurface& surface, const CodeDocument& document, bool allSolutions)
 {
     const double top = surface.y() + kGridGap;
+    // The two halves of the key, each a row of letters over a row of
+    // answers, on one page.
+    surface.keepTogether(top, 5 * kCellHeight);
     const FontSpec& puzzle = document.app().puzzleFont;
     surface.setFont(FontSpec{puzzle.name, 14, true, false});
     for (int half = 0; half < 2; ++half) {
@@ -188,4 +191,4 @@ std::string copyPuzzleText(const CodeDocument& document)
     return out;
 }
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 
 #include "core/print_surface.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 
 class CodeDocument;
 
@@ -27,4 +27,4 @@ void printCodeAnswerBody(PrintSurface& surface, const CodeDocument& document);
 // with LF separators (the texts keep their own CR LF breaks).
 std::string copyPuzzleText(const CodeDocument& document);
 
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -4,11 +4,12 @@
 
 namespace vantrel {
 
-AppSettings AppSettings::startUp(const std::string& programFolder)
+AppSettings AppSettings::startUp(const std::string& programFolder, const std::string& firstFileFolder)
 {
     AppSettings s;
-    s.currentFolder = withTrailingSeparator(programFolder);
-    s.buttonsFolder = s.currentFolder + kButtonsFolderName + kPathSeparator;
+    const std::string program = withTrailingSeparator(programFolder);
+    s.currentFolder = firstFileFolder.empty() ? program : withTrailingSeparator(firstFileFolder);
+    s.buttonsFolder = program + kButtonsFolderName + kPathSeparator;
     return s;
 }
 

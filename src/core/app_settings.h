@@ -45,8 +45,11 @@ struct AppSettings {
     // Letter case: each tool reads this value with its own meaning.
     std::int16_t caseMode = 0;
 
-    // Start-up values, with both folders derived from the program's folder.
-    static AppSettings startUp(const std::string& programFolder);
+    // Start-up values. The toolbar bitmaps are found in the program's
+    // folder; the file dialogs start in `firstFileFolder` (the user's
+    // documents folder on the desktop), or in the program's folder when that
+    // is empty, until a file has been opened or saved.
+    static AppSettings startUp(const std::string& programFolder, const std::string& firstFileFolder = {});
 };
 
 // The name of the toolbar bitmap folder inside the program folder.

@@ -1,7 +1,11 @@
 #include "core/file_io.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +26,33 @@ struct FdCloser {
     }
 };
 
+// The temporary file of the save in progress, for the signal handler: the
+// name is complete before `saveTemporaryArmed` is set.
+char saveTemporary[PATH_MAX + 64];
+volatile std::sig_atomic_t saveTemporaryArmed = 0;
+
+void armSaveTemporary(const std::string& path)
+{
+    if (path.size() >= sizeof saveTemporary)
+        return;
+    std::memcpy(saveTemporary, path.c_str(), path.size() + 1);
+    saveTemporaryArmed = 1;
+}
+
+void disarmSaveTemporary()
+{
+    saveTemporaryArmed = 0;
+}
+
+extern "C" void removeSaveTemporaryAndDie(int signal)
+{
+    if (saveTemporaryArmed)
+        ::unlink(saveTemporary);
+    // The handler was installed to run once: the signal now does what it
+    // would have done.
+    ::raise(signal);
+}
+
 }  // namespace
 
 FileBytes readWholeFile(const std::string& path)
@@ -31,7 +62,8 @@ FileBytes readWholeFile(const std::string& path)
         result.error = FileErrorKind::BadFileName;
         return result;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a FIFO waits for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         int err = errno;
         // A missing folder is "path not found", a missing file in an existing
@@ -53,6 +85,10 @@ FileBytes readWholeFile(const std::string& path)
     }
     if (S_ISDIR(st.st_mode)) {
         result.error = FileErrorKind::PathFileAccess;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.error = FileErrorKind::BadFileMode;
         return result;
     }
     char buffer[65536];
@@ -77,10 +113,39 @@ FileBytes readWholeFile(const std::string& path)
     return result;
 }
 
-FileErrorKind saveFileReplacing(const std::string& path, const std::string& bytes)
+FileErrorKind checkSaveTarget(const std::string& path)
 {
     if (path.empty() || path.back() == kPathSeparator)
         return FileErrorKind::BadFileName;
+    const std::string folder = folderOf(path);
+    struct stat st {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return FileErrorKind::PathNotFound;
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? FileErrorKind::None : fileErrorFromErrno(errno, FileDirection::Writing);
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
+        return FileErrorKind::BadFileMode;  // a link to nothing
+    if (S_ISDIR(st.st_mode))
+        return FileErrorKind::PathFileAccess;
+    if (!S_ISREG(st.st_mode))
+        return FileErrorKind::BadFileMode;
+    return FileErrorKind::None;
+}
+
+FileErrorKind saveFileReplacing(const std::string& givenPath, const std::string& bytes)
+{
+    if (const FileErrorKind refused = checkSaveTarget(givenPath); refused != FileErrorKind::None)
+        return refused;
+    // Through a symbolic link, replace the file it names and keep the link.
+    std::string path = givenPath;
+    struct stat linkStat {};
+    if (::lstat(givenPath.c_str(), &linkStat) == 0 && S_ISLNK(linkStat.st_mode)) {
+        char* resolved = ::realpath(givenPath.c_str(), nullptr);
+        if (!resolved)
+            return fileErrorFromErrno(errno, FileDirection::Writing);
+        path = resolved;
+        std::free(resolved);
+    }
     const std::string folder = folderOf(path);
     std::string pattern = (folder.empty() ? std::string("./") : folder) + ".vantrel-save-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -94,9 +159,11 @@ FileErrorKind saveFileReplacing(const std::string& path, const std::string& byte
         return fileErrorFromErrno(err, FileDirection::Writing);
     }
     const std::string tempPath(name.data());
+    armSaveTemporary(tempPath);
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(tempPath.c_str());
+        disarmSaveTemporary();
         return fileErrorFromErrno(err, FileDirection::Writing);
     };
 
@@ -105,8 +172,6 @@ FileErrorKind saveFileReplacing(const std::string& path, const std::string& byte
     struct stat old {};
     mode_t mode;
     if (::stat(path.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode))
-            return fail(EISDIR);
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -131,14 +196,46 @@ FileErrorKind saveFileReplacing(const std::string& path, const std::string& byte
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tempPath.c_str());
+        disarmSaveTemporary();
         return fileErrorFromErrno(err, FileDirection::Writing);
+    }
+    // Checked again just before the rename: something else may have taken the
+    // name meanwhile.
+    if (const FileErrorKind refused = checkSaveTarget(path); refused != FileErrorKind::None) {
+        ::unlink(tempPath.c_str());
+        disarmSaveTemporary();
+        return refused;
     }
     if (::rename(tempPath.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tempPath.c_str());
+        disarmSaveTemporary();
         return fileErrorFromErrno(err, FileDirection::Writing);
     }
+    disarmSaveTemporary();
     return FileErrorKind::None;
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+void removeSaveTemporaryOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = removeSaveTemporaryAndDie;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 }  // namespace vantrel

@@ -20,11 +20,30 @@ struct FileBytes {
 // Files larger than this are refused as unreadable: no worksheet comes near it.
 inline constexpr std::size_t kMaxWorksheetFileSize = 16 * 1024 * 1024;
 
+// Reads a regular file. Anything else (a folder, a FIFO, a device) is refused
+// without waiting on it: BadFileMode, PathFileAccess for a folder.
 FileBytes readWholeFile(const std::string& path);
 
+// Whether a save may go to `path`: None when the path names a regular file, a
+// symbolic link to one, or nothing yet in an existing folder. A folder is
+// PathFileAccess, any other kind of file (a device, a FIFO, a socket, a link
+// to one of them or to nothing) BadFileMode, a missing folder PathNotFound.
+FileErrorKind checkSaveTarget(const std::string& path);
+
 // Writes `bytes` to a temporary file in the target's folder and renames it over
-// `path`, so that a failed save leaves the old file whole. Returns the error
-// kind, FileErrorKind::None on success.
+// `path`, so that a failed save leaves the old file whole. Only a regular file
+// is ever replaced (checkSaveTarget); through a symbolic link the file it
+// names is replaced and the link kept. A new file gets the mode the umask
+// gives, a replaced one keeps its own. Returns the error kind,
+// FileErrorKind::None on success.
 FileErrorKind saveFileReplacing(const std::string& path, const std::string& bytes);
+
+// True when both paths name the same existing file.
+bool sameFile(const std::string& a, const std::string& b);
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the temporary file of a save in
+// progress before they end the program as they would have. A signal the
+// program ignores stays ignored.
+void removeSaveTemporaryOnSignals();
 
 }  // namespace vantrel

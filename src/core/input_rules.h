@@ -13,6 +13,15 @@ namespace vantrel {
 inline constexpr std::size_t kWordBoxLimit = 20;
 inline constexpr std::size_t kClueBoxLimit = 20;
 
+// The longest text the text tools take, in characters as a text box counts
+// them (a line break is two): the typing limit of the Code Breaker's and the
+// Text Scrambler's boxes, and the most the command line takes. About ten
+// printed pages, far more than a classroom passage, while a worksheet file
+// that holds the text two or three times stays well under the size every
+// reader accepts (kMaxWorksheetFileSize) and a sheet prints in well under a
+// second. The Text Maze's box takes 400 of them.
+inline constexpr std::size_t kTextBoxLimit = 32000;
+
 bool isAnsiLetter(unsigned char c);  // 65..90, 97..122, 192..255
 
 // A typed character in a word box: letters always; space, digits and most

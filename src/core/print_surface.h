@@ -1,16 +1,22 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/font_spec.h"
 
 namespace vantrel {
 
+// The message of a print job that did not get to the printer whole.
+inline constexpr const char* kPrintFailedMessage = "The sheet could not be printed.";
+
 // The printer as the engine sees it. Positions are twips from the top-left
-// corner of the printable area, y growing downwards. The pen (X, Y) is where
-// the next text goes: printing draws the text with its top at Y starting at X
-// and moves X past it; a new line moves Y down one line of the current font and
-// sets X to 0. Texts are Windows-1252.
+// corner of the first page's printable area, y growing downwards; a line that
+// would not fit above the bottom of a page goes onto the next page (see
+// PagedSurface), so a layout goes on down the sheet as if it had no end. The
+// pen (X, Y) is where the next text goes: printing draws the text with its top
+// at Y starting at X and moves X past it; a new line moves Y down one line of
+// the current font and sets X to 0. Texts are Windows-1252.
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
@@ -36,8 +42,20 @@ public:
     virtual double textWidth(std::string_view text) const = 0;
     virtual double lineHeight() const = 0;
 
+    // What is drawn next from `top`, `height` twips high, belongs on one page
+    // (a letter key, a grid): a new page starts now when it would not fit.
+    virtual void keepTogether(double top, double height)
+    {
+        (void)top;
+        (void)height;
+    }
+
     virtual void endDocument() = 0;
     virtual void abortDocument() = 0;
+    // After endDocument: why the document did not get out whole (for example
+    // a PDF file that could not be written), in Windows-1252; empty when it
+    // did.
+    virtual std::string failure() const { return {}; }
 };
 
 }  // namespace vantrel

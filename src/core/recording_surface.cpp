@@ -13,9 +13,14 @@ std::string num(double v)
 }
 }  // namespace
 
+RecordingSurface::RecordingSurface()
+{
+    useFont(font());
+}
+
 void RecordingSurface::setFont(const FontSpec& font)
 {
-    font_ = font;
+    PagedSurface::setFont(font);
     std::string call = "font " + font.name + " " + std::to_string(font.size);
     if (font.bold)
         call += " bold";
@@ -24,58 +29,72 @@ void RecordingSurface::setFont(const FontSpec& font)
     calls_.push_back(call);
 }
 
-void RecordingSurface::printText(std::string_view text)
-{
-    calls_.push_back("text " + num(x_) + " " + num(y_) + " " + std::string(text));
-    texts_.push_back({x_, y_, std::string(text), font_});
-    x_ += textWidth(text);
-}
-
 void RecordingSurface::newLine()
 {
     calls_.emplace_back("newline");
-    y_ += lineHeight();
-    x_ = 0;
+    PagedSurface::newLine();
 }
 
 void RecordingSurface::tabToColumn(int column)
 {
     calls_.push_back("tab " + std::to_string(column));
-    x_ = (column - 1) * font_.size * 10.0;
+    PagedSurface::tabToColumn(column);
 }
 
 void RecordingSurface::setLineWidth(int width)
 {
     calls_.push_back("linewidth " + std::to_string(width));
-}
-
-void RecordingSurface::drawBox(double x, double y, double width, double height)
-{
-    calls_.push_back("box " + num(x) + " " + num(y) + " " + num(width) + " " + num(height));
-}
-
-void RecordingSurface::drawLine(double x1, double y1, double x2, double y2)
-{
-    calls_.push_back("line " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2));
+    PagedSurface::setLineWidth(width);
 }
 
 double RecordingSurface::textWidth(std::string_view text) const
 {
-    return static_cast<double>(text.size()) * font_.size * 10.0;
+    return static_cast<double>(text.size()) * font().size * 10.0;
 }
 
 double RecordingSurface::lineHeight() const
 {
-    return font_.size * 20.0;
+    return font().size * 20.0;
 }
 
-void RecordingSurface::endDocument()
+double RecordingSurface::averageCharWidth() const
+{
+    return font().size * 10.0;
+}
+
+void RecordingSurface::notePage(int page)
+{
+    for (; pagesSeen_ <= page; ++pagesSeen_)
+        calls_.push_back("page " + std::to_string(pagesSeen_ + 1));
+}
+
+void RecordingSurface::paintText(int page, double x, double y, std::string_view text)
+{
+    notePage(page);
+    calls_.push_back("text " + num(x) + " " + num(y) + " " + std::string(text));
+    texts_.push_back({x, y, std::string(text), font(), page});
+}
+
+void RecordingSurface::paintBox(int page, double x, double y, double width, double height)
+{
+    notePage(page);
+    calls_.push_back("box " + num(x) + " " + num(y) + " " + num(width) + " " + num(height));
+}
+
+void RecordingSurface::paintLine(int page, double x1, double y1, double x2, double y2)
+{
+    notePage(page);
+    calls_.push_back("line " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2));
+}
+
+std::string RecordingSurface::finish()
 {
     calls_.emplace_back("end");
     ended_ = true;
+    return endFailure_;
 }
 
-void RecordingSurface::abortDocument()
+void RecordingSurface::discard()
 {
     calls_.emplace_back("abort");
     aborted_ = true;
@@ -85,7 +104,7 @@ std::string RecordingSurface::printedLines() const
 {
     std::string out;
     for (std::size_t i = 0; i < texts_.size(); ++i) {
-        if (i > 0 && texts_[i].y != texts_[i - 1].y)
+        if (i > 0 && (texts_[i].y != texts_[i - 1].y || texts_[i].page != texts_[i - 1].page))
             out += '\n';
         out += texts_[i].text;
     }

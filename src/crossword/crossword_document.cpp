@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-bool CrosswordDocument::anyWord() const
+bool CrosswordDocument::hasWords() const
 {
     for (const CrosswordRow& row : rows_) {
         if (!row.word.empty())
@@ -19,7 +19,7 @@ bool CrosswordDocument::anyWord() const
     return false;
 }
 
-bool CrosswordDocument::anyClue() const
+bool CrosswordDocument::hasClues() const
 {
     for (const CrosswordRow& row : rows_) {
         if (!row.clue.empty())
@@ -105,7 +105,7 @@ void CrosswordDocument::setClue(int row, std::string text)
 
 void CrosswordDocument::updateClueMode()
 {
-    s_.clueMode = anyClue() ? 2 : 1;
+    s_.clueMode = hasClues() ? 2 : 1;
 }
 
 void CrosswordDocument::takeEditSnapshot()
@@ -191,35 +191,34 @@ std::string CrosswordDocument::fileBytes()
     return CrosswordFile::write(rows_, puzzle_, s_);
 }
 
-std::optional<std::string> CrosswordDocument::saveTo(const std::string& path)
+FileResult CrosswordDocument::saveTo(const std::string& path)
 {
     const FileErrorKind error = saveFileReplacing(path, fileBytes());
     if (error != FileErrorKind::None) {
         s_.saveCancelled = true;
-        return writeErrorMessage(error);
+        return FileResult::failure(error, writeErrorMessage(error));
     }
     s_.documentPath = path;
     s_.currentFolder = folderOf(path);
     s_.documentName = documentNameOf(path);
     s_.modified = false;
     recordSaved();
-    return std::nullopt;
+    return {};
 }
 
-CrosswordOpenResult CrosswordDocument::open(const std::string& path)
+FileResult CrosswordDocument::open(const std::string& path)
 {
     const FileBytes file = readWholeFile(path);
     if (!file.ok()) {
-        CrosswordOpenResult result = openBytes(path, {});
-        result.ok = false;
-        result.showPuzzle = false;
+        FileResult result = openBytes(path, {});
+        result.error = file.error;
         result.message = readErrorMessage(file.error).value_or(CrosswordFile::kReadErrorMessage);
         return result;
     }
     return openBytes(path, file.bytes);
 }
 
-CrosswordOpenResult CrosswordDocument::openBytes(const std::string& path, std::string_view bytes)
+FileResult CrosswordDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     // Before reading: an empty document.
     rows_ = CrosswordRows{};
@@ -230,10 +229,12 @@ CrosswordOpenResult CrosswordDocument::openBytes(const std::string& path, std::s
 
     s_.documentPath = path;
     const bool own = !endsWithType(path, "vns") && !endsWithType(path, "vnw");
-    CrosswordOpenResult result;
+    FileResult result;
+    if (!own)
+        result.layout = FileLayout::Sibling;
     const std::optional<FileErrorKind> error = CrosswordFile::read(path, bytes, rows_, puzzle_, s_);
     if (error) {
-        result.ok = false;
+        result.error = *error;
         result.message = readErrorMessage(*error).value_or(CrosswordFile::kReadErrorMessage);
         // Whatever was read stays, but a half-read crossword is never shown,
         // printed or saved.
@@ -242,7 +243,6 @@ CrosswordOpenResult CrosswordDocument::openBytes(const std::string& path, std::s
     if (!own)
         updateClueMode();
     puzzleExists_ = own && puzzle_.placedCount >= 1;
-    result.showPuzzle = puzzleExists_;
 
     s_.currentFolder = folderOf(path);
     s_.documentName = own ? documentNameOf(path) : std::string();

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/app_settings.h"
+#include "core/file_result.h"
 #include "core/font_spec.h"
 #include "crossword/crossword_puzzle.h"
 
@@ -27,13 +29,6 @@ struct CrosswordSnapshot {
     bool puzzleExists = false;
     int placedCount = 0;
     std::optional<CrosswordPuzzle> puzzle;
-};
-
-// Outcome of opening a file.
-struct CrosswordOpenResult {
-    bool ok = true;
-    std::string message;      // the error message when !ok
-    bool showPuzzle = false;  // a crossword came with the file
 };
 
 // Outcome of Undo.
@@ -78,8 +73,8 @@ public:
     bool puzzleExists() const { return puzzleExists_; }
     void setPuzzleExists(bool exists) { puzzleExists_ = exists; }
 
-    bool anyWord() const;
-    bool anyClue() const;
+    bool hasWords() const;
+    bool hasClues() const;
 
     // The window's set-up, with the rows handed over by another tool.
     void setUp(const CrosswordRows& handed = {});
@@ -126,11 +121,12 @@ public:
     // Save / Save As to a path that already carries the own extension. On
     // success the document takes the path's name and is unmodified; on
     // failure the message says why and nothing else changes.
-    std::optional<std::string> saveTo(const std::string& path);
+    FileResult saveTo(const std::string& path);
     // Open: reads .vnx, .vnw or .vns (by the path's last three characters).
-    CrosswordOpenResult open(const std::string& path);
+    // The crossword is shown afterwards when puzzleExists().
+    FileResult open(const std::string& path);
     // The reading part of Open over bytes already in memory.
-    CrosswordOpenResult openBytes(const std::string& path, std::string_view bytes);
+    FileResult openBytes(const std::string& path, std::string_view bytes);
 
     // The heading GetPrint and GetTitle suggest when none is set.
     std::string suggestedWorksheetHeading() const;

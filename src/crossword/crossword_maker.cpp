@@ -44,9 +44,9 @@ std::string CrosswordMaker::attemptsLabel() const
     return "Attempts: " + std::to_string(attemptCount_);
 }
 
-CrosswordMaker::Status CrosswordMaker::step()
+StepStatus CrosswordMaker::step()
 {
-    if (status_ != Status::Running)
+    if (status_ != StepStatus::Running)
         return status_;
     if (cancelRequested_) {
         cancel();
@@ -55,22 +55,28 @@ CrosswordMaker::Status CrosswordMaker::step()
     ++attemptCount_;
     CrosswordPuzzle& puzzle = doc_.puzzle();
     makeAttempt(puzzle, doc_.rows(), random_);
+    if (!best_ || puzzle.placedCount >= best_->placedCount)
+        best_ = puzzle;
     if (puzzle.placedCount < puzzle.wordCount && attemptCount_ < kMaxAttempts)
         return status_;
+    // Every attempt fell short: the one that laid the most words stays.
+    if (puzzle.placedCount < puzzle.wordCount)
+        puzzle = *best_;
+    best_.reset();
     finishMaking();
     return status_;
 }
 
-CrosswordMaker::Status CrosswordMaker::run()
+StepStatus CrosswordMaker::run()
 {
-    while (step() == Status::Running) {
+    while (step() == StepStatus::Running) {
     }
     return status_;
 }
 
 void CrosswordMaker::finishMaking()
 {
-    status_ = Status::Finished;
+    status_ = StepStatus::Finished;
     const CrosswordPuzzle& puzzle = doc_.puzzle();
     if (puzzle.wordCount == 0) {
         // Only words too long to lay: there is no crossword to show.
@@ -87,7 +93,7 @@ void CrosswordMaker::finishMaking()
 
 void CrosswordMaker::cancel()
 {
-    status_ = Status::Cancelled;
+    status_ = StepStatus::Cancelled;
     doc_.restore(snapshot_);
     returnToPuzzle_ = snapshot_.puzzleExists && puzzleOnShow_;
 }

@@ -4,14 +4,17 @@
 #include <string>
 
 #include "core/random.h"
+#include "core/step_status.h"
 #include "crossword/crossword_document.h"
 
 namespace vantrel {
 
 // Make Puzzle as a stepper: each step() is one tick of the window's timer and
 // makes one whole attempt, each from an empty grid with fresh random draws,
-// until an attempt lays every word or 100 attempts have been made; the last
-// attempt is kept.
+// until an attempt lays every word or 100 attempts have been made. When no
+// attempt lays every word, the attempt that laid the most is kept (the latest
+// of those that laid equally many), so a run never ends on a worse crossword
+// than one it already made.
 //
 // An attempt: the words are ordered longest first (a coin decides whether
 // words of equal length keep or reverse their row order) and put in grid case;
@@ -27,8 +30,6 @@ namespace vantrel {
 // Every coin is one draw of the Random: below 0.5 is heads.
 class CrosswordMaker {
 public:
-    enum class Status { Running, Finished, Cancelled };
-
     static constexpr int kMaxAttempts = 100;
 
     // startMaking: takes the snapshot (and keeps the font for Undo).
@@ -37,18 +38,19 @@ public:
     CrosswordMaker(CrosswordDocument& document, Random& random, bool puzzleOnShow);
 
     // makeAttempt: one tick.
-    Status step();
+    StepStatus step();
     // Runs the steps to the end (the CLI, the tests).
-    Status run();
+    StepStatus run();
 
     // Cancel: the next step restores the snapshot instead of making.
     void requestCancel() { cancelRequested_ = true; }
 
     int attemptCount() const { return attemptCount_; }
     std::string attemptsLabel() const;
-    Status status() const { return status_; }
+    StepStatus status() const { return status_; }
 
-    // After Finished: "Sorry! ..." when not every word was laid.
+    // After Finished: "Sorry! ..." with the count of the kept attempt when
+    // not every word was laid.
     const std::optional<std::string>& message() const { return message_; }
     // After Finished: no row had a word of 1 to 20 characters, so nothing was
     // laid and no crossword exists.
@@ -81,7 +83,9 @@ private:
     bool puzzleOnShow_;
     bool cancelRequested_ = false;
     int attemptCount_ = 0;
-    Status status_ = Status::Running;
+    // The attempt that laid the most words so far in this run.
+    std::optional<CrosswordPuzzle> best_;
+    StepStatus status_ = StepStatus::Running;
     std::optional<std::string> message_;
     bool nothingToLay_ = false;
     bool returnToPuzzle_ = false;

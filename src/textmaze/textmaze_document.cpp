@@ -11,12 +11,18 @@ namespace {
 
 const char* const kReadFailedMessage = "Error!";
 
+// The Code Breaker's and the Text Scrambler's files give only their text.
+bool isSiblingPath(std::string_view path)
+{
+    return endsWithType(path, "txc") || endsWithType(path, "txs");
+}
+
 }  // namespace
 
 MazeSettings TextMazeDocument::settings() const
 {
     MazeSettings s = settings_;
-    s.caseMode = static_cast<textmaze::CaseMode>(app_.caseMode);
+    s.caseMode = static_cast<CaseMode>(app_.caseMode);
     return s;
 }
 
@@ -154,15 +160,15 @@ MakeProgress TextMazeDocument::makeAttempt()
     progress.state = maker_->step();
     progress.attemptCount = maker_->attemptCount();
     switch (progress.state) {
-    case MazeMaker::State::Running:
+    case StepStatus::Running:
         return progress;
-    case MazeMaker::State::Succeeded:
+    case StepStatus::Finished:
         puzzleExists_ = true;
         app_.modified = true;
         layoutChanged_ = false;
         appearanceChanged_ = false;
         break;
-    case MazeMaker::State::Failed:
+    case StepStatus::Failed:
         progress.message = "Sorry, I haven't managed it!";
         if (!mazeExistedBeforeRun_) {
             progress.message += "\nTry a larger box or shorten the text.";
@@ -171,7 +177,7 @@ MakeProgress TextMazeDocument::makeAttempt()
         }
         progress.mazeRestored = restoreSnapshot();
         break;
-    case MazeMaker::State::Cancelled:
+    case StepStatus::Cancelled:
         progress.mazeRestored = restoreSnapshot();
         break;
     }
@@ -232,12 +238,12 @@ std::string TextMazeDocument::fileBytes() const
     return writeMazeFile(data);
 }
 
-std::optional<std::string> TextMazeDocument::save(const std::string& path)
+FileResult TextMazeDocument::saveTo(const std::string& path)
 {
     const FileErrorKind error = saveFileReplacing(path, fileBytes());
     if (error != FileErrorKind::None) {
         app_.saveCancelled = true;
-        return writeErrorMessage(error);
+        return FileResult::failure(error, writeErrorMessage(error));
     }
     app_.documentPath = path;
     app_.documentName = documentNameOf(path);
@@ -246,33 +252,36 @@ std::optional<std::string> TextMazeDocument::save(const std::string& path)
     recordSaved();
     if (puzzleExists_)
         takeSnapshot();
-    return std::nullopt;
+    return {};
 }
 
-MazeOpenOutcome TextMazeDocument::open(const std::string& path)
+FileResult TextMazeDocument::open(const std::string& path)
 {
     clearDocument();
     app_.documentName.clear();
     app_.documentPath = path;
     const FileBytes file = readWholeFile(path);
     if (!file.ok()) {
-        MazeOpenOutcome outcome;
-        outcome.message = readErrorMessage(file.error).value_or(kReadFailedMessage);
+        FileResult result = FileResult::failure(file.error, readErrorMessage(file.error).value_or(kReadFailedMessage));
+        if (isSiblingPath(path))
+            result.layout = FileLayout::Sibling;
         recordSaved();
-        return outcome;
+        return result;
     }
     return openBytes(path, file.bytes);
 }
 
-MazeOpenOutcome TextMazeDocument::openBytes(const std::string& path, std::string_view bytes)
+FileResult TextMazeDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     clearDocument();
     app_.documentName.clear();
     app_.documentPath = path;
     app_.currentFolder = folderOf(path);
 
-    MazeOpenOutcome outcome;
-    const bool sibling = endsWithType(path, "txc") || endsWithType(path, "txs");
+    FileResult result;
+    const bool sibling = isSiblingPath(path);
+    if (sibling)
+        result.layout = FileLayout::Sibling;
     FileErrorKind error = FileErrorKind::None;
     if (sibling) {
         error = readSiblingText(bytes, text_);
@@ -301,18 +310,17 @@ MazeOpenOutcome TextMazeDocument::openBytes(const std::string& path, std::string
     if (error != FileErrorKind::None) {
         // The document keeps what was read but stays untitled, so that a save
         // never writes over the damaged file without asking for a name.
-        outcome.message = readErrorMessage(error).value_or(kReadFailedMessage);
+        result.error = error;
+        result.message = readErrorMessage(error).value_or(kReadFailedMessage);
         recordSaved();
-        return outcome;
+        return result;
     }
     if (!sibling)
         app_.documentName = documentNameOf(path);
     recordSaved();
     if (puzzleExists_)
         takeSnapshot();
-    outcome.ok = true;
-    outcome.mazeShown = puzzleExists_;
-    return outcome;
+    return result;
 }
 
 MazeSavedState TextMazeDocument::currentState() const

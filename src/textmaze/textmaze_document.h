@@ -6,7 +6,7 @@
 
 #include "core/app_settings.h"
 #include "core/draw_list.h"
-#include "core/file_error.h"
+#include "core/file_result.h"
 #include "core/print_surface.h"
 #include "core/random.h"
 #include "textmaze/textmaze_grid.h"
@@ -56,16 +56,10 @@ struct MakeStart {
 };
 
 struct MakeProgress {
-    MazeMaker::State state = MazeMaker::State::Running;
+    StepStatus state = StepStatus::Running;
     int attemptCount = 0;
     std::string message;        // the failure message, lines joined by LF
     bool mazeRestored = false;  // a failed or cancelled run brought an old maze back
-};
-
-struct MazeOpenOutcome {
-    bool ok = false;
-    std::string message;  // the read error's message
-    bool mazeShown = false;
 };
 
 // The Text Maze's document: the text as typed, the maze settings, the grid and
@@ -84,10 +78,13 @@ public:
 
     // Input
     const std::string& text() const { return text_; }
+    bool hasText() const { return !text_.empty(); }
     // The text box changed: the made maze no longer belongs to the text.
     void editText(std::string text);
     void recordUndoPoint();
     bool undoAvailable() const { return undoAvailable_; }
+    // Printing and the text view coming back disable Undo until the next edit.
+    void dropUndoPoint() { undoAvailable_ = false; }
     // Takes back the last edit; true when a maze comes back with it.
     bool undo();
 
@@ -129,9 +126,11 @@ public:
     // Files
     std::string fileBytes() const;
     // Writes the file; on failure the message, the document unchanged.
-    std::optional<std::string> save(const std::string& path);
-    MazeOpenOutcome open(const std::string& path);
-    MazeOpenOutcome openBytes(const std::string& path, std::string_view bytes);
+    FileResult saveTo(const std::string& path);
+    // Reads a .txm file, or the text of a .txc or .txs file; the maze is shown
+    // afterwards when puzzleExists().
+    FileResult open(const std::string& path);
+    FileResult openBytes(const std::string& path, std::string_view bytes);
     void recordSaved();
     // Sets `modified` when the document differs from the saved state.
     bool compareWithSaved();

@@ -31,6 +31,12 @@ std::int16_t readInRange(FieldReader& r, int minimum, int maximum)
     return value;
 }
 
+// True when anything but spaces and line ends follows `from`.
+bool holdsMore(std::string_view bytes, std::size_t from)
+{
+    return from < bytes.size() && bytes.find_first_not_of(" \r\n", from) != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string writeMazeFile(const MazeFileData& data)
@@ -46,11 +52,13 @@ std::string writeMazeFile(const MazeFileData& data)
     w.numbers({s.across, s.down});
     w.numbers({s.fillCode, static_cast<std::int16_t>(s.caseMode)});
     w.numbers({s.spaced ? -1 : 0, s.boxed ? -1 : 0});
+    // Without a maze the file ends here: the cells and the answer sheet's
+    // spacing are written only with a maze.
     if (data.puzzleExists) {
         for (int n = 1; n <= s.cellCount(); ++n)
             w.number(data.grid.cell(n));
+        w.boolean(data.doubleSpace);
     }
-    w.boolean(data.doubleSpace);
     return w.take();
 }
 
@@ -71,15 +79,19 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
         data.settings.across = across;
         data.settings.down = down;
         data.settings.fillCode = readInRange(r, 0, 255);
-        data.settings.caseMode = static_cast<textmaze::CaseMode>(readInRange(r, 0, 2));
+        data.settings.caseMode = static_cast<CaseMode>(readInRange(r, 0, 2));
         data.settings.spaced = r.readBool();
         data.settings.boxed = r.readBool();
         if (data.puzzleExists) {
             data.grid.clear();
             for (int n = 1; n <= data.settings.cellCount(); ++n)
                 data.grid.setCell(n, static_cast<std::uint8_t>(readInRange(r, 0, 255)));
+            data.doubleSpace = r.readBool();
+        } else if (holdsMore(bytes, r.position())) {
+            // A file without a maze ends after the settings; one written with
+            // the spacing after them gives it too.
+            data.doubleSpace = r.readBool();
         }
-        data.doubleSpace = r.readBool();
     } catch (const FieldReadError& error) {
         return error.kind();
     }

@@ -27,16 +27,17 @@ struct MazeFileData {
 // face, size, bold and italic; the heading font's likewise; puzzleExists; the
 // answer heading and the worksheet heading (quoted); across and down, fill
 // code and case, spaced and boxed, two numbers to a line with the second at
-// column 15; when a maze exists, cells 1 to across x down one code per line;
-// last, doubleSpace.
+// column 15; then, only when a maze exists, cells 1 to across x down one code
+// per line and last doubleSpace. A file without a maze has 15 lines.
 std::string writeMazeFile(const MazeFileData& data);
 
 // Reads a ".txm" file into `data` field by field, so that on failure the
 // fields read before it keep their new values (the caller decides what a
 // failed read leaves). A size, case or character code that no maze can have
 // fails the read with FileErrorKind::BadContent before it is stored; nothing
-// outside the grid's 400 cells is touched. Returns FileErrorKind::None on
-// success.
+// outside the grid's 400 cells is touched. A file without a maze may end
+// after its 15th line or give doubleSpace on a 16th; when it ends, doubleSpace
+// keeps the value `data` held. Returns FileErrorKind::None on success.
 FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data);
 
 // The text of a sibling text tool's file (".txc" or ".txs"): only its first

@@ -112,18 +112,18 @@ bool makeMazeAttempt(MazeGrid& grid, std::string_view letters, int across, int d
     return true;
 }
 
-MazeMaker::State MazeMaker::step()
+StepStatus MazeMaker::step()
 {
-    if (state_ != State::Running)
-        return state_;
+    if (status_ != StepStatus::Running)
+        return status_;
     ++attemptCount_;
     if (attemptCount_ > kAttemptLimit)
-        state_ = State::Failed;
+        status_ = StepStatus::Failed;
     else if (cancelRequested_)
-        state_ = State::Cancelled;
+        status_ = StepStatus::Cancelled;
     else if (makeMazeAttempt(grid_, letters_, across_, down_, spaced_, random_))
-        state_ = State::Succeeded;
-    return state_;
+        status_ = StepStatus::Finished;
+    return status_;
 }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/random.h"
+#include "core/step_status.h"
 #include "textmaze/textmaze_grid.h"
 #include "textmaze/textmaze_settings.h"
 
@@ -45,8 +46,6 @@ bool makeMazeAttempt(MazeGrid& grid, std::string_view letters, int across, int d
 // whatever the last attempt left, for the caller to replace.
 class MazeMaker {
 public:
-    enum class State { Running, Succeeded, Failed, Cancelled };
-
     static constexpr int kAttemptLimit = 1000;
 
     MazeMaker(MazeGrid& grid, std::string letters, int across, int down, bool spaced, Random& random)
@@ -54,10 +53,10 @@ public:
     {
     }
 
-    State step();
+    StepStatus step();
     void requestCancel() { cancelRequested_ = true; }
 
-    State state() const { return state_; }
+    StepStatus status() const { return status_; }
     int attemptCount() const { return attemptCount_; }
 
 private:
@@ -69,7 +68,7 @@ private:
     Random& random_;
     int attemptCount_ = 0;
     bool cancelRequested_ = false;
-    State state_ = State::Running;
+    StepStatus status_ = StepStatus::Running;
 };
 
 }  // namespace vantrel

@@ -14,7 +14,7 @@ struct MazeOptionsInput {
     std::string acrossText;
     std::string downText;
     std::string fillText;  // empty for no fill
-    textmaze::CaseMode caseMode = textmaze::CaseMode::AsTyped;
+    CaseMode caseMode = CaseMode::AsTyped;
     bool spaced = false;
     bool boxed = false;
     FontSpec puzzleFont;

@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-unsigned char applyCaseMode(unsigned char c, textmaze::CaseMode mode)
+unsigned char applyCaseMode(unsigned char c, CaseMode mode)
 {
     return static_cast<unsigned char>(
         vantrel::applyCaseMode(static_cast<char>(c), static_cast<std::int16_t>(mode)));
@@ -85,6 +85,7 @@ void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettin
     surface.setFont(puzzleFont);
     const double x0 = (12000 - w * kCellWidth) / 2;
     const double y0 = surface.y();
+    surface.keepTogether(y0, h * kCellHeight + 60);
     if (settings.fillCode != kNoFill)
         surface.drawBox(x0, y0, w * kCellWidth, h * kCellHeight + 60);
     for (int r = 0; r < h; ++r) {

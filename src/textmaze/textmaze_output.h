@@ -14,7 +14,7 @@ namespace vantrel {
 // A character as the text tools show, print and copy it: upper case lowers the
 // codes 97..122 and 224..255 by 32, lower case raises 65..90 and 192..221 by
 // 32, as typed changes nothing.
-unsigned char applyCaseMode(unsigned char c, textmaze::CaseMode mode);
+unsigned char applyCaseMode(unsigned char c, CaseMode mode);
 
 // The character a cell shows: the fill character for an empty cell (a space
 // without fill), else the cell's letter in the chosen case.

@@ -6,14 +6,6 @@
 
 namespace vantrel {
 
-namespace textmaze {
-
-// The letter case the maze is shown, printed and copied in; the text itself is
-// never changed. Stored in the process-wide `AppSettings::caseMode`.
-using vantrel::CaseMode;
-
-}  // namespace textmaze
-
 inline constexpr int kMazeMaxSide = 20;
 inline constexpr int kMazeMinSide = 2;
 inline constexpr int kMazeMinCells = 16;
@@ -29,7 +21,7 @@ struct MazeSettings {
     std::int16_t across = 20;
     std::int16_t down = 20;
     std::int16_t fillCode = kNoFill;
-    textmaze::CaseMode caseMode = textmaze::CaseMode::AsTyped;
+    CaseMode caseMode = CaseMode::AsTyped;  // shown, printed and copied; the text is never changed
     bool spaced = false;
     bool boxed = false;
 

@@ -7,8 +7,6 @@
 
 namespace vantrel {
 
-using textscrambler::CaseMode;
-
 void TextScramblerDocument::setUp(std::string_view handedText)
 {
     settings_.documentName.clear();
@@ -71,7 +69,7 @@ ScrambleResult TextScramblerDocument::makePuzzle(Random& random)
 TextScramblerOptionChoices TextScramblerDocument::optionsDialogStart() const
 {
     TextScramblerOptionChoices start;
-    start.caseMode = textscrambler::isCaseMode(settings_.caseMode) ? static_cast<CaseMode>(settings_.caseMode)
+    start.caseMode = isCaseMode(settings_.caseMode) ? static_cast<CaseMode>(settings_.caseMode)
                                                                   : CaseMode::AsTyped;
     start.scrambleStyle = style_;
     start.fontName = settings_.puzzleFont.name;

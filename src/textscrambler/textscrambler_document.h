@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "core/app_settings.h"
+#include "core/file_result.h"
 #include "core/font_spec.h"
 #include "core/random.h"
-#include "textscrambler/textscrambler_case.h"
+#include "core/case_rules.h"
 #include "textscrambler/textscrambler_scramble.h"
 
 namespace vantrel {
@@ -49,7 +50,7 @@ struct TextScramblerSavedState {
 // What the options dialog hands back on OK. An empty font face keeps the
 // current face; the size is the dialog's, rounded to whole points.
 struct TextScramblerOptionChoices {
-    textscrambler::CaseMode caseMode = textscrambler::CaseMode::AsTyped;
+    CaseMode caseMode = CaseMode::AsTyped;
     ScrambleStyle scrambleStyle = ScrambleStyle::ScrambleWords;
     std::string fontName;
     double fontSize = 12;
@@ -74,13 +75,6 @@ struct TextScramblerPrintOffer {
     bool doubleSpace = false;
 };
 
-// Outcome of an open or save: `message` is the text of the message box to
-// show when `ok` is false.
-struct TextScramblerFileResult {
-    bool ok = true;
-    std::string message;
-};
-
 // The document of the Text Scrambler window.
 //
 // The text is kept as typed (Windows-1252, CR LF line breaks, asterisks
@@ -99,6 +93,7 @@ public:
     void setUp(std::string_view handedText);
 
     const std::string& text() const { return text_; }
+    bool hasText() const { return !text_.empty(); }
     // An edit of the text box: the made puzzle no longer belongs to it.
     void editText(std::string_view text);
 
@@ -155,12 +150,12 @@ public:
     // .txs file. A read that fails keeps what was read before the failure but
     // never leaves a puzzle behind, and leaves the document untitled so that
     // a later Save cannot overwrite the damaged file unasked.
-    TextScramblerFileResult open(const std::string& path);
-    TextScramblerFileResult openBytes(const std::string& path, std::string_view bytes);
+    FileResult open(const std::string& path);
+    FileResult openBytes(const std::string& path, std::string_view bytes);
     std::string fileBytes() const;
     // Writes the .txs file at `path` (already carrying its extension); on
     // success the document takes the file's name and its state is recorded.
-    TextScramblerFileResult save(const std::string& path);
+    FileResult saveTo(const std::string& path);
 
     // Print dialogs: what they start with, and what OK stores.
     TextScramblerPrintOffer worksheetPrintOffer() const;

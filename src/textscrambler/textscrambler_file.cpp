@@ -20,6 +20,12 @@ namespace {
 
 constexpr const char* kReadErrorMessage = "Error!";
 
+// The Text Maze's and the Code Breaker's files give only their text.
+bool isSiblingPath(std::string_view path)
+{
+    return endsWithType(path, "txm") || endsWithType(path, "txc");
+}
+
 std::int16_t readFontSize(FieldReader& reader)
 {
     const std::int16_t size = reader.readInt16();
@@ -80,7 +86,7 @@ void TextScramblerDocument::readTxs(FieldReader& reader)
         throw FieldReadError(FileErrorKind::BadContent);
     style_ = static_cast<ScrambleStyle>(style);
     const std::int16_t caseMode = reader.readInt16();
-    if (!textscrambler::isCaseMode(caseMode))
+    if (!isCaseMode(caseMode))
         throw FieldReadError(FileErrorKind::BadContent);
     settings_.caseMode = caseMode;
     if (puzzleExists_) {
@@ -90,37 +96,42 @@ void TextScramblerDocument::readTxs(FieldReader& reader)
     }
 }
 
-TextScramblerFileResult TextScramblerDocument::open(const std::string& path)
+FileResult TextScramblerDocument::open(const std::string& path)
 {
     const FileBytes file = readWholeFile(path);
     if (!file.ok()) {
         // Nothing was read: the document stays as it was.
-        return {false, readErrorMessage(file.error).value_or(kReadErrorMessage)};
+        FileResult result = FileResult::failure(file.error, readErrorMessage(file.error).value_or(kReadErrorMessage));
+        if (isSiblingPath(path))
+            result.layout = FileLayout::Sibling;
+        return result;
     }
     return openBytes(path, file.bytes);
 }
 
-TextScramblerFileResult TextScramblerDocument::openBytes(const std::string& path, std::string_view bytes)
+FileResult TextScramblerDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     text_.clear();
     scrambledText_.clear();
     settings_.worksheetHeading.clear();
     settings_.answerHeading.clear();
 
-    const bool sibling = endsWithType(path, "txm") || endsWithType(path, "txc");
+    const bool sibling = isSiblingPath(path);
     FieldReader reader(bytes);
-    TextScramblerFileResult result;
+    FileResult result;
+    if (sibling)
+        result.layout = FileLayout::Sibling;
     try {
         if (sibling) {
             style_ = ScrambleStyle::ScrambleWords;
-            settings_.caseMode = static_cast<std::int16_t>(textscrambler::CaseMode::AsTyped);
+            settings_.caseMode = static_cast<std::int16_t>(CaseMode::AsTyped);
             puzzleExists_ = false;
             text_ = reader.readString();
         } else {
             readTxs(reader);
         }
     } catch (const FieldReadError& error) {
-        result.ok = false;
+        result.error = error.kind();
         result.message = readErrorMessage(error.kind()).value_or(kReadErrorMessage);
         // A scramble that was not read whole is never shown, printed or saved.
         puzzleExists_ = false;
@@ -134,7 +145,7 @@ TextScramblerFileResult TextScramblerDocument::openBytes(const std::string& path
     recordSaved();
     recordUndoPoint();
 
-    if (!sibling && result.ok) {
+    if (!sibling && result.ok()) {
         settings_.documentName = documentNameOf(path);
         settings_.documentPath = path;
     } else {
@@ -146,13 +157,13 @@ TextScramblerFileResult TextScramblerDocument::openBytes(const std::string& path
     return result;
 }
 
-TextScramblerFileResult TextScramblerDocument::save(const std::string& path)
+FileResult TextScramblerDocument::saveTo(const std::string& path)
 {
     settings_.saveCancelled = false;
     const FileErrorKind error = saveFileReplacing(path, fileBytes());
     if (error != FileErrorKind::None) {
         settings_.saveCancelled = true;
-        return {false, writeErrorMessage(error)};
+        return FileResult::failure(error, writeErrorMessage(error));
     }
     settings_.documentPath = path;
     settings_.documentName = documentNameOf(path);

@@ -26,7 +26,7 @@ void appendCopyBody(std::string& out, std::string_view text, bool numberLines, b
         const char c = text[i];
         if (!convert && c == '*')
             continue;
-        out += convert ? textscrambler::applyCaseMode(c, caseMode) : c;
+        out += convert ? applyCaseMode(c, caseMode) : c;
         if (c != '\n')
             continue;
         if (doubleSpace)
@@ -46,13 +46,18 @@ void appendCopyBody(std::string& out, std::string_view text, bool numberLines, b
 
 std::string displayText(const TextScramblerDocument& document)
 {
-    return textscrambler::applyCaseMode(document.scrambledText(), document.caseMode());
+    return applyCaseMode(document.scrambledText(), document.caseMode());
 }
 
 void printTextScramblerWorksheet(PrintSurface& surface, const TextScramblerDocument& document)
 {
+    printHeadingBlock(surface, document.settings(), ToolKind::TextScrambler);
+    printTextScramblerWorksheetBody(surface, document);
+}
+
+void printTextScramblerWorksheetBody(PrintSurface& surface, const TextScramblerDocument& document)
+{
     const AppSettings& settings = document.settings();
-    printHeadingBlock(surface, settings, ToolKind::TextScrambler);
     surface.setFont(settings.puzzleFont);
     surface.setX(kWorksheetLineStart);
 
@@ -62,14 +67,19 @@ void printTextScramblerWorksheet(PrintSurface& surface, const TextScramblerDocum
     options.numberX = kWorksheetLineStart;
     options.lineStart = options.numberLines ? kWorksheetTextColumn : kWorksheetLineStart;
     options.extraLines = document.doubleSpace() ? 1 : 0;
-    options.convert = [caseMode](char c) { return textscrambler::applyCaseMode(c, caseMode); };
+    options.convert = [caseMode](char c) { return applyCaseMode(c, caseMode); };
     printWrapped(surface, document.scrambledText(), options);
 }
 
 void printTextScramblerAnswers(PrintSurface& surface, const TextScramblerDocument& document)
 {
+    printAnswerHeading(surface, document.settings(), ToolKind::TextScrambler);
+    printTextScramblerAnswerBody(surface, document);
+}
+
+void printTextScramblerAnswerBody(PrintSurface& surface, const TextScramblerDocument& document)
+{
     const AppSettings& settings = document.settings();
-    printAnswerHeading(surface, settings, ToolKind::TextScrambler);
     surface.setFont(settings.puzzleFont);
     surface.setY(kAnswerBodyTop);
     surface.setX(kAnswerLineStart);

@@ -25,9 +25,13 @@ std::string displayText(const TextScramblerDocument& document);
 
 // The worksheet with its heading block, ready for endDocument.
 void printTextScramblerWorksheet(PrintSurface& surface, const TextScramblerDocument& document);
+// The worksheet's body alone, after a heading block printed by the caller.
+void printTextScramblerWorksheetBody(PrintSurface& surface, const TextScramblerDocument& document);
 
 // The answer sheet with its heading, ready for endDocument.
 void printTextScramblerAnswers(PrintSurface& surface, const TextScramblerDocument& document);
+// The answer sheet's body alone, after the answer heading printed by the caller.
+void printTextScramblerAnswerBody(PrintSurface& surface, const TextScramblerDocument& document);
 
 // The Copy Puzzle text (Windows-1252, the texts' own CR LF plus the line
 // feeds added here).

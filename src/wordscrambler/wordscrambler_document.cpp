@@ -103,7 +103,7 @@ bool ScramblerDocument::hasWords() const
     return std::any_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return !r.word.empty(); });
 }
 
-bool ScramblerDocument::canPrint() const
+bool ScramblerDocument::puzzleExists() const
 {
     return hasWords() &&
            std::all_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return r.word.empty() || !r.scrambled.empty(); });
@@ -200,28 +200,39 @@ void ScramblerDocument::cancelOpen()
     takeUndoSnapshot();
 }
 
-ScramblerFileResult ScramblerDocument::openFile(const std::string& path)
+FileResult ScramblerDocument::open(const std::string& path)
+{
+    const FileBytes file = readWholeFile(path);
+    if (file.ok())
+        return openBytes(path, file.bytes);
+    // The file could not be read at all: what it held is unknown, so the list
+    // is emptied as the reader would have done first.
+    settings_.worksheetHeading.clear();
+    settings_.answerHeading.clear();
+    emptyRows();
+    FileResult result = FileResult::failure(file.error, readErrorMessage(file.error).value_or(kScramblerReadError));
+    if (endsWithType(path, "vnw") || endsWithType(path, "vnx"))
+        result.layout = FileLayout::Sibling;
+    finishOpen(path, result);
+    return result;
+}
+
+FileResult ScramblerDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     settings_.worksheetHeading.clear();
     settings_.answerHeading.clear();
+    const FileResult result = readBytes(path, bytes);
+    finishOpen(path, result);
+    return result;
+}
+
+void ScramblerDocument::finishOpen(const std::string& path, const FileResult& result)
+{
     settings_.documentPath = path;
-
-    ScramblerFileResult result;
-    const FileBytes file = readWholeFile(path);
-    if (file.ok()) {
-        result = readFile(path, file.bytes);
-    } else {
-        // The file could not be read at all: what it held is unknown, so the
-        // list is emptied as the reader would have done first.
-        emptyRows();
-        result.ok = false;
-        result.message = readErrorMessage(file.error).value_or("Cannot read file.");
-    }
-
     settings_.currentFolder = folderOf(path);
     // A sibling's file leaves the document untitled, and so does a failed
     // read: a later Save must not overwrite the file that could not be read.
-    if (result.ok && hasAcceptedExtension(path, {kScramblerExtension})) {
+    if (result.ok() && hasAcceptedExtension(path, {kScramblerExtension})) {
         settings_.documentName = documentNameOf(path);
     } else {
         settings_.documentName.clear();
@@ -232,15 +243,14 @@ ScramblerFileResult ScramblerDocument::openFile(const std::string& path)
     undoAvailable_ = false;
     settings_.modified = false;
     recordSaved();
-    return result;
 }
 
-ScramblerFileResult ScramblerDocument::saveTo(const std::string& path)
+FileResult ScramblerDocument::saveTo(const std::string& path)
 {
     const FileErrorKind error = saveFileReplacing(path, fileBytes());
     if (error != FileErrorKind::None) {
         settings_.saveCancelled = true;
-        return {false, writeErrorMessage(error)};
+        return FileResult::failure(error, writeErrorMessage(error));
     }
     settings_.documentPath = path;
     settings_.documentName = documentNameOf(path);
@@ -249,16 +259,15 @@ ScramblerFileResult ScramblerDocument::saveTo(const std::string& path)
     return {};
 }
 
-ScramblerFileResult ScramblerDocument::save(bool& needsName)
+std::optional<FileResult> ScramblerDocument::save()
 {
     settings_.saveCancelled = false;
-    needsName = settings_.documentName.empty();
-    if (needsName)
-        return {false, ""};
+    if (settings_.documentName.empty())
+        return std::nullopt;
     return saveTo(settings_.currentFolder + settings_.documentName + kScramblerExtension);
 }
 
-ScramblerFileResult ScramblerDocument::saveAs(const std::string& chosenPath)
+FileResult ScramblerDocument::saveAs(const std::string& chosenPath)
 {
     settings_.saveCancelled = false;
     const SaveTarget target = saveAsTarget(chosenPath, kScramblerExtension);

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/app_settings.h"
-#include "core/file_error.h"
+#include "core/file_result.h"
 #include "core/random.h"
 #include "wordscrambler/wordscrambler_case.h"
 
@@ -33,13 +35,6 @@ struct ScramblerOptionsChoice {
     double fontSize = 11;  // rounded to whole points when taken
     bool bold = false;
     bool italic = false;
-};
-
-// The outcome of Open and Save, with the message the window shows (after a
-// beep, in a box titled "Vantrel") when `ok` is false.
-struct ScramblerFileResult {
-    bool ok = true;
-    std::string message;
 };
 
 // The Word Scrambler document: 25 rows, the print choices, the one-level undo
@@ -88,7 +83,7 @@ public:
     void scrambleCurrentWord(Random& random);  // takes the undo snapshot first
     void scrambleAllWords(Random& random);     // takes the undo snapshot first
     bool hasWords() const;                     // Scramble, Save and Copy List
-    bool canPrint() const;                     // Print, Print Answers, Copy Puzzle
+    bool puzzleExists() const;                 // Print, Print Answers, Copy Puzzle
 
     // Undo: one level, of the words, scrambled forms, WordCase and puzzleFont.
     void takeUndoSnapshot();
@@ -115,21 +110,23 @@ public:
     bool compareWithSaved();
 
     // Open: `beginOpen` before the dialog (snapshot, words emptied),
-    // `cancelOpen` when it is cancelled, `openFile` with the chosen path.
+    // `cancelOpen` when it is cancelled, `open` with the chosen path. The
+    // failure message is shown after a beep, in a box titled "Vantrel".
     void beginOpen();
     void cancelOpen();
-    ScramblerFileResult openFile(const std::string& path);
-    // Reads a file already in memory, by the layout its path's last three
+    FileResult open(const std::string& path);
+    // Opens a file already in memory, by the layout its path's last three
     // characters name. On failure the values read stay, but every scrambled
     // form is emptied so that no half-read puzzle is shown, printed or saved.
-    ScramblerFileResult readFile(const std::string& path, std::string_view bytes);
+    FileResult openBytes(const std::string& path, std::string_view bytes);
 
     // Save: the bytes of the `.vns` file; writing them to a path; Save
-    // (false with needsName when the document is untitled) and Save As.
+    // (nothing written, and no result, while the document is untitled: the
+    // window asks for a name) and Save As.
     std::string fileBytes() const;
-    ScramblerFileResult saveTo(const std::string& path);
-    ScramblerFileResult save(bool& needsName);
-    ScramblerFileResult saveAs(const std::string& chosenPath);
+    FileResult saveTo(const std::string& path);
+    std::optional<FileResult> save();
+    FileResult saveAs(const std::string& chosenPath);
 
     // Suggestions of the print dialogs for empty headings.
     std::string suggestedWorksheetHeading() const;
@@ -155,6 +152,8 @@ private:
 
     SavedState currentState() const;
     void emptyRows();
+    FileResult readBytes(const std::string& path, std::string_view bytes);
+    void finishOpen(const std::string& path, const FileResult& result);
 
     AppSettings& settings_;
     ScramblerRows rows_;
@@ -168,6 +167,7 @@ private:
 };
 
 inline constexpr const char* kScramblerExtension = ".vns";
+inline constexpr const char* kScramblerReadError = "Cannot read file.";
 
 // Font sizes a file may carry; any other is left as it was.
 inline constexpr int kMinFontSize = 1;

@@ -113,11 +113,13 @@ std::string ScramblerDocument::fileBytes() const
     return w.take();
 }
 
-ScramblerFileResult ScramblerDocument::readFile(const std::string& path, std::string_view bytes)
+FileResult ScramblerDocument::readBytes(const std::string& path, std::string_view bytes)
 {
     emptyRows();
     HeadingLines headingLines;
-    bool failed = false;
+    FileResult result;
+    if (endsWithType(path, "vnw") || endsWithType(path, "vnx"))
+        result.layout = FileLayout::Sibling;
 
     auto readPairs = [&](FieldReader& reader, int count) {
         for (int i = 0; i < count; ++i) {
@@ -149,8 +151,8 @@ ScramblerFileResult ScramblerDocument::readFile(const std::string& path, std::st
                 reader.readInt16();
                 reader.readInt16();
             }
-        } catch (const FieldReadError&) {
-            failed = true;
+        } catch (const FieldReadError& e) {
+            result.error = e.kind();
         }
     } else if (endsWithType(path, "vnx")) {
         // Crossword: placed count and clue mode; then per row word, clue,
@@ -168,8 +170,8 @@ ScramblerFileResult ScramblerDocument::readFile(const std::string& path, std::st
                 reader.readInt16();
                 reader.readInt16();
             }
-        } catch (const FieldReadError&) {
-            failed = true;
+        } catch (const FieldReadError& e) {
+            result.error = e.kind();
         }
     } else {
         try {
@@ -187,12 +189,13 @@ ScramblerFileResult ScramblerDocument::readFile(const std::string& path, std::st
             headingLines = HeadingLines{};
             settings_.worksheetHeading.clear();
             settings_.answerHeading.clear();
+            result.layout = FileLayout::OlderOwn;
             try {
                 FieldReader reader(bytes);
                 readPairs(reader, kOlderRowCount);
                 readHeadingAndFonts(reader);
-            } catch (const FieldReadError&) {
-                failed = true;
+            } catch (const FieldReadError& e) {
+                result.error = e.kind();
             }
         }
     }
@@ -204,10 +207,11 @@ ScramblerFileResult ScramblerDocument::readFile(const std::string& path, std::st
         }
     }
 
-    if (failed) {
+    if (!result.ok()) {
         for (ScramblerRow& r : rows_)
             r.scrambled.clear();
-        return {false, "Cannot read file."};
+        result.message = kScramblerReadError;
+        return result;
     }
     // A scrambled form belongs to its word: one under an empty word would be
     // shown and printed with no answer.
@@ -215,7 +219,7 @@ ScramblerFileResult ScramblerDocument::readFile(const std::string& path, std::st
         if (r.word.empty())
             r.scrambled.clear();
     }
-    return {};
+    return result;
 }
 
 }  // namespace vantrel

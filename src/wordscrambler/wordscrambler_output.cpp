@@ -50,9 +50,13 @@ std::string paddedLabel(const std::string& label)
 
 void printScramblerWorksheet(PrintSurface& surface, const ScramblerDocument& document)
 {
-    const AppSettings& settings = document.settings();
-    printHeadingBlock(surface, settings, ToolKind::WordScrambler);
-    surface.setFont(settings.puzzleFont);
+    printHeadingBlock(surface, document.settings(), ToolKind::WordScrambler);
+    printScramblerWorksheetBody(surface, document);
+}
+
+void printScramblerWorksheetBody(PrintSurface& surface, const ScramblerDocument& document)
+{
+    surface.setFont(document.settings().puzzleFont);
     for (int row = 0; row < kScramblerRowCount; ++row) {
         if (document.row(row).scrambled.empty())
             continue;
@@ -71,9 +75,13 @@ void printScramblerWorksheet(PrintSurface& surface, const ScramblerDocument& doc
 
 void printScramblerAnswers(PrintSurface& surface, const ScramblerDocument& document)
 {
-    const AppSettings& settings = document.settings();
-    printAnswerHeading(surface, settings, ToolKind::WordScrambler);
-    surface.setFont(settings.puzzleFont);
+    printAnswerHeading(surface, document.settings(), ToolKind::WordScrambler);
+    printScramblerAnswerBody(surface, document);
+}
+
+void printScramblerAnswerBody(PrintSurface& surface, const ScramblerDocument& document)
+{
+    surface.setFont(document.settings().puzzleFont);
     surface.setY(kAnswerBodyTop);
     for (int row = 0; row < kScramblerRowCount; ++row) {
         const std::string label = document.label(row);

@@ -16,11 +16,15 @@ namespace vantrel {
 // X 800, the label from X 1600 (800 without numbers) and a dotted answer line
 // from X 6000 to X 10000.
 void printScramblerWorksheet(PrintSurface& surface, const ScramblerDocument& document);
+// The worksheet below its heading block (the window's print job prints that).
+void printScramblerWorksheetBody(PrintSurface& surface, const ScramblerDocument& document);
 
 // Answer sheet: the answer heading at (675, 900), then from Y 2800 per row the
 // number at X 1130 (rows 0 to 8) or 1000, the label at X 2000 and the word at
 // X 6000.
 void printScramblerAnswers(PrintSurface& surface, const ScramblerDocument& document);
+// The answer sheet below its heading.
+void printScramblerAnswerBody(PrintSurface& surface, const ScramblerDocument& document);
 
 // Copy Puzzle: heading, the labels in a 30-character column followed by 30
 // full stops, the answer heading, then the labels beside the words. Lines end

@@ -71,6 +71,28 @@ void WordsearchDocument::setWord(int row, std::string_view text)
     skipSnapshot = false;
 }
 
+void WordsearchDocument::takeEditSnapshot(int undoBox)
+{
+    editSnapshot_.words = puzzle_.words;
+    editSnapshot_.clues = puzzle_.clues;
+    editSnapshot_.puzzleExists = puzzle_.puzzleExists;
+    editSnapshot_.undoBox = undoBox;
+    undoAvailable_ = true;
+}
+
+int WordsearchDocument::undoEdit()
+{
+    undoAvailable_ = false;
+    app_.puzzleFont = app_.puzzleFontUndo;
+    for (int row = 0; row < kWordsearchRows; ++row) {
+        setWord(row, editSnapshot_.words[static_cast<std::size_t>(row)]);
+        setClue(row, editSnapshot_.clues[static_cast<std::size_t>(row)]);
+    }
+    puzzle_.puzzleExists = editSnapshot_.puzzleExists && puzzle_.words == saved_.words &&
+                           puzzle_.clues == saved_.clues;
+    return editSnapshot_.undoBox;
+}
+
 void WordsearchDocument::setClue(int row, std::string_view text)
 {
     if (row < 0 || row >= kWordsearchRows)
@@ -95,12 +117,12 @@ const std::string& WordsearchDocument::clue(int row) const
     return rowOrEmpty(puzzle_.clues, row);
 }
 
-bool WordsearchDocument::hasAnyWord() const
+bool WordsearchDocument::hasWords() const
 {
     return std::any_of(puzzle_.words.begin(), puzzle_.words.end(), [](const auto& w) { return !w.empty(); });
 }
 
-bool WordsearchDocument::hasAnyClue() const
+bool WordsearchDocument::hasClues() const
 {
     return std::any_of(puzzle_.clues.begin(), puzzle_.clues.end(), [](const auto& c) { return !c.empty(); });
 }
@@ -130,6 +152,18 @@ void clearPuzzleData(WordsearchPuzzle& p)
 }
 
 }  // namespace
+
+void WordsearchDocument::restore(const WordsearchDocument& copy)
+{
+    settings_ = copy.settings_;
+    puzzle_ = copy.puzzle_;
+    saved_ = copy.saved_;
+    snapshot_ = copy.snapshot_;
+    editSnapshot_ = copy.editSnapshot_;
+    undoAvailable_ = copy.undoAvailable_;
+    allLetters = copy.allLetters;
+    skipSnapshot = copy.skipSnapshot;
+}
 
 void WordsearchDocument::setUp()
 {
@@ -236,7 +270,7 @@ void WordsearchDocument::restoreSnapshot()
 
 std::unique_ptr<WordsearchGenerator> WordsearchDocument::startMaking(Random& random)
 {
-    if (!hasAnyWord())
+    if (!hasWords())
         return nullptr;
     return std::make_unique<WordsearchGenerator>(*this, random);
 }

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "core/app_settings.h"
-#include "core/file_error.h"
+#include "core/edit_snapshot.h"
+#include "core/file_result.h"
 #include "core/font_spec.h"
 #include "core/random.h"
 
@@ -34,11 +35,9 @@
 //                redraw, to make a new puzzle (startMaking) or that the puzzle
 //                no longer fits (show the word list, disable printing).
 //   New          newDocument() after the save prompt.
-//   Open         openWordsearchFile(doc, path) (wordsearch_file.h); show its
-//                message on failure, then the puzzle when
-//                puzzle().puzzleExists, else the word list.
-//   Save         saveWordsearchFile(doc, path) (wordsearch_file.h) with the
-//                path the frame worked out.
+//   Open         open(path); show its message on failure, then the puzzle
+//                when puzzleExists(), else the word list.
+//   Save         saveTo(path) with the path the frame worked out.
 //   Save prompt  compareWithSaved() before New, Open, Main Menu, Exit, ...
 //   Output       drawPuzzle, printWorksheet, printAnswers, copyPuzzleText,
 //                copyListText (wordsearch_output.h).
@@ -151,6 +150,11 @@ class WordsearchGenerator;
 class WordsearchDocument {
 public:
     explicit WordsearchDocument(AppSettings& app);
+    // A copy shares the AppSettings; restore() puts a copy's own data (word
+    // list, settings, puzzle, saved state, restore point, undo record and
+    // display mode) back, as a failed Open does.
+    WordsearchDocument(const WordsearchDocument&) = default;
+    void restore(const WordsearchDocument& copy);
 
     AppSettings& app() { return app_; }
     const AppSettings& app() const { return app_; }
@@ -159,6 +163,8 @@ public:
     const WordsearchSettings& settings() const { return settings_; }
     WordsearchPuzzle& puzzle() { return puzzle_; }
     const WordsearchPuzzle& puzzle() const { return puzzle_; }
+    bool puzzleExists() const { return puzzle_.puzzleExists; }
+    void setPuzzleExists(bool exists) { puzzle_.puzzleExists = exists; }
 
     // caseMode read the Wordsearch way: 1 lower case, anything else upper.
     std::int16_t letterCase() const { return app_.caseMode; }
@@ -178,8 +184,8 @@ public:
     void setClue(int row, std::string_view text);
     const std::string& word(int row) const;
     const std::string& clue(int row) const;
-    bool hasAnyWord() const;         // Make Puzzle, Save and Copy List enabled
-    bool hasAnyClue() const;         // "Print own clues" enabled
+    bool hasWords() const;           // Make Puzzle, Save and Copy List enabled
+    bool hasClues() const;           // "Print own clues" enabled
     std::size_t longestWordLength() const;
 
     // Window set-up: settings back to their defaults (directions 1111, upper
@@ -190,6 +196,17 @@ public:
     // File > New after the save prompt: empty word list, no puzzle, untitled,
     // unmodified; settings, fonts and distracters are kept.
     void newDocument();
+
+    // Undo of the word list editor: one level. takeEditSnapshot records the
+    // list and whether a puzzle exists and makes Undo available; undoEdit
+    // puts them back (with puzzleFont from puzzleFontUndo), keeps the puzzle
+    // only when the restored list equals the saved one, makes Undo
+    // unavailable and returns the box to give the focus to.
+    void takeEditSnapshot(int undoBox);
+    void setUndoBox(int undoBox) { editSnapshot_.undoBox = undoBox; }
+    bool undoAvailable() const { return undoAvailable_; }
+    void dropUndo() { undoAvailable_ = false; }
+    int undoEdit();
 
     // Saved state.
     WordsearchSavedState currentState() const;
@@ -208,12 +225,32 @@ public:
     // then). The run works on this document, which must outlive it.
     std::unique_ptr<WordsearchGenerator> startMaking(Random& random);
 
+    // Files (wordsearch_file.h has the layouts).
+    // The bytes of the .vnw file as the document stands. Without a made
+    // puzzle the word count is set to 0 first, so the puzzle part is left out.
+    std::string fileBytes();
+    // File > Open once the path is chosen: clears the document data, reads
+    // the file (its path's last three characters choose the layout), sets the
+    // puzzle as existing when one was read, then the document name (own type
+    // only), `currentFolder`, `documentPath`, clears `modified` and records
+    // the saved state. On failure what was read stays, but no puzzle.
+    FileResult open(const std::string& path);
+    // The same over bytes already in memory.
+    FileResult openBytes(const std::string& path, std::string_view bytes);
+    // Save to `path` (already folder + name + ".vnw"): writes safely; on
+    // success sets `documentPath`, `documentName`, clears `modified` and
+    // records the saved state; on failure sets `saveCancelled` and leaves the
+    // rest as it was.
+    FileResult saveTo(const std::string& path);
+
 private:
     AppSettings& app_;
     WordsearchSettings settings_;
     WordsearchPuzzle puzzle_;
     WordsearchSavedState saved_;
     WordsearchSnapshot snapshot_;
+    EditSnapshot editSnapshot_;
+    bool undoAvailable_ = false;
 };
 
 }  // namespace vantrel

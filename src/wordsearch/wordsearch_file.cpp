@@ -206,11 +206,11 @@ void dropPuzzle(WordsearchDocument& document)
 
 }  // namespace
 
-std::string wordsearchFileBytes(WordsearchDocument& document)
+std::string WordsearchDocument::fileBytes()
 {
-    WordsearchPuzzle& p = document.puzzle();
-    const AppSettings& app = document.app();
-    const WordsearchSettings& settings = document.settings();
+    WordsearchPuzzle& p = puzzle_;
+    const AppSettings& app = app_;
+    const WordsearchSettings& settings = settings_;
     if (!p.puzzleExists)
         p.wordCount = 0;
 
@@ -247,20 +247,37 @@ std::string wordsearchFileBytes(WordsearchDocument& document)
     return w.take();
 }
 
-WordsearchReadResult readWordsearchBytes(WordsearchDocument& document, std::string_view bytes, std::string_view path)
+namespace {
+
+// The Word Scrambler's and the Crossword Maker's files give only their words.
+bool isSiblingPath(std::string_view path)
 {
-    WordsearchReadResult result;
+    return endsWithType(path, "vns") || endsWithType(path, "vnx");
+}
+
+// Reads `bytes` as the file at `path` (its last three characters choose the
+// layout) into the cleared document. On failure what was read stays, but the
+// document holds no puzzle.
+FileResult readBytes(WordsearchDocument& document, std::string_view bytes, std::string_view path)
+{
+    FileResult result;
+    const bool sibling = isSiblingPath(path);
+    if (sibling)
+        result.layout = FileLayout::Sibling;
     std::array<std::string, kSpareHeadingLines> spare;
     AppSettings& app = document.app();
     clearForReading(document);
     try {
         FieldReader reader(bytes);
-        if (endsWithType(path, "vns"))
+        if (sibling && endsWithType(path, "vns"))
             readVns(reader, document.puzzle());
-        else if (endsWithType(path, "vnx"))
+        else if (sibling)
             readVnx(reader, document.puzzle());
         else
             readVnw(reader, document, spare);
+        // A sibling's file stores no clue choice: its clues make it.
+        if (sibling)
+            app.clueMode = document.hasClues() ? 2 : 1;
         headingFromSpareLines(app, spare);
         document.puzzle().puzzleExists = document.puzzle().wordCount >= 1;
         return result;
@@ -272,7 +289,7 @@ WordsearchReadResult readWordsearchBytes(WordsearchDocument& document, std::stri
     clearForReading(document);
     for (auto& line : spare)
         line.clear();
-    result.olderLayout = true;
+    result.layout = FileLayout::OlderOwn;
     try {
         FieldReader reader(bytes);
         readOlderVnw(reader, document, spare);
@@ -295,23 +312,11 @@ WordsearchReadResult readWordsearchBytes(WordsearchDocument& document, std::stri
     return result;
 }
 
-WordsearchReadResult openWordsearchFile(WordsearchDocument& document, const std::string& path)
+// What every open does after reading, whether or not the read succeeded.
+void finishOpen(WordsearchDocument& document, const std::string& path, const FileResult& result)
 {
     AppSettings& app = document.app();
-    app.documentName.clear();
     app.documentPath = path;
-
-    WordsearchReadResult result;
-    const FileBytes file = readWholeFile(path);
-    if (!file.ok()) {
-        clearForReading(document);
-        dropPuzzle(document);
-        result.error = file.error;
-        result.message = readErrorMessage(file.error).value_or(kCannotReadFile);
-    } else {
-        result = readWordsearchBytes(document, file.bytes, path);
-    }
-
     app.currentFolder = folderOf(path);
     // A file that failed to read stays untitled, so that Save asks for a name
     // instead of overwriting it with what little was read.
@@ -320,26 +325,46 @@ WordsearchReadResult openWordsearchFile(WordsearchDocument& document, const std:
     document.skipSnapshot = false;
     app.modified = false;
     document.recordSaved();
+}
+
+}  // namespace
+
+FileResult WordsearchDocument::open(const std::string& path)
+{
+    const FileBytes file = readWholeFile(path);
+    if (file.ok())
+        return openBytes(path, file.bytes);
+    app_.documentName.clear();
+    clearForReading(*this);
+    dropPuzzle(*this);
+    FileResult result = FileResult::failure(file.error, readErrorMessage(file.error).value_or(kCannotReadFile));
+    if (isSiblingPath(path))
+        result.layout = FileLayout::Sibling;
+    finishOpen(*this, path, result);
     return result;
 }
 
-WordsearchWriteResult saveWordsearchFile(WordsearchDocument& document, const std::string& path)
+FileResult WordsearchDocument::openBytes(const std::string& path, std::string_view bytes)
 {
-    AppSettings& app = document.app();
-    WordsearchWriteResult result;
-    const std::string bytes = wordsearchFileBytes(document);
-    result.error = saveFileReplacing(path, bytes);
-    if (!result.ok()) {
-        result.message = writeErrorMessage(result.error);
-        app.saveCancelled = true;
-        return result;
-    }
-    app.documentPath = path;
-    app.currentFolder = folderOf(path);
-    app.documentName = documentNameOf(path);
-    app.modified = false;
-    document.recordSaved();
+    app_.documentName.clear();
+    const FileResult result = readBytes(*this, bytes, path);
+    finishOpen(*this, path, result);
     return result;
+}
+
+FileResult WordsearchDocument::saveTo(const std::string& path)
+{
+    const FileErrorKind error = saveFileReplacing(path, fileBytes());
+    if (error != FileErrorKind::None) {
+        app_.saveCancelled = true;
+        return FileResult::failure(error, writeErrorMessage(error));
+    }
+    app_.documentPath = path;
+    app_.currentFolder = folderOf(path);
+    app_.documentName = documentNameOf(path);
+    app_.modified = false;
+    recordSaved();
+    return {};
 }
 
 }  // namespace vantrel

@@ -20,41 +20,7 @@ namespace vantrel {
 
 inline constexpr const char* kCannotReadFile = "Cannot read file.";
 
-// The bytes of the file for the document as it stands. Without a made puzzle
-// the word count is set to 0 first, so the puzzle part is left out.
-std::string wordsearchFileBytes(WordsearchDocument& document);
-
-
-struct WordsearchReadResult {
-    FileErrorKind error = FileErrorKind::None;
-    std::string message;  // the message to show; empty on success
-    bool olderLayout = false;
-
-    bool ok() const { return error == FileErrorKind::None; }
-};
-
-// Reads `bytes` as the file at `path` (its last three characters choose the
-// layout) into the cleared document. On failure what was read stays, but
-// the document holds no puzzle.
-WordsearchReadResult readWordsearchBytes(WordsearchDocument& document, std::string_view bytes,
-                                         std::string_view path);
-
-// File > Open once the path is chosen: clears the document data, reads the
-// file, sets `puzzleExists` when a puzzle was read, then the document name
-// (own type only), `currentFolder`, `documentPath`, clears `modified` and
-// records the saved state.
-WordsearchReadResult openWordsearchFile(WordsearchDocument& document, const std::string& path);
-
-struct WordsearchWriteResult {
-    FileErrorKind error = FileErrorKind::None;
-    std::string message;  // the writing message on failure
-
-    bool ok() const { return error == FileErrorKind::None; }
-};
-
-// Save to `path` (already folder + name + ".vnw"): writes safely; on success
-// sets `documentPath`, `documentName`, clears `modified` and records the saved
-// state; on failure sets `saveCancelled` and leaves the rest as it was.
-WordsearchWriteResult saveWordsearchFile(WordsearchDocument& document, const std::string& path);
+// The document's members fileBytes, open, openBytes and saveTo
+// (wordsearch_document.h) are written in wordsearch_file.cpp.
 
 }  // namespace vantrel

@@ -329,7 +329,7 @@ void WordsearchGenerator::finish()
         if (doc_.settings().size < kWordsearchMaxSize)
             finishMessage_ += "\nTry a larger square!";
     }
-    status_ = Status::Finished;
+    status_ = StepStatus::Finished;
 }
 
 void WordsearchGenerator::cancel()
@@ -337,12 +337,12 @@ void WordsearchGenerator::cancel()
     doc_.restoreSnapshot();
     // The restore point is used up: the next run takes its own.
     doc_.skipSnapshot = false;
-    status_ = Status::Cancelled;
+    status_ = StepStatus::Cancelled;
 }
 
-WordsearchGenerator::Status WordsearchGenerator::step()
+StepStatus WordsearchGenerator::step()
 {
-    if (status_ != Status::Running)
+    if (status_ != StepStatus::Running)
         return status_;
     if (!started_) {
         // Cancel asked for before the first tick still counts.
@@ -360,9 +360,9 @@ WordsearchGenerator::Status WordsearchGenerator::step()
     return status_;
 }
 
-WordsearchGenerator::Status WordsearchGenerator::runToEnd()
+StepStatus WordsearchGenerator::runToEnd()
 {
-    while (step() == Status::Running) {
+    while (step() == StepStatus::Running) {
     }
     return status_;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/random.h"
+#include "core/step_status.h"
 #include "wordsearch/wordsearch_document.h"
 
 namespace vantrel {
@@ -68,18 +69,16 @@ void fillEmptyCells(WordsearchDocument& document, Random& random);
 // direction it could take: it stays unfitted at once and the run goes on.
 class WordsearchGenerator {
 public:
-    enum class Status { Running, Finished, Cancelled };
-
     // Sorts the words and raises the size; use WordsearchDocument::startMaking.
     WordsearchGenerator(WordsearchDocument& document, Random& random);
 
-    Status step();
+    StepStatus step();
     void requestCancel() { cancelRequested_ = true; }
     // Runs steps until the run ends (CLI, tests, benchmarks).
-    Status runToEnd();
+    StepStatus runToEnd();
 
-    Status status() const { return status_; }
-    bool making() const { return status_ == Status::Running; }
+    StepStatus status() const { return status_; }
+    bool making() const { return status_ == StepStatus::Running; }
     int fittedCount() const { return fittedCount_; }
     int currentSlot() const { return currentSlot_; }
     std::string progressText() const;  // "Words fitted: " and the count
@@ -95,7 +94,7 @@ private:
 
     WordsearchDocument& doc_;
     Random& random_;
-    Status status_ = Status::Running;
+    StepStatus status_ = StepStatus::Running;
     bool started_ = false;
     bool cancelRequested_ = false;
     bool wordStarted_ = false;

@@ -71,10 +71,14 @@ DrawList drawPuzzle(const WordsearchDocument& document, const TextMeasure& measu
             item.x = 340.0 * c + (340 - w) / 2;
             item.y = 30.0 + 300.0 * r;
             item.font = font;
+            // Every item sets its colour, so a dash never inherits the red of
+            // the hidden letter drawn before it.
             if (mark)
                 item.color = kRed;
             else if (document.allLetters)
                 item.color = kTeal;
+            else
+                item.color = kBlack;
             list.items.emplace_back(std::move(item));
         }
     }
@@ -216,6 +220,10 @@ std::string copyPuzzleText(const WordsearchDocument& document)
         }
     }
 
+    // The answer heading starts a line of its own, also after a row of the
+    // list that did not break.
+    if (text.back() != '\n')
+        text += '\n';
     text += app.answerHeading;
     text += "\n\n";
     for (int r = 0; r < n; ++r) {

@@ -18,8 +18,7 @@ double puzzleBoxHeight(int size);
 // The puzzle as the window shows it: one text per cell at (340 c + (340 - w)
 // / 2, 30 + 300 r) in `puzzleFont`, w the text's width in the window font.
 // Hidden-word letters are red; with All Letters the other letters are teal;
-// otherwise a "-" without a colour of its own (it takes the colour last set
-// on the picture, which the painter carries over).
+// otherwise a "-" in the picture's default text colour, black.
 DrawList drawPuzzle(const WordsearchDocument& document, const TextMeasure& measure);
 
 // x0 of the printed grid: (12000 - size x 440) / 2.
@@ -38,7 +37,8 @@ void printWorksheet(PrintSurface& surface, const WordsearchDocument& document, c
 void printAnswers(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
 
 // Copy Puzzle: heading, letter rows, and (unless clueMode is 0) the list,
-// answer heading and answer rows; line feeds only.
+// answer heading and answer rows; line feeds only. The answer heading always
+// starts a line of its own.
 std::string copyPuzzleText(const WordsearchDocument& document);
 
 // Copy List: the 25 words (or clues), joined by line feeds.

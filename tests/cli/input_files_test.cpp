@@ -43,6 +43,63 @@ TEST(WordsFile, CharacterOutsideWindows1252NamesItsLine)
     EXPECT_TRUE(f.rows.empty());
 }
 
+struct LineEndRow {
+    const char* name;
+    std::string file;
+};
+
+class WordsFileLineEnds : public testing::TestWithParam<LineEndRow> {};
+
+// However the lines end, the same three rows (the middle one empty) come out.
+TEST_P(WordsFileLineEnds, GiveOneRowPerLine)
+{
+    const WordsFile f = parseWordsFile(GetParam().file);
+    ASSERT_TRUE(f.error.empty()) << f.error;
+    ASSERT_EQ(f.rows.size(), 3u);
+    EXPECT_EQ(f.rows[0].word, "cat");
+    EXPECT_EQ(f.rows[0].clue, "a pet");
+    EXPECT_EQ(f.rows[1].word, "");
+    EXPECT_EQ(f.rows[2].word, "horse");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WordsFileLineEnds,
+                         testing::Values(LineEndRow{"Lf", "cat\ta pet\n\nhorse\n"},
+                                         LineEndRow{"CrLf", "cat\ta pet\r\n\r\nhorse\r\n"},
+                                         LineEndRow{"CrOnly", "cat\ta pet\r\rhorse\r"},
+                                         LineEndRow{"Mixed", "cat\ta pet\r\n\rhorse"},
+                                         LineEndRow{"ByteOrderMark", "\xEF\xBB\xBF" "cat\ta pet\n\nhorse\n"}),
+                         [](const testing::TestParamInfo<LineEndRow>& info) { return info.param.name; });
+
+TEST(WordsFile, EmptyLinesAfterTheLastRowAreNoRows)
+{
+    std::string rows;
+    for (int i = 0; i < 25; ++i)
+        rows += "w" + std::to_string(i) + "\n";
+    for (const std::string tail : {"\n", "\n\n\n", "\t\n  \n", "\r\n\r\n"}) {
+        const WordsFile f = parseWordsFile(rows + tail);
+        EXPECT_TRUE(f.error.empty()) << f.error;
+        ASSERT_EQ(f.rows.size(), 25u);
+        EXPECT_EQ(f.rows[24].word, "w24");
+    }
+    // A word or a clue past the 25th row is refused, on the line it stands.
+    EXPECT_NE(parseWordsFile(rows + "\tclue\n").error.find("line 26"), std::string::npos);
+    EXPECT_NE(parseWordsFile(rows + "\n\nlate\n").error.find("line 28"), std::string::npos);
+}
+
+TEST(TextFile, ByteOrderMarkIsSkipped)
+{
+    const TextFile f = parseTextFile("\xEF\xBB\xBFOne.\nTwo.");
+    ASSERT_TRUE(f.error.empty()) << f.error;
+    EXPECT_EQ(f.text, "One.\r\nTwo.");
+    // Anywhere else it is a character that has no place in a worksheet.
+    EXPECT_NE(parseTextFile("One.\xEF\xBB\xBF").error.find("U+FEFF"), std::string::npos);
+}
+
+TEST(TextFile, LoneCrIsALineBreak)
+{
+    EXPECT_EQ(parseTextFile("One.\rTwo.\r\rThree.").text, "One.\r\nTwo.\r\n\r\nThree.");
+}
+
 TEST(TextFile, LineEndsBecomeCrLf)
 {
     const TextFile f = parseTextFile("One.\nTwo.\r\nThree.");

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/run_cli.h"
+#include "core/input_rules.h"
+#include "core/recording_surface.h"
+#include "support/forwarding_surface.h"
 
 namespace vantrel::cli {
 namespace {
@@ -51,6 +61,8 @@ std::vector<std::string> withBuiltTool(std::vector<std::string> args)
             a = std::string(tool.name());
         else if (a == "INPUT")
             a = tool.takesWords() ? "--words" : "--text";
+        else if (a == "OUT")
+            a = "/tmp/x" + std::string(tool.extension());
     }
     return args;
 }
@@ -73,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"MissingInput", {"make", "TOOL", "-o", "x.vnw"}, "needs --"},
                     UsageRow{"MissingOut", {"make", "TOOL", "INPUT", "w"}, "-o"},
                     UsageRow{"BadSeed", {"make", "TOOL", "--seed", "x1", "INPUT", "w", "-o", "o"}, "--seed"},
+                    UsageRow{"SeedPast64Bits",
+                             {"make", "TOOL", "--seed", "18446744073709551616", "INPUT", "w", "-o", "o"},
+                             "--seed"},
                     UsageRow{"CopyOfForeignType", {"copy", "notes.txt"}, "not a worksheet"},
                     UsageRow{"CopyCaseSensitive", {"copy", "a.VNW"}, "not a worksheet"},
                     UsageRow{"PrintWithoutPdf", {"print", "a.vnw"}, "--pdf"},
@@ -93,9 +108,352 @@ TEST(RunCli, UnreadableInputIsAFileError)
 {
     if (cliTools().empty())
         GTEST_SKIP() << "no tool in this build";
-    const CliRun r = run(withBuiltTool({"make", "TOOL", "INPUT", "/nonexistent/words.txt", "-o", "/tmp/x.vnw"}));
+    const CliRun r = run(withBuiltTool({"make", "TOOL", "INPUT", "/nonexistent/words.txt", "-o", "OUT"}));
     EXPECT_EQ(r.status, kFileError);
     EXPECT_NE(r.err.find("Path not found!"), std::string::npos) << r.err;
+}
+
+// Runs with real files in a folder of its own; printing goes to a recording
+// surface.
+class CliFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vantrel-cli-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    void write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+
+    static std::string contents(const std::string& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    CliRun runHere(const std::vector<std::string>& args)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        FixedTextMeasure measure;
+        CliContext context{out, err, {}, &measure};
+        context.openPdf = [this](const std::string& pdf) -> std::unique_ptr<PrintSurface> {
+            ++pdfsOpened;
+            recorded = std::make_unique<RecordingSurface>();
+            if (!endFailure.empty())
+                recorded->failEndWith(endFailure);
+            if (pageHeight > 0)
+                recorded->setPageHeight(pageHeight);
+            pdfPath = pdf;
+            return std::make_unique<ForwardingSurface>(*recorded);
+        };
+        const int status = runCli(args, context);
+        return {status, out.str(), err.str()};
+    }
+
+    // A worksheet of the first tool this build holds, made from a short input.
+    std::string makeWorksheet(const std::string& name)
+    {
+        const CliTool& tool = *cliTools().front();
+        write("input.txt", tool.takesWords() ? "cat\ndog\nhorse\n" : "The cat sat on the mat.\n");
+        const std::string out = path(name + std::string(tool.extension()));
+        const CliRun r = runHere({"make", std::string(tool.name()), tool.takesWords() ? "--words" : "--text",
+                                  path("input.txt"), "--seed", "3", "-o", out});
+        EXPECT_EQ(r.status, kDone) << r.err;
+        return out;
+    }
+
+    std::string dir_;
+    std::unique_ptr<RecordingSurface> recorded;
+    std::string endFailure;
+    double pageHeight = 0;
+    std::string pdfPath;
+    int pdfsOpened = 0;
+};
+
+TEST_F(CliFiles, MakeWritesOnlyTheToolsOwnExtension)
+{
+    for (const CliTool* tool : cliTools()) {
+        const std::string own(tool->extension());
+        write("input.txt", tool->takesWords() ? "cat\ndog\n" : "The cat sat.\n");
+        const std::string input = tool->takesWords() ? "--words" : "--text";
+        std::string upper = own;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string other = own == ".vnw" ? ".vnx" : ".vnw";
+        const std::string name(tool->name());
+        for (const std::string& bad : {std::string(".txt"), upper, other, std::string("")}) {
+            SCOPED_TRACE(name + " -o " + name + bad);
+            const CliRun r = runHere({"make", name, input, path("input.txt"), "-o", path(name + bad)});
+            EXPECT_EQ(r.status, kUsage);
+            EXPECT_NE(r.err.find(own), std::string::npos) << r.err;
+            EXPECT_FALSE(std::filesystem::exists(path(name + bad)));
+        }
+        const CliRun good = runHere({"make", name, input, path("input.txt"), "-o", path(name + own)});
+        EXPECT_EQ(good.status, kDone) << tool->name() << ": " << good.err;
+    }
+}
+
+TEST_F(CliFiles, OutputThatIsTheInputIsRefused)
+{
+    if (cliTools().empty())
+        GTEST_SKIP() << "no tool in this build";
+    const std::string sheet = makeWorksheet("sheet");
+    const std::string before = contents(sheet);
+
+    // The worksheet printed onto itself, also by another name for it.
+    CliRun r = runHere({"print", sheet, "--pdf", sheet});
+    EXPECT_EQ(r.status, kUsage);
+    EXPECT_NE(r.err.find("--pdf"), std::string::npos) << r.err;
+    ASSERT_EQ(::link(sheet.c_str(), path("other.pdf").c_str()), 0);
+    r = runHere({"print", sheet, "--pdf", path("other.pdf")});
+    EXPECT_EQ(r.status, kUsage);
+    EXPECT_EQ(pdfsOpened, 0);
+    EXPECT_EQ(contents(sheet), before);
+
+    // An input file named like the worksheet it would become.
+    const CliTool& tool = *cliTools().front();
+    const std::string input = path("in" + std::string(tool.extension()));
+    write("in" + std::string(tool.extension()), tool.takesWords() ? "cat\n" : "A text.\n");
+    r = runHere({"make", std::string(tool.name()), tool.takesWords() ? "--words" : "--text", input, "-o", input});
+    EXPECT_EQ(r.status, kUsage);
+    EXPECT_NE(r.err.find("input file"), std::string::npos) << r.err;
+    EXPECT_EQ(contents(input), tool.takesWords() ? "cat\n" : "A text.\n");
+}
+
+TEST_F(CliFiles, PdfTargetThatIsNoRegularFileIsRefusedBeforeWriting)
+{
+    if (cliTools().empty())
+        GTEST_SKIP() << "no tool in this build";
+    const std::string sheet = makeWorksheet("sheet");
+    std::filesystem::create_directory(path("folder"));
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    ::symlink(path("fifo").c_str(), path("link.pdf").c_str());
+    struct Row {
+        std::string pdf;
+        const char* message;
+    };
+    const Row rows[] = {
+        {path("folder"), "Path not found!"},
+        {path("folder") + "/", "Bad file name!"},
+        {path("fifo"), "Bad file name!"},
+        {path("link.pdf"), "Bad file name!"},
+        {path("missing/x.pdf"), "Path not found!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pdf);
+        const CliRun r = runHere({"print", sheet, "--pdf", row.pdf});
+        EXPECT_EQ(r.status, kFileError);
+        EXPECT_EQ(r.err, std::string(row.message) + "\n");
+    }
+    EXPECT_EQ(pdfsOpened, 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(path("fifo")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("folder")));
+}
+
+TEST_F(CliFiles, PdfThatCannotBeFinishedIsAFileError)
+{
+    if (cliTools().empty())
+        GTEST_SKIP() << "no tool in this build";
+    const std::string sheet = makeWorksheet("sheet");
+    endFailure = "Device error!";
+    for (const char* answers : {"", "--answers"}) {
+        std::vector<std::string> args = {"print", sheet, "--pdf", path("out.pdf")};
+        if (*answers)
+            args.push_back(answers);
+        const CliRun r = runHere(args);
+        EXPECT_EQ(r.status, kFileError) << answers;
+        EXPECT_EQ(r.err, "Device error!\n");
+        ASSERT_TRUE(recorded);
+        EXPECT_TRUE(recorded->ended());
+    }
+}
+
+TEST_F(CliFiles, InputThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    if (cliTools().empty())
+        GTEST_SKIP() << "no tool in this build";
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    const CliTool& tool = *cliTools().front();
+    // Opening a FIFO without a writer would wait for ever.
+    auto run = std::async(std::launch::async, [&] {
+        return runHere({"make", std::string(tool.name()), tool.takesWords() ? "--words" : "--text", path("fifo"),
+                        "-o", path("out" + std::string(tool.extension()))});
+    });
+    if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int fd = ::open(path("fifo").c_str(), O_WRONLY);  // lets the read end
+        ::close(fd);
+        FAIL() << "the command waited on the FIFO";
+    }
+    const CliRun r = run.get();
+    EXPECT_EQ(r.status, kFileError);
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+}
+
+// An output stream that takes nothing, like a full disk or a closed stdout.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CliFiles, CopyToAnOutputThatTakesNothingIsAFileError)
+{
+    if (cliTools().empty())
+        GTEST_SKIP() << "no tool in this build";
+    const std::string sheet = makeWorksheet("sheet");
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    FixedTextMeasure measure;
+    CliContext context{out, err, {}, &measure};
+    EXPECT_EQ(runCli({"copy", sheet}, context), kFileError);
+    EXPECT_NE(err.str().find("standard output"), std::string::npos) << err.str();
+}
+
+TEST_F(CliFiles, SeedTakesEverySixtyFourBitNumber)
+{
+    if (cliTools().empty())
+        GTEST_SKIP() << "no tool in this build";
+    const CliTool& tool = *cliTools().front();
+    write("input.txt", tool.takesWords() ? "cat\ndog\n" : "The cat sat.\n");
+    const std::string input = tool.takesWords() ? "--words" : "--text";
+    const std::string out = path("out" + std::string(tool.extension()));
+    EXPECT_EQ(runHere({"make", std::string(tool.name()), input, path("input.txt"), "--seed",
+                       "18446744073709551615", "-o", out})
+                  .status,
+              kDone);
+    for (const char* bad : {"18446744073709551616", "99999999999999999999", "-1", "1e5"}) {
+        const CliRun r =
+            runHere({"make", std::string(tool.name()), input, path("input.txt"), "--seed", bad, "-o", out});
+        EXPECT_EQ(r.status, kUsage) << bad;
+    }
+}
+
+struct CutRow {
+    const char* tool;
+    std::string input;
+    const char* warning;  // empty: nothing is cut
+};
+
+class CutWarnings : public CliFiles, public testing::WithParamInterface<CutRow> {};
+
+// Typing into the boxes cuts what is too long, as the window does, and says so
+// on one line.
+TEST_P(CutWarnings, OneLineSaysWhatWasCut)
+{
+    const CutRow& row = GetParam();
+    const CliTool* tool = nullptr;
+    for (const CliTool* t : cliTools()) {
+        if (t->name() == row.tool)
+            tool = t;
+    }
+    if (!tool)
+        GTEST_SKIP() << row.tool << " is not in this build";
+    write("input.txt", row.input);
+    const CliRun r = runHere({"make", row.tool, tool->takesWords() ? "--words" : "--text", path("input.txt"),
+                              "--seed", "2", "-o", path("out" + std::string(tool->extension()))});
+    EXPECT_EQ(r.status, kDone) << r.err;
+    std::string warnings;
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Warning:", 0) == 0)
+            warnings += line + "\n";
+    }
+    EXPECT_EQ(warnings, *row.warning ? std::string(row.warning) + "\n" : "") << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutWarnings,
+    testing::Values(
+        CutRow{"wordsearch", "cat\tpet\ndog\n", ""},
+        CutRow{"wordsearch", "cat\tpet\n" + std::string(25, 'e') + "\tan animal that hunts mice\n",
+               "Warning: cut to what the boxes take: the word of row 2 to 20 characters, the clue of row 2 to 20 "
+               "characters"},
+        CutRow{"crossword", "cat\t" + std::string(81, 'c') + "\ndog\tbarks\n",
+               "Warning: cut to what the boxes take: the clue of row 1 to 80 characters"},
+        CutRow{"crossword", "cat\t" + std::string(80, 'c') + "\ndog\tbarks\n", ""},
+        CutRow{"wordscrambler", "cat\n" + std::string(31, 'w') + "\n",
+               "Warning: cut to what the boxes take: the word of row 2 to 30 characters"},
+        // Spaces leave the maze short, so that it is quickly made.
+        CutRow{"textmaze", "The cat sat." + std::string(389, ' '),
+               "Warning: cut to what the boxes take: the text to 400 characters"},
+        CutRow{"textmaze", "The cat sat." + std::string(388, ' '), ""}),
+    [](const testing::TestParamInfo<CutRow>& info) {
+        return std::string(info.param.tool) + (*info.param.warning ? "Cut" : "Whole") + std::to_string(info.index);
+    });
+
+TEST_F(CliFiles, NumberOptionThatIsNoNumberIsAUsageError)
+{
+    for (const CliTool* tool : cliTools()) {
+        for (const OptionSpec& option : tool->makeOptions()) {
+            if (option.name != "--size" && option.name != "--move" && option.name != "--across" &&
+                option.name != "--down")
+                continue;
+            SCOPED_TRACE(std::string(tool->name()) + " " + option.name);
+            write("input.txt", tool->takesWords() ? "cat\ndog\n" : "The cat sat.\n");
+            const CliRun r = runHere({"make", std::string(tool->name()), tool->takesWords() ? "--words" : "--text",
+                                      path("input.txt"), option.name, "abc", "-o",
+                                      path("out" + std::string(tool->extension()))});
+            EXPECT_EQ(r.status, kUsage) << r.err;
+        }
+    }
+}
+
+// Every text tool takes a text up to the shared limit, and what it writes
+// from one reads back; a longer text is refused and nothing is written.
+TEST_F(CliFiles, TextLimitIsSharedByMakeAndTheReaders)
+{
+    bool any = false;
+    for (const CliTool* tool : cliTools()) {
+        if (tool->takesWords())
+            continue;
+        any = true;
+        SCOPED_TRACE(tool->name());
+        // Lines of 98 characters and a line break, every word another.
+        std::string text;
+        int word = 0;
+        while (text.size() + 100 <= kTextBoxLimit) {
+            std::string line;
+            while (line.size() < 92) {
+                line += static_cast<char>('a' + word % 26);
+                line += static_cast<char>('a' + word / 26 % 26);
+                line += static_cast<char>('a' + word / 676 % 26);
+                line += ' ';
+                ++word;
+            }
+            text += line + std::string(98 - line.size(), 'q') + "\r\n";
+        }
+        text += std::string(kTextBoxLimit - text.size(), 'y');
+        ASSERT_EQ(typeIntoTextBox(text).size(), kTextBoxLimit);
+        write("long.txt", text);
+        CliRun r;
+        // The Text Maze cuts its text to 400 characters, the others keep it all.
+        if (tool->name() != "textmaze") {
+            const std::string out = path("long" + std::string(tool->extension()));
+            r = runHere({"make", std::string(tool->name()), "--text", path("long.txt"), "--seed", "1", "-o", out});
+            EXPECT_EQ(r.status, kDone) << r.err;
+            r = runHere({"copy", out});
+            EXPECT_EQ(r.status, kDone) << r.err;
+            EXPECT_GT(r.out.size(), kTextBoxLimit);
+        }
+
+        write("longer.txt", text + "z");
+        const std::string refused = path("longer" + std::string(tool->extension()));
+        r = runHere({"make", std::string(tool->name()), "--text", path("longer.txt"), "-o", refused});
+        EXPECT_EQ(r.status, kRefused);
+        EXPECT_NE(r.err.find(std::to_string(kTextBoxLimit)), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(refused));
+    }
+    if (!any)
+        GTEST_SKIP() << "no text tool in this build";
 }
 
 }  // namespace

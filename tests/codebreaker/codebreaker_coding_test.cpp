@@ -4,7 +4,7 @@
 
 #include "codebreaker/codebreaker_coding.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 namespace {
 
 std::string bytes(std::initializer_list<int> codes)
@@ -191,4 +191,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

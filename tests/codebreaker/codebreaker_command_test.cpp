@@ -12,7 +12,6 @@
 namespace vantrel::cli {
 namespace {
 
-using namespace vantrel::codebreaker;
 
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
 
@@ -57,7 +56,7 @@ protected:
     void open(const std::string& file)
     {
         doc.setUp("");
-        ASSERT_TRUE(doc.open(file).ok);
+        ASSERT_TRUE(doc.open(file).ok());
     }
 
     const CliTool& tool = codebreakerCliTool();

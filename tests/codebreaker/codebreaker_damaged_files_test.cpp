@@ -9,7 +9,7 @@
 #include "codebreaker/codebreaker_document.h"
 #include "codebreaker/codebreaker_file.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 namespace {
 
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
@@ -22,7 +22,7 @@ TEST(CodeBreakerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
     CodeDocument document(app);
     document.setUp("");
     const FileResult opened = document.open(kData + "font_face_with_comma.txc");
-    ASSERT_TRUE(opened.ok) << opened.message;
+    ASSERT_TRUE(opened.ok()) << opened.message;
     ASSERT_EQ(app.puzzleFont.name, "Arial, Narrow");
 
     const std::string bytes = writeCodeFile(document);
@@ -35,7 +35,7 @@ TEST(CodeBreakerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
     reopened.setUp("");
     const FileResult again = reopened.open(saved.string());
     std::filesystem::remove(saved);
-    ASSERT_TRUE(again.ok) << again.message;
+    ASSERT_TRUE(again.ok()) << again.message;
     EXPECT_EQ(app2.puzzleFont, app.puzzleFont);
     EXPECT_EQ(reopened.puzzleExists(), document.puzzleExists());
     EXPECT_EQ(reopened.key(), document.key());
@@ -43,4 +43,4 @@ TEST(CodeBreakerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
 }
 
 }  // namespace
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include "codebreaker/codebreaker_document.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 namespace {
 
 class CodeDocumentTest : public testing::Test {
@@ -75,11 +75,11 @@ TEST(CodeBreakerWindowTexts, CaptionAndOpenExtensions)
 {
     EXPECT_EQ(codeBreakerCaption(""), "Vantrel - Code Breaker - Untitled");
     EXPECT_EQ(codeBreakerCaption("story"), "Vantrel - Code Breaker - story");
-    EXPECT_TRUE(acceptsOpenPath("/a/b.txm"));
-    EXPECT_TRUE(acceptsOpenPath("/a/b.txs"));
-    EXPECT_TRUE(acceptsOpenPath("/a/b.txc"));
-    EXPECT_FALSE(acceptsOpenPath("/a/b.TXC"));
-    EXPECT_FALSE(acceptsOpenPath("/a/b.vnw"));
+    EXPECT_TRUE(acceptsCodeOpenPath("/a/b.txm"));
+    EXPECT_TRUE(acceptsCodeOpenPath("/a/b.txs"));
+    EXPECT_TRUE(acceptsCodeOpenPath("/a/b.txc"));
+    EXPECT_FALSE(acceptsCodeOpenPath("/a/b.TXC"));
+    EXPECT_FALSE(acceptsCodeOpenPath("/a/b.vnw"));
 }
 
 TEST_F(CodeDocumentTest, TextWithoutLettersStillGetsAKey)
@@ -221,11 +221,11 @@ TEST_F(CodeDocumentTest, NewKeepsSettingsCaseAndFonts)
 
 class OptionsAfterClose : public CodeDocumentTest {
 protected:
-    OptionsOutcome runDialog(const std::function<void(CodeOptionsForm&)>& act)
+    CodeOptionsOutcome runDialog(const std::function<void(CodeOptionsForm&)>& act)
     {
         CodeOptionsForm form = doc.beginOptions();
         act(form);
-        const OptionsChange change = applyCodeOptions(form, doc.settings(), app);
+        const CodeOptionsChange change = applyCodeOptions(form, doc.settings(), app);
         return doc.finishOptions(change, random);
     }
 };
@@ -234,11 +234,11 @@ TEST_F(OptionsAfterClose, MovingLettersInThePuzzleViewMakesThePuzzleAgain)
 {
     make("abc");
     doc.clickColumn(1);
-    const OptionsOutcome outcome = runDialog([](CodeOptionsForm& f) {
+    const CodeOptionsOutcome outcome = runDialog([](CodeOptionsForm& f) {
         f.chooseMoveLetters();
         f.setMoveText("3");
     });
-    EXPECT_EQ(outcome.action, OptionsAction::MakeAgain);
+    EXPECT_EQ(outcome.action, CodeOptionsAction::MakeAgain);
     EXPECT_TRUE(outcome.enableUndo);
     EXPECT_EQ(doc.codedText(), "def");
     EXPECT_FALSE(doc.isRevealed(1));
@@ -253,11 +253,11 @@ TEST_F(OptionsAfterClose, MovingLettersInTheTextViewDiscardsThePuzzle)
 {
     make("abc");
     doc.showTextView();
-    const OptionsOutcome outcome = runDialog([](CodeOptionsForm& f) {
+    const CodeOptionsOutcome outcome = runDialog([](CodeOptionsForm& f) {
         f.chooseMoveLetters();
         f.setMoveText("3");
     });
-    EXPECT_EQ(outcome.action, OptionsAction::Discard);
+    EXPECT_EQ(outcome.action, CodeOptionsAction::Discard);
     EXPECT_FALSE(doc.puzzleExists());
 }
 
@@ -266,8 +266,8 @@ TEST_F(OptionsAfterClose, CaseOnlyRedrawsWithTheSameKeyAndHighlights)
     make("abc");
     doc.clickColumn(2);
     const std::string coded = doc.codedText();
-    const OptionsOutcome outcome = runDialog([](CodeOptionsForm& f) { f.chooseCase(CaseMode::UpperCase); });
-    EXPECT_EQ(outcome.action, OptionsAction::Redraw);
+    const CodeOptionsOutcome outcome = runDialog([](CodeOptionsForm& f) { f.chooseCase(CaseMode::UpperCase); });
+    EXPECT_EQ(outcome.action, CodeOptionsAction::Redraw);
     EXPECT_EQ(doc.codedText(), coded);
     EXPECT_TRUE(doc.isRevealed(2));
     EXPECT_EQ(app.caseMode, 1);
@@ -277,8 +277,8 @@ TEST_F(OptionsAfterClose, YAloneUnderAllLettersKeepsThePuzzle)
 {
     make("abc");
     const std::string coded = doc.codedText();
-    const OptionsOutcome outcome = runDialog([](CodeOptionsForm& f) { f.setYIsVowel(false); });
-    EXPECT_EQ(outcome.action, OptionsAction::Nothing);
+    const CodeOptionsOutcome outcome = runDialog([](CodeOptionsForm& f) { f.setYIsVowel(false); });
+    EXPECT_EQ(outcome.action, CodeOptionsAction::Nothing);
     EXPECT_FALSE(outcome.enableUndo);
     EXPECT_EQ(doc.codedText(), coded);
     EXPECT_TRUE(doc.puzzleExists());
@@ -288,17 +288,17 @@ TEST_F(OptionsAfterClose, NothingHappensWithoutAPuzzleOrOnCancel)
 {
     doc.setUp("abc");
     EXPECT_EQ(runDialog([](CodeOptionsForm& f) { f.chooseCodeWhat(CodeWhat::VowelsOnly); }).action,
-              OptionsAction::Nothing);
+              CodeOptionsAction::Nothing);
     make("abc");
     doc.beginOptions();
-    EXPECT_EQ(doc.finishOptions(std::nullopt, random).action, OptionsAction::Nothing);
+    EXPECT_EQ(doc.finishOptions(std::nullopt, random).action, CodeOptionsAction::Nothing);
 }
 
 TEST_F(CodeDocumentTest, NumberingIsOfferedOnlyForATextWithLineBreaks)
 {
     make("one line");
     doc.acceptPrintChoices(true, true);
-    PrintDialogChoices shown = doc.printDialogChoices();
+    CodePrintChoices shown = doc.printDialogChoices();
     EXPECT_FALSE(shown.numberLinesEnabled);
     EXPECT_FALSE(shown.numberLines);
     EXPECT_TRUE(shown.doubleSpace);
@@ -333,4 +333,4 @@ TEST_F(CodeDocumentTest, SuggestedHeadings)
 }
 
 }  // namespace
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

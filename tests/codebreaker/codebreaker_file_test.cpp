@@ -11,7 +11,7 @@
 #include "core/field_reader.h"
 #include "core/file_io.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 namespace {
 
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
@@ -105,14 +105,14 @@ TEST_F(CodeFileTest, SavedPuzzleReadsBackWhole)
     app.answerHeading = "Answers";
     app.puzzleFont = {"Arial", 15, false, true};
     const std::string path = folder.file("story.txc");
-    ASSERT_TRUE(doc.saveTo(path).ok);
+    ASSERT_TRUE(doc.saveTo(path).ok());
     EXPECT_EQ(app.documentName, "story");
 
     AppSettings app2;
     CodeDocument doc2(app2);
     doc2.setUp("");
     const FileResult result = doc2.open(path);
-    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(doc2.currentState(), doc.currentState());
     EXPECT_EQ(doc2.key(), doc.key());
     EXPECT_EQ(doc2.codedText(), doc.codedText());
@@ -128,7 +128,7 @@ TEST_F(CodeFileTest, HandWrittenPuzzleFileIsReadValueByValue)
 {
     doc.setUp("");
     const FileResult result = doc.open(kData + "greeting.txc");
-    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(doc.plainText(), "Hello, World!\r\nBye*");
     EXPECT_EQ(doc.codedText(), "Svool, Dliow!\r\nYbv*");
     EXPECT_EQ(app.puzzleFont, (FontSpec{"Arial", 14, false, true}));
@@ -155,7 +155,7 @@ TEST_F(CodeFileTest, FileWithoutAPuzzleKeepsTheCodingSettings)
     doc.settings() = {CodeWhat::VowelsOnly, 0, false};
     ASSERT_TRUE(doc.makePuzzle(random));
     const FileResult result = doc.open(kData + "plain.txc");
-    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(doc.plainText(), "Just text, no puzzle");
     EXPECT_FALSE(doc.puzzleExists());
     EXPECT_TRUE(doc.key().isEmpty());
@@ -184,7 +184,8 @@ TEST_P(SiblingFiles, GiveOnlyTheirTextWithoutAsterisks)
     app.worksheetHeading = "Old heading";
 
     const FileResult result = doc.open(kData + GetParam().file);
-    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(result.layout, FileLayout::Sibling);
     EXPECT_EQ(doc.plainText(), GetParam().text);
     EXPECT_EQ(app.caseMode, 0);
     EXPECT_FALSE(doc.puzzleExists());
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Types, SiblingFiles,
 
 TEST(SiblingText, EmptyFileCannotBeRead)
 {
-    EXPECT_EQ(readSiblingText("").error, FileErrorKind::InputPastEnd);
+    EXPECT_EQ(readCodeSiblingText("").error, FileErrorKind::InputPastEnd);
 }
 
 // Lines of greeting.txc: 0-1 the text, 2-5 puzzle font, 6-9 heading font,
@@ -232,7 +233,7 @@ TEST_P(DamagedFiles, FailWithErrorAndNeverLeaveAPuzzle)
     doc.setUp("old");
     ASSERT_TRUE(doc.makePuzzle(random));
     const FileResult result = doc.open(path);
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "Error!");
     EXPECT_FALSE(doc.puzzleExists());
     EXPECT_FALSE(doc.showPuzzleView());
@@ -275,7 +276,7 @@ TEST_F(CodeFileTest, ValuesReadBeforeAFailureStay)
     lines[69] = " 4 ";
     lines.resize(70);
     doc.setUp("old");
-    ASSERT_FALSE(doc.open(folder.file("cut.txc", joinLines(lines))).ok);
+    ASSERT_FALSE(doc.open(folder.file("cut.txc", joinLines(lines))).ok());
     EXPECT_EQ(doc.settings().moveBy, 4);
     EXPECT_TRUE(doc.key().isPermutation());
     EXPECT_TRUE(doc.isRevealed(19));
@@ -309,7 +310,7 @@ TEST_F(CodeFileTest, MissingFileIsReportedAndLeavesAnUntitledDocument)
 {
     doc.setUp("");
     const FileResult result = doc.open(folder.file("absent.txc"));
-    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, FileErrorKind::FileNotFound);
     EXPECT_EQ(result.message, "File not found!");
     EXPECT_FALSE(doc.puzzleExists());
     EXPECT_EQ(app.documentName, "");
@@ -320,7 +321,7 @@ TEST_F(CodeFileTest, FailedSaveKeepsTheDocumentModified)
     doc.setUp("abc");
     ASSERT_TRUE(doc.makePuzzle(random));
     const FileResult result = doc.saveTo(folder.file("no/such/folder/a.txc"));
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "Path not found!");
     EXPECT_TRUE(app.modified);
     EXPECT_TRUE(app.saveCancelled);
@@ -328,4 +329,4 @@ TEST_F(CodeFileTest, FailedSaveKeepsTheDocumentModified)
 }
 
 }  // namespace
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

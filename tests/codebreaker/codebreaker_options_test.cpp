@@ -4,7 +4,7 @@
 
 #include "codebreaker/codebreaker_options.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 namespace {
 
 const FontSpec kFont{"Times New Roman", 12, true, false};
@@ -100,7 +100,7 @@ TEST_P(CodeOptionsOk, StoresTheChoicesAndRaisesTheRightFlags)
     CodeSettings settings = row.before;
     CodeOptionsForm form = CodeOptionsForm::fill(settings, app.caseMode, app.puzzleFont);
     row.act(form);
-    const OptionsChange change = applyCodeOptions(form, settings, app);
+    const CodeOptionsChange change = applyCodeOptions(form, settings, app);
     EXPECT_EQ(settings, row.after);
     EXPECT_EQ(change.layoutChanged, row.layoutChanged);
     EXPECT_EQ(change.appearanceChanged, row.appearanceChanged);
@@ -164,4 +164,4 @@ TEST(CodeOptionsOk, FontAndCaseReachTheSettings)
 }
 
 }  // namespace
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

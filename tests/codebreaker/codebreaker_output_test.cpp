@@ -6,7 +6,7 @@
 #include "codebreaker/codebreaker_output.h"
 #include "core/recording_surface.h"
 
-namespace vantrel::codebreaker {
+namespace vantrel {
 namespace {
 
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
@@ -217,7 +217,7 @@ TEST_F(CodeOutputTest, AnswerGridHoldsTheWholeKey)
 
 TEST_F(CodeOutputTest, CopyPuzzleOfTheHandWrittenFile)
 {
-    ASSERT_TRUE(doc.open(kData + "greeting.txc").ok);
+    ASSERT_TRUE(doc.open(kData + "greeting.txc").ok());
     std::string expected = "Decode me\n\n\n";
     expected += "  1     SVOOL, DLIOW!\r\n  2     YBV*\n\n\n";
     expected += "A    B    C    D    E    F    G    H    I    J    K    L    M    \n\n";
@@ -274,4 +274,4 @@ TEST_F(CodeOutputTest, CopyPuzzleNumbersPastNineWithoutPadding)
 }
 
 }  // namespace
-}  // namespace vantrel::codebreaker
+}  // namespace vantrel

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +104,89 @@ TEST_F(TempFolder, SaveOverAFolderFailsAndKeepsIt)
     EXPECT_NE(saveFileReplacing(path("d.vnw"), "x"), FileErrorKind::None);
     EXPECT_TRUE(fs::is_directory(path("d.vnw")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempFolder, SaveReplacesNothingButARegularFile)
+{
+    ASSERT_EQ(::mkfifo(path("fifo.vnw").c_str(), 0600), 0);
+    fs::create_directory(path("folder.vnw"));
+    fs::create_symlink(path("fifo.vnw"), path("to-fifo.vnw"));
+    fs::create_symlink(path("nowhere.vnw"), path("dangling.vnw"));
+    fs::create_symlink("/dev/null", path("to-device.vnw"));
+    struct Row {
+        const char* name;
+        FileErrorKind kind;
+        bool save;  // not through the link to the system's device, should it ever go wrong
+    };
+    for (const Row& row : {Row{"fifo.vnw", FileErrorKind::BadFileMode, true},
+                           Row{"to-fifo.vnw", FileErrorKind::BadFileMode, true},
+                           Row{"dangling.vnw", FileErrorKind::BadFileMode, true},
+                           Row{"to-device.vnw", FileErrorKind::BadFileMode, false},
+                           Row{"folder.vnw", FileErrorKind::PathFileAccess, true}}) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(checkSaveTarget(path(row.name)), row.kind);
+        if (row.save)
+            EXPECT_EQ(saveFileReplacing(path(row.name), "x"), row.kind);
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path("fifo.vnw"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("to-fifo.vnw"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("dangling.vnw"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("to-device.vnw"))));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_FALSE(fs::exists(path("nowhere.vnw")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
+    EXPECT_EQ(checkSaveTarget(path("new.vnw")), FileErrorKind::None);
+    EXPECT_EQ(checkSaveTarget(path("")), FileErrorKind::BadFileName);
+}
+
+TEST_F(TempFolder, SaveThroughALinkReplacesTheFileAndKeepsTheLink)
+{
+    fs::create_directory(path("real"));
+    ASSERT_EQ(saveFileReplacing(path("real/x.vnw"), "old"), FileErrorKind::None);
+    fs::create_symlink("real/x.vnw", path("link.vnw"));
+    ASSERT_EQ(saveFileReplacing(path("link.vnw"), "new"), FileErrorKind::None);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("link.vnw"))));
+    EXPECT_EQ(contents(path("real/x.vnw")), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), fs::directory_iterator()), 1);
+}
+
+TEST_F(TempFolder, NewFileTakesTheUmaskAndAReplacedOneKeepsItsMode)
+{
+    const mode_t old = ::umask(027);
+    const FileErrorKind created = saveFileReplacing(path("x.vnw"), "one");
+    ::umask(old);
+    ASSERT_EQ(created, FileErrorKind::None);
+    EXPECT_EQ(fs::status(path("x.vnw")).permissions(), fs::perms(0640));
+    fs::permissions(path("x.vnw"), fs::perms(0604));
+    ASSERT_EQ(saveFileReplacing(path("x.vnw"), "two"), FileErrorKind::None);
+    EXPECT_EQ(fs::status(path("x.vnw")).permissions(), fs::perms(0604));
+}
+
+TEST_F(TempFolder, ReadRefusesAFifoWithoutWaitingForAWriter)
+{
+    ASSERT_EQ(::mkfifo(path("fifo.vnw").c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return readWholeFile(path("fifo.vnw")); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ::close(::open(path("fifo.vnw").c_str(), O_WRONLY));  // lets the read end
+        FAIL() << "reading waited on the FIFO";
+    }
+    EXPECT_EQ(read.get().error, FileErrorKind::BadFileMode);
+    EXPECT_EQ(readWholeFile("/dev/null").error, FileErrorKind::BadFileMode);
+}
+
+TEST_F(TempFolder, SameFileFollowsLinksAndNames)
+{
+    ASSERT_EQ(saveFileReplacing(path("a.vnw"), "a"), FileErrorKind::None);
+    ASSERT_EQ(saveFileReplacing(path("b.vnw"), "a"), FileErrorKind::None);
+    fs::create_hard_link(path("a.vnw"), path("hard.pdf"));
+    fs::create_symlink(path("a.vnw"), path("soft.pdf"));
+    EXPECT_TRUE(sameFile(path("a.vnw"), path("a.vnw")));
+    EXPECT_TRUE(sameFile(path("a.vnw"), dir_ + "/./a.vnw"));
+    EXPECT_TRUE(sameFile(path("a.vnw"), path("hard.pdf")));
+    EXPECT_TRUE(sameFile(path("a.vnw"), path("soft.pdf")));
+    EXPECT_FALSE(sameFile(path("a.vnw"), path("b.vnw")));
+    EXPECT_FALSE(sameFile(path("a.vnw"), path("missing.pdf")));
+    EXPECT_FALSE(sameFile(path("missing.pdf"), path("missing.pdf")));
 }
 
 TEST_F(TempFolder, ReadErrorsMapToTheirMessages)

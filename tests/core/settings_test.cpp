@@ -31,6 +31,14 @@ TEST(AppSettings, FolderAlreadyEndingInSeparatorGetsNoSecond)
     EXPECT_EQ(AppSettings::startUp("/opt/vantrel/").currentFolder, "/opt/vantrel/");
 }
 
+TEST(AppSettings, FileDialogsStartInTheDocumentsFolderAndBitmapsStayBesideTheProgram)
+{
+    const AppSettings s = AppSettings::startUp("/opt/vantrel", "/home/ann/Documents");
+    EXPECT_EQ(s.currentFolder, "/home/ann/Documents/");
+    EXPECT_EQ(s.buttonsFolder, "/opt/vantrel/Buttons/");
+    EXPECT_EQ(AppSettings::startUp("/opt/vantrel", "/home/ann/").currentFolder, "/home/ann/");
+}
+
 TEST(AppSettings, TwoStartsAreIdentical)
 {
     AppSettings first = AppSettings::startUp("/x");

@@ -10,6 +10,7 @@
 #include "core/file_io.h"
 #include "core/random.h"
 #include "core/recording_surface.h"
+#include "crossword/crossword_maker.h"
 #include "support/forwarding_surface.h"
 
 namespace vantrel::cli {
@@ -99,6 +100,35 @@ TEST_F(CrosswordCommand, PartialCrosswordIsWrittenWithTheSorryMessage)
     ASSERT_EQ(make({{"cat", ""}, {"xyz", ""}}, path("partial.vnx")), kDone);
     EXPECT_EQ(err.str(), "Sorry! I have only managed \n1 words.\n");
     EXPECT_TRUE(readWholeFile(path("partial.vnx")).ok());
+}
+
+// Like the window, the command keeps the attempt that laid the most words.
+TEST_F(CrosswordCommand, PartialCrosswordKeepsTheBestAttempt)
+{
+    const std::vector<std::string> words = {
+        "cat",      "dog",     "horse",    "rabbit",  "elephant", "giraffe",  "kangaroo", "penguin", "dolphin",
+        "tortoise", "hamster", "leopard",  "squirrel", "owl",     "parrot",   "butterfly", "octopus", "antelope",
+        "flamingo", "ostrich", "porcupine", "mouse",  "beetle",   "spider",   "zzz"};
+    CrosswordRows rows{};
+    std::vector<WordRow> input;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        rows[i].word = words[i];
+        input.push_back({words[i], ""});
+    }
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SeededRandom replay(seed);
+        CrosswordPuzzle attempt;
+        int best = 0;
+        for (int a = 0; a < CrosswordMaker::kMaxAttempts; ++a) {
+            CrosswordMaker::makeAttempt(attempt, rows, replay);
+            best = std::max(best, attempt.placedCount);
+        }
+        err.str("");
+        const std::string out = path("best" + std::to_string(seed) + ".vnx");
+        ASSERT_EQ(make(input, out, seed), kDone);
+        EXPECT_EQ(err.str(), "Sorry! I have only managed \n" + std::to_string(best) + " words.\n") << seed;
+        EXPECT_EQ(std::stoi(fileText(out)), best) << seed;  // placedCount leads the file
+    }
 }
 
 TEST_F(CrosswordCommand, CopyWritesTheCopyPuzzleText)

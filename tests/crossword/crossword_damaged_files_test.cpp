@@ -27,10 +27,9 @@ TEST_P(CrosswordPlacedWordCells, OpensOnlyWhenEveryCellOfAPlacedWordHoldsALetter
     AppSettings settings;
     CrosswordDocument document(settings);
     document.setUp();
-    const CrosswordOpenResult result = document.open(kData + GetParam().file);
-    EXPECT_EQ(result.ok, GetParam().opens);
+    const FileResult result = document.open(kData + GetParam().file);
+    EXPECT_EQ(result.ok(), GetParam().opens);
     EXPECT_EQ(document.puzzleExists(), GetParam().opens);
-    EXPECT_EQ(result.showPuzzle, GetParam().opens);
     if (!GetParam().opens) {
         EXPECT_EQ(result.message, CrosswordFile::kReadErrorMessage);
     }
@@ -48,14 +47,14 @@ TEST(CrosswordDamagedFiles, WordWithLineBreakFromAWordsearchFileSavesAndOpensAga
     AppSettings settings;
     CrosswordDocument document(settings);
     document.setUp();
-    ASSERT_TRUE(document.open(kData + "word_with_line_break.vnw").ok);
+    ASSERT_TRUE(document.open(kData + "word_with_line_break.vnw").ok());
     ASSERT_EQ(document.rows()[0].word, "cat\r\ndog");
 
     const std::string bytes = document.fileBytes();
     AppSettings settings2;
     CrosswordDocument reopened(settings2);
     reopened.setUp();
-    ASSERT_TRUE(reopened.openBytes("pets.vnx", bytes).ok);
+    ASSERT_TRUE(reopened.openBytes("pets.vnx", bytes).ok());
     EXPECT_EQ(reopened.rows(), document.rows());
     EXPECT_EQ(reopened.fileBytes(), bytes);
 }

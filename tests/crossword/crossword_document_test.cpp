@@ -65,7 +65,7 @@ TEST_F(CrosswordDocumentTest, NewEmptiesTheDocumentButKeepsTheFont)
     settings.puzzleFont.size = 18;
     settings.worksheetHeading = "Name:";
     document.newDocument();
-    EXPECT_FALSE(document.anyWord());
+    EXPECT_FALSE(document.hasWords());
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.puzzle().placedCount, 0);
     EXPECT_EQ(document.puzzle().grid, CrosswordGrid{});

@@ -76,9 +76,9 @@ TEST_F(CrosswordFileTest, CrosswordReadsBackLineForLine)
     AppSettings other;
     CrosswordDocument reopened(other);
     reopened.setUp();
-    const CrosswordOpenResult result = reopened.openBytes("/work/Zoo.vnx", bytes);
-    EXPECT_TRUE(result.ok);
-    EXPECT_TRUE(result.showPuzzle);
+    const FileResult result = reopened.openBytes("/work/Zoo.vnx", bytes);
+    EXPECT_TRUE(result.ok());
+    EXPECT_TRUE(reopened.puzzleExists());
     EXPECT_TRUE(reopened.puzzleExists());
     EXPECT_EQ(reopened.rows(), document.rows());
     EXPECT_EQ(reopened.puzzle().grid, document.puzzle().grid);
@@ -113,9 +113,9 @@ TEST_F(CrosswordFileTest, WordListWithoutCrosswordHas176LinesAndNoFonts)
     other.headingFont = {"Courier New", 9, true, false};
     CrosswordDocument reopened(other);
     reopened.setUp();
-    const CrosswordOpenResult result = reopened.openBytes("Zoo.vnx", bytes);
-    EXPECT_TRUE(result.ok);
-    EXPECT_FALSE(result.showPuzzle);
+    const FileResult result = reopened.openBytes("Zoo.vnx", bytes);
+    EXPECT_TRUE(result.ok());
+    EXPECT_FALSE(reopened.puzzleExists());
     EXPECT_FALSE(reopened.puzzleExists());
     EXPECT_EQ(reopened.rows(), animals());
     EXPECT_EQ(other.headingFont, (FontSpec{"Courier New", 9, true, false}));
@@ -143,7 +143,7 @@ TEST_F(CrosswordFileTest, WordsWithCommasOrLeadingSpacesReadBackWhole)
     EXPECT_EQ(lines[15], "plain");
     AppSettings other;
     CrosswordDocument reopened(other);
-    ASSERT_TRUE(reopened.openBytes("w.vnx", bytes).ok);
+    ASSERT_TRUE(reopened.openBytes("w.vnx", bytes).ok());
     EXPECT_EQ(reopened.rows(), rows);
 }
 
@@ -157,8 +157,8 @@ TEST_F(CrosswordFileTest, OlderFileWithoutSizesBuildsTheHeadingFromItsFiveLines)
     CrosswordDocument reopened(other);
     reopened.setUp();
     other.headingFont.size = 20;
-    const CrosswordOpenResult result = reopened.openBytes("old.vnx", joined(lines));
-    EXPECT_TRUE(result.ok);
+    const FileResult result = reopened.openBytes("old.vnx", joined(lines));
+    EXPECT_TRUE(result.ok());
     EXPECT_TRUE(reopened.puzzleExists());
     EXPECT_EQ(other.worksheetHeading, "Name:\r\nClass:\r\n");
     EXPECT_EQ(other.puzzleFont.size, 14);
@@ -194,10 +194,10 @@ TEST_P(CrosswordDamagedFile, FailsWithoutACrosswordAndKeepsWhatWasRead)
     AppSettings other;
     CrosswordDocument reopened(other);
     reopened.setUp();
-    const CrosswordOpenResult result = reopened.openBytes("bad.vnx", joined(lines));
-    EXPECT_FALSE(result.ok);
+    const FileResult result = reopened.openBytes("bad.vnx", joined(lines));
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "Error opening file!");
-    EXPECT_FALSE(result.showPuzzle);
+    EXPECT_FALSE(reopened.puzzleExists());
     EXPECT_FALSE(reopened.puzzleExists());
     EXPECT_EQ(reopened.puzzle().placedCount, 0);
     EXPECT_EQ(linesOf(reopened.fileBytes()).size(), 176u);
@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CrosswordFileTest, MissingFileIsReportedByItsKind)
 {
     document.setUp();
-    const CrosswordOpenResult result = document.open(kData + "no-such-file.vnx");
-    EXPECT_FALSE(result.ok);
+    const FileResult result = document.open(kData + "no-such-file.vnx");
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "File not found!");
     EXPECT_FALSE(document.puzzleExists());
 }
@@ -249,9 +249,10 @@ TEST_F(CrosswordFileTest, MissingFileIsReportedByItsKind)
 TEST_F(CrosswordFileTest, WordsearchFileGivesWordsAndCluesOnly)
 {
     document.setUp();
-    const CrosswordOpenResult result = document.open(kData + "animals.vnw");
-    ASSERT_TRUE(result.ok) << result.message;
-    EXPECT_FALSE(result.showPuzzle);
+    const FileResult result = document.open(kData + "animals.vnw");
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(result.layout, FileLayout::Sibling);
+    EXPECT_FALSE(document.puzzleExists());
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.rows()[0], (CrosswordRow{"cat", "A pet"}));
     EXPECT_EQ(document.rows()[1], (CrosswordRow{"dog", "It barks"}));
@@ -268,8 +269,8 @@ TEST_F(CrosswordFileTest, WordsearchFileGivesWordsAndCluesOnly)
 TEST_F(CrosswordFileTest, WordScramblerFileGivesLettersOfItsWords)
 {
     document.setUp();
-    const CrosswordOpenResult result = document.open(kData + "treats.vns");
-    ASSERT_TRUE(result.ok) << result.message;
+    const FileResult result = document.open(kData + "treats.vns");
+    ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.rows()[0].word, "icecream");
     EXPECT_EQ(document.rows()[1].word, "hotdog");
@@ -298,9 +299,9 @@ TEST_F(CrosswordFileTest, DamagedSiblingFilesFail)
         AppSettings s;
         CrosswordDocument d(s);
         d.setUp();
-        const CrosswordOpenResult result = d.openBytes(std::string("cut.") + (name + std::string(name).size() - 3),
+        const FileResult result = d.openBytes(std::string("cut.") + (name + std::string(name).size() - 3),
                                                        bytes);
-        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.message, "Error opening file!");
         EXPECT_FALSE(d.puzzleExists());
     }

@@ -245,7 +245,7 @@ TEST(CrosswordAttempt, SingleWordIsCentredInRowsEightToEleven)
         draws.insert(draws.end(), static_cast<std::size_t>(c.length), kHeads);
         ScriptedRandom random(draws);
         CrosswordMaker maker(document, random, false);
-        EXPECT_EQ(maker.step(), CrosswordMaker::Status::Finished);
+        EXPECT_EQ(maker.step(), StepStatus::Finished);
         EXPECT_EQ(random.remaining(), 0u);
         EXPECT_EQ(maker.attemptCount(), 1);
         EXPECT_FALSE(maker.message());
@@ -295,7 +295,7 @@ TEST(CrosswordAttempt, TwinLiesOverItsTwinAndSharesItsNumber)
     // C first, backward letter order meets the twin's first letter.
     ScriptedRandom random({kHeads, 0.0, kHeads, kHeads, kHeads, kHeads, kHeads, kTails});
     CrosswordMaker maker(document, random, false);
-    EXPECT_EQ(maker.run(), CrosswordMaker::Status::Finished);
+    EXPECT_EQ(maker.run(), StepStatus::Finished);
     EXPECT_EQ(random.remaining(), 0u);
     const CrosswordPuzzle& puzzle = document.puzzle();
     EXPECT_EQ(puzzle.placedCount, 2);
@@ -328,7 +328,7 @@ TEST(CrosswordRun, WordSharingNoLetterTakesAllHundredAttempts)
     SeededRandom random(1);
     CrosswordMaker maker(document, random, false);
     int steps = 0;
-    while (maker.step() == CrosswordMaker::Status::Running)
+    while (maker.step() == StepStatus::Running)
         ++steps;
     EXPECT_EQ(steps, 99);
     EXPECT_EQ(maker.attemptCount(), 100);
@@ -341,6 +341,43 @@ TEST(CrosswordRun, WordSharingNoLetterTakesAllHundredAttempts)
     EXPECT_TRUE(document.puzzleExists());
 }
 
+// A run that never lays every word keeps the attempt that laid the most, the
+// latest of equals. The attempts are made again outside the maker from the
+// same seed, which gives the same draws.
+TEST(CrosswordRun, FallingShortKeepsTheBestAttemptTheLatestOfEquals)
+{
+    const CrosswordRows rows =
+        rowsOf({"cat", "dog", "horse", "rabbit", "elephant", "giraffe", "kangaroo", "penguin", "dolphin",
+                "tortoise", "hamster", "leopard", "squirrel", "owl", "parrot", "butterfly", "octopus", "antelope",
+                "flamingo", "ostrich", "porcupine", "mouse", "beetle", "spider", "zzz"});
+    int lastWasWorse = 0;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SeededRandom replay(seed);
+        CrosswordPuzzle attempt;
+        CrosswordPuzzle best;
+        for (int a = 0; a < CrosswordMaker::kMaxAttempts; ++a) {
+            CrosswordMaker::makeAttempt(attempt, rows, replay);
+            if (a == 0 || attempt.placedCount >= best.placedCount)
+                best = attempt;
+        }
+        lastWasWorse += attempt.placedCount < best.placedCount ? 1 : 0;
+
+        AppSettings settings;
+        CrosswordDocument document(settings);
+        document.setUp(rows);
+        SeededRandom random(seed);
+        CrosswordMaker maker(document, random, false);
+        EXPECT_EQ(maker.run(), StepStatus::Finished);
+        EXPECT_EQ(maker.attemptCount(), CrosswordMaker::kMaxAttempts);
+        EXPECT_TRUE(document.puzzle() == best) << "seed " << seed;
+        ASSERT_TRUE(maker.message());
+        EXPECT_EQ(*maker.message(), "Sorry! I have only managed \n" + std::to_string(best.placedCount) + " words.");
+        EXPECT_TRUE(document.puzzleExists());
+    }
+    // The case matters: with these seeds the last attempt is sometimes worse.
+    EXPECT_GT(lastWasWorse, 0);
+}
+
 TEST(CrosswordRun, WordsTooLongToLayMakeNoCrossword)
 {
     AppSettings settings;
@@ -348,7 +385,7 @@ TEST(CrosswordRun, WordsTooLongToLayMakeNoCrossword)
     document.setUp(rowsOf({std::string(21, 'a')}));
     ScriptedRandom random({kHeads});
     CrosswordMaker maker(document, random, false);
-    EXPECT_EQ(maker.run(), CrosswordMaker::Status::Finished);
+    EXPECT_EQ(maker.run(), StepStatus::Finished);
     EXPECT_TRUE(maker.nothingToLay());
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.puzzle().placedCount, 0);
@@ -369,10 +406,10 @@ TEST_F(CrosswordCancel, FromTheWordListGoesBackToItWithoutACrossword)
 {
     SeededRandom random(2);
     CrosswordMaker maker(document, random, false);
-    ASSERT_EQ(maker.step(), CrosswordMaker::Status::Running);
+    ASSERT_EQ(maker.step(), StepStatus::Running);
     EXPECT_GT(document.puzzle().placedCount, 0);
     maker.requestCancel();
-    EXPECT_EQ(maker.step(), CrosswordMaker::Status::Cancelled);
+    EXPECT_EQ(maker.step(), StepStatus::Cancelled);
     EXPECT_EQ(maker.attemptCount(), 1);
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.puzzle().placedCount, 0);
@@ -392,10 +429,10 @@ TEST_F(CrosswordCancel, RestoresTheCrosswordItsCluesAndItsFont)
         SeededRandom random(99);
         CrosswordMaker maker(document, random, onShow);
         settings.puzzleFont.size = 30;
-        ASSERT_EQ(maker.step(), CrosswordMaker::Status::Running);
+        ASSERT_EQ(maker.step(), StepStatus::Running);
         ASSERT_NE(document.puzzle(), made);
         maker.requestCancel();
-        EXPECT_EQ(maker.step(), CrosswordMaker::Status::Cancelled);
+        EXPECT_EQ(maker.step(), StepStatus::Cancelled);
         EXPECT_EQ(document.puzzle(), made);
         EXPECT_TRUE(document.puzzleExists());
         EXPECT_EQ(settings.puzzleFont, font);

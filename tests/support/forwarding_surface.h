@@ -24,8 +24,10 @@ public:
     void drawLine(double x1, double y1, double x2, double y2) override { t_.drawLine(x1, y1, x2, y2); }
     double textWidth(std::string_view text) const override { return t_.textWidth(text); }
     double lineHeight() const override { return t_.lineHeight(); }
+    void keepTogether(double top, double height) override { t_.keepTogether(top, height); }
     void endDocument() override { t_.endDocument(); }
     void abortDocument() override { t_.abortDocument(); }
+    std::string failure() const override { return t_.failure(); }
 
 private:
     RecordingSurface& t_;

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "There is not enough space for your text.\nTry a larger box or shorten the text.\n"},
         RefusalRow{"BoxTooBig", kText, {{"--across", "21"}}, kRefused, "Box too big!\n"},
         RefusalRow{"BoxTooSmall", kText, {{"--across", "3"}, {"--down", "5"}}, kRefused, "Box too small!\n"},
-        RefusalRow{"LettersInSizeBox", kText, {{"--down", "ten"}}, kRefused, "Box too small!\n"},
+        // A value that is no number is a usage error, as for every option.
+        RefusalRow{"LettersInSizeBox", kText, {{"--down", "ten"}}, kUsage, "--down takes a whole number"},
         RefusalRow{"SpacedFailure", "abcdefghijklmnop", {{"--across", "4"}, {"--down", "4"}, {"--spaced", ""}},
                    kRefused, "Sorry, I haven't managed it!\nTry a larger box or shorten the text.\nOr change to Compact.\n"},
         RefusalRow{"BoxedWithoutSpaced", kText, {{"--boxed", ""}}, kUsage, "--boxed"},

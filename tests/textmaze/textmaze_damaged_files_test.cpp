@@ -19,15 +19,15 @@ TEST(TextMazeDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
     AppSettings settings;
     TextMazeDocument document(settings);
     document.setUp("");
-    const MazeOpenOutcome opened = document.open(kData + "font_face_with_comma.txm");
-    ASSERT_TRUE(opened.ok) << opened.message;
+    const FileResult opened = document.open(kData + "font_face_with_comma.txm");
+    ASSERT_TRUE(opened.ok()) << opened.message;
     ASSERT_EQ(settings.puzzleFont.name, "Times, Bold");
 
     const std::string bytes = document.fileBytes();
     AppSettings settings2;
     TextMazeDocument reopened(settings2);
     reopened.setUp("");
-    ASSERT_TRUE(reopened.openBytes("jump.txm", bytes).ok);
+    ASSERT_TRUE(reopened.openBytes("jump.txm", bytes).ok());
     EXPECT_EQ(settings2.puzzleFont, settings.puzzleFont);
     EXPECT_EQ(reopened.puzzleExists(), document.puzzleExists());
     EXPECT_EQ(reopened.grid(), document.grid());

@@ -21,7 +21,7 @@ protected:
         const MakeStart start = document.startMaking(random);
         EXPECT_EQ(start.status, MakeStartStatus::Started) << start.message;
         const MakeProgress done = document.makeToEnd();
-        if (done.state == MazeMaker::State::Succeeded || done.mazeRestored)
+        if (done.state == StepStatus::Finished || done.mazeRestored)
             document.drawMaze(measure);
         return done;
     }
@@ -67,7 +67,7 @@ TEST_F(MazeDocument, SuccessMarksTheDocument)
     ASSERT_TRUE(options("4", "4", false).accepted);
     EXPECT_TRUE(document.layoutChanged());
     const MakeProgress done = make(random);
-    ASSERT_EQ(done.state, MazeMaker::State::Succeeded);
+    ASSERT_EQ(done.state, StepStatus::Finished);
     EXPECT_TRUE(document.puzzleExists());
     EXPECT_TRUE(app.modified);
     EXPECT_FALSE(document.layoutChanged());
@@ -82,7 +82,7 @@ TEST_F(MazeDocument, FailureOfAFirstSpacedMazeHasThreeLines)
     document.editText(kSixteen);
     ASSERT_TRUE(options("4", "4", true).accepted);
     const MakeProgress done = make(random);
-    EXPECT_EQ(done.state, MazeMaker::State::Failed);
+    EXPECT_EQ(done.state, StepStatus::Failed);
     EXPECT_EQ(done.attemptCount, 1001);
     EXPECT_EQ(done.message,
               "Sorry, I haven't managed it!\nTry a larger box or shorten the text.\nOr change to Compact.");
@@ -96,21 +96,21 @@ TEST_F(MazeDocument, FailureOfAFirstCompactMazeHasTwoLines)
 {
     document.editText(std::string(400, 'x'));
     const MakeProgress done = make(random);
-    EXPECT_EQ(done.state, MazeMaker::State::Failed);
+    EXPECT_EQ(done.state, StepStatus::Failed);
     EXPECT_EQ(done.message, "Sorry, I haven't managed it!\nTry a larger box or shorten the text.");
 }
 
 TEST_F(MazeDocument, FailedRemakeBringsBackTheOldMazeAndSettings)
 {
     document.editText(kSixteen);
-    ASSERT_EQ(make(random).state, MazeMaker::State::Succeeded);
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
     const MazeGrid oldGrid = document.grid();
     const MazeSettings oldSettings = document.settings();
 
     ASSERT_TRUE(options("4", "4", true).accepted);
     ASSERT_EQ(document.afterOptions(true), OptionsAction::MakeAgain);
     const MakeProgress done = make(random);
-    EXPECT_EQ(done.state, MazeMaker::State::Failed);
+    EXPECT_EQ(done.state, StepStatus::Failed);
     EXPECT_EQ(done.message, "Sorry, I haven't managed it!");
     EXPECT_TRUE(done.mazeRestored);
     EXPECT_TRUE(document.puzzleExists());
@@ -126,10 +126,10 @@ TEST_F(MazeDocument, CancelOfAFirstMazeKeepsTheRunSettings)
     // still going when Cancel comes.
     SeededRandom deadEnd{2};
     ASSERT_EQ(document.startMaking(deadEnd).status, MakeStartStatus::Started);
-    ASSERT_EQ(document.makeAttempt().state, MazeMaker::State::Running);
+    ASSERT_EQ(document.makeAttempt().state, StepStatus::Running);
     document.requestCancel();
     const MakeProgress done = document.makeAttempt();
-    EXPECT_EQ(done.state, MazeMaker::State::Cancelled);
+    EXPECT_EQ(done.state, StepStatus::Cancelled);
     EXPECT_FALSE(done.mazeRestored);
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.settings().across, 5);
@@ -140,7 +140,7 @@ TEST_F(MazeDocument, CancelOfAFirstMazeKeepsTheRunSettings)
 TEST_F(MazeDocument, CancelOfARemakeBringsBackTheOldMazeAndFont)
 {
     document.editText(kSixteen);
-    ASSERT_EQ(make(random).state, MazeMaker::State::Succeeded);
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
     const MazeGrid oldGrid = document.grid();
     const FontSpec oldFont = app.puzzleFont;
 
@@ -151,7 +151,7 @@ TEST_F(MazeDocument, CancelOfARemakeBringsBackTheOldMazeAndFont)
     ASSERT_EQ(document.startMaking(random).status, MakeStartStatus::Started);
     document.requestCancel();
     const MakeProgress done = document.makeAttempt();
-    EXPECT_EQ(done.state, MazeMaker::State::Cancelled);
+    EXPECT_EQ(done.state, StepStatus::Cancelled);
     EXPECT_TRUE(done.mazeRestored);
     EXPECT_EQ(document.grid(), oldGrid);
     EXPECT_EQ(document.settings().across, 20);
@@ -161,7 +161,7 @@ TEST_F(MazeDocument, CancelOfARemakeBringsBackTheOldMazeAndFont)
 TEST_F(MazeDocument, AMazeOfAnEarlierTextNeverComesBackBesideANewOne)
 {
     document.editText(kSixteen);
-    ASSERT_EQ(make(random).state, MazeMaker::State::Succeeded);
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
     document.editText(kSixteen + "q");
     EXPECT_FALSE(document.puzzleExists());
     ASSERT_EQ(document.startMaking(random).status, MakeStartStatus::Started);
@@ -174,7 +174,7 @@ TEST_F(MazeDocument, AMazeOfAnEarlierTextNeverComesBackBesideANewOne)
 TEST_F(MazeDocument, LayoutChangeInTheTextViewDiscardsTheMaze)
 {
     document.editText(kSixteen);
-    ASSERT_EQ(make(random).state, MazeMaker::State::Succeeded);
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
     ASSERT_TRUE(options("10", "10", false).accepted);
     EXPECT_EQ(document.afterOptions(false), OptionsAction::DiscardMaze);
     EXPECT_FALSE(document.puzzleExists());
@@ -183,7 +183,7 @@ TEST_F(MazeDocument, LayoutChangeInTheTextViewDiscardsTheMaze)
 TEST_F(MazeDocument, FillChangeRedrawsTheSamePath)
 {
     document.editText(kSixteen);
-    ASSERT_EQ(make(random).state, MazeMaker::State::Succeeded);
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
     const MazeGrid grid = document.grid();
     MazeOptionsInput input = document.optionsInput();
     input.fillText = "*";
@@ -213,7 +213,7 @@ TEST_F(MazeDocument, UndoBeforeAnySnapshotKeepsFontAndSettings)
 TEST_F(MazeDocument, UndoAfterAnEditBringsTheMazeBack)
 {
     document.editText(kSixteen);
-    ASSERT_EQ(make(random).state, MazeMaker::State::Succeeded);
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
     const MazeGrid grid = document.grid();
     document.recordUndoPoint();
     document.editText("something else entirely");
@@ -229,11 +229,11 @@ TEST_F(MazeDocument, NewResetsTheDocumentButKeepsFontsAndSpacing)
 {
     document.editText(kSixteen);
     MazeOptionsInput input = document.optionsInput();
-    input.caseMode = textmaze::CaseMode::UpperCase;
+    input.caseMode = CaseMode::UpperCase;
     input.fillText = "-";
     ASSERT_TRUE(document.applyOptions(input).accepted);
     EXPECT_EQ(app.caseMode, 1);  // the one process-wide case setting
-    ASSERT_EQ(make(random).state, MazeMaker::State::Succeeded);
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
     app.worksheetHeading = "Heading";
     app.answerHeading = "Answers";
     app.documentName = "Story";
@@ -275,17 +275,17 @@ TEST_F(MazeDocument, SaveAndOpenKeepTheMaze)
     const std::string path = folder + "/maze-doc-test.txm";
     document.editText(kSixteen);
     app.worksheetHeading = "My heading";
-    ASSERT_EQ(make(random).state, MazeMaker::State::Succeeded);
-    ASSERT_FALSE(document.save(path).has_value());
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
+    ASSERT_TRUE(document.saveTo(path).ok());
     EXPECT_EQ(app.documentName, "maze-doc-test");
     EXPECT_FALSE(app.modified);
     const MazeGrid grid = document.grid();
 
     AppSettings otherApp;
     TextMazeDocument other(otherApp);
-    const MazeOpenOutcome opened = other.open(path);
-    ASSERT_TRUE(opened.ok) << opened.message;
-    EXPECT_TRUE(opened.mazeShown);
+    const FileResult opened = other.open(path);
+    ASSERT_TRUE(opened.ok()) << opened.message;
+    EXPECT_TRUE(other.puzzleExists());
     EXPECT_EQ(other.grid(), grid);
     EXPECT_EQ(other.text(), kSixteen);
     EXPECT_EQ(otherApp.worksheetHeading, "My heading");
@@ -299,9 +299,9 @@ TEST_F(MazeDocument, FailedSaveKeepsTheDocumentModified)
 {
     document.editText(kSixteen);
     app.modified = true;
-    const auto message = document.save("/no-such-folder/x/story.txm");
-    ASSERT_TRUE(message.has_value());
-    EXPECT_FALSE(message->empty());
+    const FileResult saved = document.saveTo("/no-such-folder/x/story.txm");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_FALSE(saved.message.empty());
     EXPECT_TRUE(app.modified);
     EXPECT_TRUE(app.saveCancelled);
     EXPECT_EQ(app.documentName, "");

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "core/file_io.h"
-#include "maze_test_support.h"
+#include "textmaze/textmaze_test_support.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_document.h"
 
@@ -42,7 +42,7 @@ MazeFileData sampleData(int across, int down, bool withMaze)
     data.settings.across = static_cast<std::int16_t>(across);
     data.settings.down = static_cast<std::int16_t>(down);
     data.settings.fillCode = '*';
-    data.settings.caseMode = textmaze::CaseMode::LowerCase;
+    data.settings.caseMode = CaseMode::LowerCase;
     data.settings.spaced = true;
     data.settings.boxed = true;
     if (withMaze) {
@@ -57,7 +57,8 @@ TEST(MazeFile, FifteenLinesWithoutAMaze)
 {
     const MazeFileData data = sampleData(10, 10, false);
     const std::vector<std::string> lines = linesOf(writeMazeFile(data));
-    ASSERT_EQ(lines.size(), 16u);  // 15 lines and doubleSpace
+    // Without a maze the file ends after the settings: no cells, no spacing.
+    ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[0], "\"A fox, a dog\"");
     EXPECT_EQ(lines[1], "Arial");
     EXPECT_EQ(lines[2], " 14 ");
@@ -69,7 +70,58 @@ TEST(MazeFile, FifteenLinesWithoutAMaze)
     EXPECT_EQ(lines[12], " 10 " + std::string(10, ' ') + " 10 ");  // second number at column 15
     EXPECT_EQ(lines[13], " 42 " + std::string(10, ' ') + " 2 ");
     EXPECT_EQ(lines[14], "-1 " + std::string(11, ' ') + "-1 ");
-    EXPECT_EQ(lines[15], "-1 ");
+}
+
+// A file without a maze, as this program writes it (15 lines) and as it was
+// written with the answer sheet's spacing after the settings (16 lines).
+struct NoMazeFileRow {
+    const char* name;
+    const char* fixture;
+    bool doubleSpaceBefore;
+    bool doubleSpaceAfter;
+};
+
+class NoMazeFile : public testing::TestWithParam<NoMazeFileRow> {};
+
+TEST_P(NoMazeFile, OpensWithItsTextAndSettings)
+{
+    const NoMazeFileRow& row = GetParam();
+    AppSettings app;
+    TextMazeDocument document(app);
+    document.setDoubleSpace(row.doubleSpaceBefore);
+    const FileResult outcome = document.open(fixture(row.fixture));
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(document.text(), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_FALSE(document.puzzleExists());
+    MazeSettings expected;
+    expected.across = 8;
+    expected.down = 6;
+    expected.fillCode = '*';
+    expected.caseMode = CaseMode::UpperCase;
+    expected.spaced = true;
+    expected.boxed = true;
+    EXPECT_EQ(document.settings(), expected);
+    EXPECT_EQ(app.answerHeading, "Answers");
+    EXPECT_EQ(app.worksheetHeading, "Find the words");
+    EXPECT_EQ((FontSpec{"Times New Roman", 16, true, false}), app.headingFont);
+    EXPECT_EQ(document.doubleSpace(), row.doubleSpaceAfter);
+    EXPECT_EQ(app.documentName, std::string(row.fixture).substr(0, std::string(row.fixture).size() - 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NoMazeFile,
+    testing::Values(NoMazeFileRow{"FifteenLinesKeepSingleSpacing", "no_maze_15_lines.txm", false, false},
+                    NoMazeFileRow{"FifteenLinesKeepDoubleSpacing", "no_maze_15_lines.txm", true, true},
+                    NoMazeFileRow{"SixteenLinesGiveTheSpacing", "no_maze_16_lines.txm", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazeFile, FileWithoutAMazeRoundTrips)
+{
+    AppSettings app;
+    TextMazeDocument document(app);
+    ASSERT_TRUE(document.open(fixture("no_maze_15_lines.txm")).ok());
+    const std::string written = document.fileBytes();
+    EXPECT_EQ(written, readWholeFile(fixture("no_maze_15_lines.txm")).bytes);
 }
 
 TEST(MazeFile, AHundredAndSixteenLinesWithATenByTenMaze)
@@ -99,7 +151,8 @@ TEST(MazeFile, ReadsBackWhatItWrote)
         EXPECT_EQ(read.worksheetHeading, written.worksheetHeading);
         EXPECT_EQ(read.settings, written.settings);
         EXPECT_EQ(read.grid, written.grid);
-        EXPECT_TRUE(read.doubleSpace);
+        // The spacing is stored only with a maze.
+        EXPECT_EQ(read.doubleSpace, withMaze);
     }
 }
 
@@ -150,8 +203,8 @@ TEST_P(DamagedFile, FailsAndKeepsNoMaze)
     // Opened as a document: "Error!", what came before stays, no maze.
     AppSettings app;
     TextMazeDocument document(app);
-    const MazeOpenOutcome outcome = document.openBytes("/tmp/broken.txm", bytes);
-    EXPECT_FALSE(outcome.ok);
+    const FileResult outcome = document.openBytes("/tmp/broken.txm", bytes);
+    EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.message, "Error!");
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.text(), "A fox, a dog");
@@ -180,8 +233,8 @@ TEST(MazeFile, EmptyFileIsAnError)
     AppSettings app;
     TextMazeDocument document(app);
     for (const char* path : {"/tmp/a.txm", "/tmp/a.txs", "/tmp/a.txc"}) {
-        const MazeOpenOutcome outcome = document.openBytes(path, "");
-        EXPECT_FALSE(outcome.ok) << path;
+        const FileResult outcome = document.openBytes(path, "");
+        EXPECT_FALSE(outcome.ok()) << path;
         EXPECT_EQ(outcome.message, "Error!") << path;
     }
 }
@@ -194,9 +247,10 @@ TEST(SiblingFiles, TextScramblerFileGivesItsTextWithoutAsterisksCutTo400)
     MazeSettings changed;
     changed.across = 5;
     document.setSettings(changed);
-    const MazeOpenOutcome outcome = document.open(fixture("scrambled.txs"));
-    ASSERT_TRUE(outcome.ok) << outcome.message;
-    EXPECT_FALSE(outcome.mazeShown);
+    const FileResult outcome = document.open(fixture("scrambled.txs"));
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(outcome.layout, FileLayout::Sibling);
+    EXPECT_FALSE(document.puzzleExists());
     std::string expected = "Red green  blue yellow.";
     while (expected.size() < 400)
         expected += "Once more";
@@ -213,8 +267,8 @@ TEST(SiblingFiles, CodeBreakerFileGivesItsFirstLineOnly)
 {
     AppSettings app;
     TextMazeDocument document(app);
-    const MazeOpenOutcome outcome = document.open(fixture("coded.txc"));
-    ASSERT_TRUE(outcome.ok);
+    const FileResult outcome = document.open(fixture("coded.txc"));
+    ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(document.text(), "Meet me, at noon");
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(app.documentName, "");
@@ -224,8 +278,8 @@ TEST(MazeFile, MissingFileReportsFileNotFound)
 {
     AppSettings app;
     TextMazeDocument document(app);
-    const MazeOpenOutcome outcome = document.open(fixture("no-such-file.txm"));
-    EXPECT_FALSE(outcome.ok);
+    const FileResult outcome = document.open(fixture("no-such-file.txm"));
+    EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.message, "File not found!");
 }
 

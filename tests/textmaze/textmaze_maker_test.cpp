@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "maze_test_support.h"
+#include "textmaze/textmaze_test_support.h"
 #include "textmaze/textmaze_maker.h"
 
 namespace vantrel {
@@ -203,9 +203,9 @@ TEST_P(FinishedMaze, HoldsThePath)
         SeededRandom random(seed);
         MazeGrid grid;
         MazeMaker maker(grid, letters, row.across, row.down, row.spaced, random);
-        while (maker.step() == MazeMaker::State::Running) {
+        while (maker.step() == StepStatus::Running) {
         }
-        if (maker.state() != MazeMaker::State::Succeeded)
+        if (maker.status() != StepStatus::Finished)
             continue;
         ++succeeded;
 
@@ -267,10 +267,10 @@ TEST(MazeMakerRun, FailsOnTheThousandAndFirstStep)
     // Sixteen letters cannot lie apart from each other in a 4 x 4 grid.
     MazeMaker maker(grid, "ABCDEFGHIJKLMNOP", 4, 4, true, random);
     for (int i = 1; i <= MazeMaker::kAttemptLimit; ++i)
-        ASSERT_EQ(maker.step(), MazeMaker::State::Running) << "step " << i;
-    EXPECT_EQ(maker.step(), MazeMaker::State::Failed);
+        ASSERT_EQ(maker.step(), StepStatus::Running) << "step " << i;
+    EXPECT_EQ(maker.step(), StepStatus::Failed);
     EXPECT_EQ(maker.attemptCount(), 1001);
-    EXPECT_EQ(maker.step(), MazeMaker::State::Failed);
+    EXPECT_EQ(maker.step(), StepStatus::Failed);
     EXPECT_EQ(maker.attemptCount(), 1001);
 }
 
@@ -280,7 +280,7 @@ TEST(MazeMakerRun, CancelIsHonouredAtTheNextStepWithoutAnAttempt)
     MazeGrid grid;
     MazeMaker maker(grid, "ABCDEFG", 4, 4, false, random);
     maker.requestCancel();
-    EXPECT_EQ(maker.step(), MazeMaker::State::Cancelled);
+    EXPECT_EQ(maker.step(), StepStatus::Cancelled);
     EXPECT_EQ(maker.attemptCount(), 1);
 }
 

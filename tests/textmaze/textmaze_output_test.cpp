@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/recording_surface.h"
-#include "maze_test_support.h"
+#include "textmaze/textmaze_test_support.h"
 #include "textmaze/textmaze_output.h"
 #include "textmaze/textmaze_document.h"
 
@@ -105,13 +105,13 @@ TEST(WorksheetBody, CaseModeChangesWhatIsShown)
 {
     const MazeGrid grid = gridFromRows({"\xE9" "a\xFF" "B", "....", "....", "...."});
     MazeSettings s = sized(4, 4);
-    s.caseMode = textmaze::CaseMode::UpperCase;
+    s.caseMode = CaseMode::UpperCase;
     RecordingSurface upper;
     printMazeBody(upper, grid, s, kPuzzleFont);
     EXPECT_EQ(upper.texts()[0].text, "\xC9");
     EXPECT_EQ(upper.texts()[1].text, "A");
     EXPECT_EQ(upper.texts()[2].text, "\xDF");
-    s.caseMode = textmaze::CaseMode::LowerCase;
+    s.caseMode = CaseMode::LowerCase;
     RecordingSurface lower;
     printMazeBody(lower, grid, s, kPuzzleFont);
     EXPECT_EQ(lower.texts()[3].text, "b");
@@ -216,9 +216,9 @@ TEST(CopyPuzzle, FourByFourMazeByteForByte)
 {
     AppSettings app;
     TextMazeDocument document(app);
-    const MazeOpenOutcome opened = document.open(std::string(VANTREL_TEST_DATA) + "/textmaze/jump.txm");
-    ASSERT_TRUE(opened.ok) << opened.message;
-    ASSERT_TRUE(opened.mazeShown);
+    const FileResult opened = document.open(std::string(VANTREL_TEST_DATA) + "/textmaze/jump.txm");
+    ASSERT_TRUE(opened.ok()) << opened.message;
+    ASSERT_TRUE(document.puzzleExists());
     EXPECT_EQ(document.copyPuzzleText(),
               "Follow the path\n\n"
               "J  U  M  P  \n\n"

@@ -18,15 +18,15 @@ TEST(TextScramblerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
     AppSettings settings;
     TextScramblerDocument document(settings);
     document.setUp("");
-    const TextScramblerFileResult opened = document.open(kData + "font_face_with_comma.txs");
-    ASSERT_TRUE(opened.ok) << opened.message;
+    const FileResult opened = document.open(kData + "font_face_with_comma.txs");
+    ASSERT_TRUE(opened.ok()) << opened.message;
     ASSERT_EQ(settings.puzzleFont.name, "Arial, Narrow");
 
     const std::string bytes = document.fileBytes();
     AppSettings settings2;
     TextScramblerDocument reopened(settings2);
     reopened.setUp("");
-    ASSERT_TRUE(reopened.openBytes("story.txs", bytes).ok);
+    ASSERT_TRUE(reopened.openBytes("story.txs", bytes).ok());
     EXPECT_EQ(settings2.puzzleFont, settings.puzzleFont);
     EXPECT_EQ(reopened.puzzleExists(), document.puzzleExists());
     EXPECT_EQ(reopened.scrambledText(), document.scrambledText());

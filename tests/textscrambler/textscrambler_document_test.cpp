@@ -7,8 +7,6 @@
 namespace vantrel {
 namespace {
 
-using textscrambler::CaseMode;
-
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -84,7 +82,7 @@ TEST_F(DocumentTest, CaseChangeWhileShownRedisplaysTheSameScrambleAndUndoBringsB
     EXPECT_FALSE(document.layoutChanged());
     EXPECT_EQ(document.finishOptions(true, random), AfterOptions::Redisplay);
     EXPECT_EQ(document.scrambledText(), scrambled);
-    EXPECT_EQ(displayText(document), textscrambler::applyCaseMode(scrambled, 1));
+    EXPECT_EQ(displayText(document), applyCaseMode(scrambled, 1));
     EXPECT_NE(displayText(document), scrambled);
 
     EXPECT_TRUE(document.undo());

@@ -74,8 +74,8 @@ TEST_F(FileTest, WithAPuzzleTheFileHasSeventeenLinesAndReadsBackWhole)
     AppSettings otherSettings;
     TextScramblerDocument other(otherSettings);
     other.setUp("");
-    const TextScramblerFileResult read = other.openBytes("/work/story.txs", bytes);
-    ASSERT_TRUE(read.ok) << read.message;
+    const FileResult read = other.openBytes("/work/story.txs", bytes);
+    ASSERT_TRUE(read.ok()) << read.message;
     EXPECT_EQ(other.text(), document.text());
     EXPECT_EQ(other.scrambledText(), document.scrambledText());
     EXPECT_EQ(other.scrambleStyle(), ScrambleStyle::ScrambleLetters);
@@ -92,8 +92,8 @@ TEST_F(FileTest, WithAPuzzleTheFileHasSeventeenLinesAndReadsBackWhole)
 TEST_F(FileTest, HandWrittenFileWithPuzzleOpensAsSaved)
 {
     settings.modified = true;
-    const TextScramblerFileResult read = document.open(kData + "puzzle.txs");
-    ASSERT_TRUE(read.ok) << read.message;
+    const FileResult read = document.open(kData + "puzzle.txs");
+    ASSERT_TRUE(read.ok()) << read.message;
     EXPECT_EQ(document.text(), "The cat sat.\r\nOn the mat");
     EXPECT_EQ(settings.puzzleFont, (FontSpec{"Arial", 14, true, false}));
     EXPECT_EQ(settings.headingFont, (FontSpec{"Courier New", 10, false, true}));
@@ -129,8 +129,9 @@ TEST_P(SiblingFileTest, TakesOnlyTheTextAsItStands)
     settings.puzzleFont = {"Verdana", 16, false, false};
     ASSERT_TRUE(document.makePuzzle(random).ok);
 
-    const TextScramblerFileResult read = document.open(kData + c.file);
-    ASSERT_TRUE(read.ok) << read.message;
+    const FileResult read = document.open(kData + c.file);
+    ASSERT_TRUE(read.ok()) << read.message;
+    EXPECT_EQ(read.layout, FileLayout::Sibling);
     EXPECT_EQ(document.text(), c.text);
     EXPECT_EQ(document.scrambleStyle(), ScrambleStyle::ScrambleWords);
     EXPECT_EQ(settings.caseMode, 0);
@@ -160,8 +161,8 @@ TEST_P(BadFileTest, FailsWithErrorKeepsWhatWasReadAndHoldsNoPuzzle)
     const BadFileCase& c = GetParam();
     ASSERT_TRUE(document.makePuzzle(random).ok);
     settings.documentName = "mine";
-    const TextScramblerFileResult read = document.open(kData + c.file);
-    EXPECT_FALSE(read.ok);
+    const FileResult read = document.open(kData + c.file);
+    EXPECT_FALSE(read.ok());
     EXPECT_EQ(read.message, "Error!");
     EXPECT_EQ(document.text(), c.textKept);
     EXPECT_FALSE(document.puzzleExists());
@@ -170,7 +171,7 @@ TEST_P(BadFileTest, FailsWithErrorKeepsWhatWasReadAndHoldsNoPuzzle)
     // Saving it writes no scramble.
     AppSettings otherSettings;
     TextScramblerDocument other(otherSettings);
-    ASSERT_TRUE(other.openBytes("again.txs", document.fileBytes()).ok);
+    ASSERT_TRUE(other.openBytes("again.txs", document.fileBytes()).ok());
     EXPECT_FALSE(other.puzzleExists());
     EXPECT_EQ(other.text(), c.textKept);
 }
@@ -186,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadFileTest,
 
 TEST_F(FileTest, TruncatedFileKeepsTheValuesBeforeTheBreak)
 {
-    const TextScramblerFileResult read = document.open(kData + "truncated.txs");
-    EXPECT_FALSE(read.ok);
+    const FileResult read = document.open(kData + "truncated.txs");
+    EXPECT_FALSE(read.ok());
     EXPECT_EQ(settings.worksheetHeading, "Sheet");
     EXPECT_EQ(settings.answerHeading, "Key");
     EXPECT_EQ(document.scrambleStyle(), ScrambleStyle::ScrambleSentences);
@@ -200,8 +201,8 @@ TEST_F(FileTest, MissingFileReportsAndChangesNothing)
     ASSERT_TRUE(document.makePuzzle(random).ok);
     settings.documentName = "mine";
     const std::string scrambled = document.scrambledText();
-    const TextScramblerFileResult read = document.open(kData + "no_such_file.txs");
-    EXPECT_FALSE(read.ok);
+    const FileResult read = document.open(kData + "no_such_file.txs");
+    EXPECT_FALSE(read.ok());
     EXPECT_EQ(read.message, "File not found!");
     EXPECT_EQ(document.text(), "The cat sat on the mat");
     EXPECT_TRUE(document.puzzleExists());
@@ -212,8 +213,8 @@ TEST_F(FileTest, MissingFileReportsAndChangesNothing)
 TEST_F(FileTest, FileWithoutPuzzleKeepsThePrintChoices)
 {
     document.setNumberLines(true);
-    const TextScramblerFileResult read = document.open(kData + "no_puzzle.txs");
-    ASSERT_TRUE(read.ok) << read.message;
+    const FileResult read = document.open(kData + "no_puzzle.txs");
+    ASSERT_TRUE(read.ok()) << read.message;
     EXPECT_EQ(document.text(), "Red green * blue");
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_TRUE(document.numberLines());
@@ -224,8 +225,8 @@ TEST_F(FileTest, SaveNamesTheDocumentAndRecordsItsState)
 {
     ASSERT_TRUE(document.makePuzzle(random).ok);
     const auto path = (tempDir() / "my.txs").string();
-    const TextScramblerFileResult saved = document.save(path);
-    ASSERT_TRUE(saved.ok) << saved.message;
+    const FileResult saved = document.saveTo(path);
+    ASSERT_TRUE(saved.ok()) << saved.message;
     EXPECT_EQ(settings.documentName, "my");
     EXPECT_FALSE(settings.modified);
     EXPECT_FALSE(document.compareWithSaved());
@@ -236,8 +237,8 @@ TEST_F(FileTest, FailedSaveKeepsModifiedAndCancelsTheAction)
 {
     ASSERT_TRUE(document.makePuzzle(random).ok);
     const auto path = (tempDir() / "missing_folder" / "my.txs").string();
-    const TextScramblerFileResult saved = document.save(path);
-    EXPECT_FALSE(saved.ok);
+    const FileResult saved = document.saveTo(path);
+    EXPECT_FALSE(saved.ok());
     EXPECT_EQ(saved.message, "Path not found!");
     EXPECT_TRUE(settings.modified);
     EXPECT_TRUE(settings.saveCancelled);

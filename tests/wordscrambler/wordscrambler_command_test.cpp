@@ -63,7 +63,7 @@ protected:
     {
         AppSettings settings;
         ScramblerDocument document(settings);
-        EXPECT_TRUE(document.openFile(path(file)).ok);
+        EXPECT_TRUE(document.open(path(file)).ok());
         return document.rows();
     }
 
@@ -90,8 +90,8 @@ TEST_F(WordScramblerCommandTest, SameSeedSameFile)
 
     AppSettings settings;
     ScramblerDocument document(settings);
-    ASSERT_TRUE(document.openFile(path("a.vns")).ok);
-    EXPECT_TRUE(document.canPrint());
+    ASSERT_TRUE(document.open(path("a.vns")).ok());
+    EXPECT_TRUE(document.puzzleExists());
     EXPECT_EQ(document.wordCase(), WordCase::UpperCase);
     EXPECT_EQ(settings.worksheetHeading, "Unscramble");
     EXPECT_EQ(settings.puzzleFont.size, 11);
@@ -131,7 +131,7 @@ TEST_F(WordScramblerCommandTest, CopyGivesTheCopyPuzzleText)
     ASSERT_EQ(tool.copy(path("list.vns"), context), kDone) << err.str();
     AppSettings settings;
     ScramblerDocument document(settings);
-    ASSERT_TRUE(document.openFile(path("list.vns")).ok);
+    ASSERT_TRUE(document.open(path("list.vns")).ok());
     EXPECT_EQ(out.str(), scramblerCopyPuzzleText(document));
     EXPECT_EQ(out.str().substr(0, 13), "Unscramble\n\n\n");
 }

@@ -26,12 +26,12 @@ TEST(WordScramblerDamagedFiles, ScrambledFormWithoutAWordIsDropped)
     AppSettings settings;
     ScramblerDocument document(settings);
     document.setUp();
-    ASSERT_TRUE(document.readFile("pets.vns", fixture("scrambled_form_without_word.vns")).ok);
+    ASSERT_TRUE(document.openBytes("pets.vns", fixture("scrambled_form_without_word.vns")).ok());
     EXPECT_EQ(document.row(1).word, "");
     EXPECT_EQ(document.row(1).scrambled, "");
     EXPECT_EQ(document.row(0).word, "elephant");
     EXPECT_FALSE(document.row(0).scrambled.empty());
-    EXPECT_TRUE(document.canPrint());
+    EXPECT_TRUE(document.puzzleExists());
 }
 
 // A font face that a plain line cannot carry (here one with a comma) is
@@ -41,14 +41,14 @@ TEST(WordScramblerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
     AppSettings settings;
     ScramblerDocument document(settings);
     document.setUp();
-    ASSERT_TRUE(document.readFile("animals.vns", fixture("font_face_with_comma.vns")).ok);
+    ASSERT_TRUE(document.openBytes("animals.vns", fixture("font_face_with_comma.vns")).ok());
     ASSERT_EQ(settings.puzzleFont.name, "Times, Bold");
 
     const std::string bytes = document.fileBytes();
     AppSettings settings2;
     ScramblerDocument reopened(settings2);
     reopened.setUp();
-    ASSERT_TRUE(reopened.readFile("animals.vns", bytes).ok);
+    ASSERT_TRUE(reopened.openBytes("animals.vns", bytes).ok());
     EXPECT_EQ(settings2.puzzleFont, settings.puzzleFont);
     EXPECT_EQ(reopened.rows(), document.rows());
     EXPECT_EQ(reopened.fileBytes(), bytes);

@@ -77,23 +77,23 @@ TEST_F(ScramblerDocumentTest, UpperCaseShowsCapitalsWithoutChangingTheStoredForm
 
 TEST_F(ScramblerDocumentTest, PrintNeedsEveryRowWithAWordScrambled)
 {
-    EXPECT_FALSE(document.canPrint()) << "nothing to print in an empty list";
+    EXPECT_FALSE(document.puzzleExists()) << "nothing to print in an empty list";
     type(0, "cat");
     type(4, "dog");
     EXPECT_TRUE(document.hasWords());
-    EXPECT_FALSE(document.canPrint());
+    EXPECT_FALSE(document.puzzleExists());
 
     document.setCurrentRow(0);
     document.scrambleCurrentWord(random);
-    EXPECT_FALSE(document.canPrint()) << "row 4 is not scrambled yet";
+    EXPECT_FALSE(document.puzzleExists()) << "row 4 is not scrambled yet";
     document.setCurrentRow(4);
     document.scrambleCurrentWord(random);
-    EXPECT_TRUE(document.canPrint());
+    EXPECT_TRUE(document.puzzleExists());
 
     // Editing one word unscrambles that row only.
     const std::string first = document.row(0).scrambled;
     type(4, "dogs");
-    EXPECT_FALSE(document.canPrint());
+    EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.row(0).scrambled, first);
     EXPECT_TRUE(document.row(4).scrambled.empty());
 }
@@ -103,7 +103,7 @@ TEST_F(ScramblerDocumentTest, OneLetterWordCountsAsScrambled)
     type(2, "I");
     document.scrambleAllWords(random);
     EXPECT_EQ(document.label(2), "I");
-    EXPECT_TRUE(document.canPrint());
+    EXPECT_TRUE(document.puzzleExists());
 }
 
 TEST_F(ScramblerDocumentTest, UndoAfterScrambleAllBringsBackThePreviousFormsExactly)
@@ -120,7 +120,7 @@ TEST_F(ScramblerDocumentTest, UndoAfterScrambleAllBringsBackThePreviousFormsExac
     document.undo();
     EXPECT_EQ(document.rows(), before);
     EXPECT_FALSE(document.undoAvailable());
-    EXPECT_TRUE(document.canPrint());
+    EXPECT_TRUE(document.puzzleExists());
 
     document.undo();  // one level only
     EXPECT_EQ(document.rows(), before);
@@ -250,7 +250,7 @@ TEST_F(ScramblerDocumentTest, CancelledOpenPutsWordsAndFormsBackWithUndoEnabled)
     EXPECT_EQ(document.rows(), before);
     EXPECT_EQ(settings.worksheetHeading, "Heading");
     EXPECT_TRUE(document.undoAvailable());
-    EXPECT_TRUE(document.canPrint());
+    EXPECT_TRUE(document.puzzleExists());
 }
 
 TEST_F(ScramblerDocumentTest, SuggestedHeadings)

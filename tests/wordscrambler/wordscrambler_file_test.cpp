@@ -51,14 +51,14 @@ protected:
     {
         ScramblerDocument d(into);
         d.setUp();
-        last = d.readFile(path, bytes);
+        last = d.openBytes(path, bytes);
         return d;
     }
 
     AppSettings settings;
     ScramblerDocument document{settings};
     AppSettings other;
-    ScramblerFileResult last;
+    FileResult last;
 };
 
 TEST_F(ScramblerFileTest, WritesSixtyEightLinesAndReadsEverythingBack)
@@ -68,7 +68,7 @@ TEST_F(ScramblerFileTest, WritesSixtyEightLinesAndReadsEverythingBack)
     EXPECT_EQ(bytes.substr(0, 14), "\"top-secret\"\r\n");
 
     ScramblerDocument back = reopened(bytes);
-    ASSERT_TRUE(last.ok) << last.message;
+    ASSERT_TRUE(last.ok()) << last.message;
     EXPECT_EQ(back.rows(), document.rows());
     EXPECT_EQ(other.answerHeading, "Answers");
     EXPECT_EQ(other.worksheetHeading, "Unscramble");
@@ -77,7 +77,7 @@ TEST_F(ScramblerFileTest, WritesSixtyEightLinesAndReadsEverythingBack)
     EXPECT_EQ(back.wordCase(), WordCase::UpperCase);
     EXPECT_TRUE(back.numberLines());
     EXPECT_TRUE(back.doubleSpace());
-    EXPECT_TRUE(back.canPrint());
+    EXPECT_TRUE(back.puzzleExists());
 }
 
 TEST_F(ScramblerFileTest, HeadingWithLineBreaksStaysWhole)
@@ -86,7 +86,7 @@ TEST_F(ScramblerFileTest, HeadingWithLineBreaksStaysWhole)
     const std::string bytes = document.fileBytes();
     EXPECT_EQ(lineCount(bytes), 70);
     reopened(bytes);
-    ASSERT_TRUE(last.ok);
+    ASSERT_TRUE(last.ok());
     EXPECT_EQ(other.worksheetHeading, settings.worksheetHeading);
 }
 
@@ -101,9 +101,10 @@ TEST_F(ScramblerFileTest, OlderLayoutFallsBackAndJoinsTheHeadingLines)
     other.caseMode = 1;
     other.puzzleFont.size = 13;
     other.headingFont.size = 17;
-    last = back.readFile("older.vns", file.bytes);
+    last = back.openBytes("older.vns", file.bytes);
 
-    ASSERT_TRUE(last.ok) << last.message;
+    ASSERT_TRUE(last.ok()) << last.message;
+    EXPECT_EQ(last.layout, FileLayout::OlderOwn);
     EXPECT_EQ(back.row(0), (ScramblerRow{"cat", "tac"}));
     EXPECT_EQ(back.row(1), (ScramblerRow{"dog", "odg"}));
     EXPECT_EQ(back.row(19), (ScramblerRow{"zebra", "bezar"}));
@@ -115,7 +116,7 @@ TEST_F(ScramblerFileTest, OlderLayoutFallsBackAndJoinsTheHeadingLines)
     EXPECT_EQ(other.headingFont, (FontSpec{"Courier New", 17, true, false}));
     EXPECT_EQ(back.wordCase(), WordCase::LowerCase);
     EXPECT_TRUE(back.numberLines());
-    EXPECT_TRUE(back.canPrint());
+    EXPECT_TRUE(back.puzzleExists());
 }
 
 TEST_F(ScramblerFileTest, MissingEndValuesKeepWhatTheyHad)
@@ -129,8 +130,8 @@ TEST_F(ScramblerFileTest, MissingEndValuesKeepWhatTheyHad)
     ScramblerDocument back(other);
     back.setPrintChoices(false, true);
     other.puzzleFont.size = 10;
-    last = back.readFile("list.vns", bytes.substr(0, cut));
-    ASSERT_TRUE(last.ok) << last.message;
+    last = back.openBytes("list.vns", bytes.substr(0, cut));
+    ASSERT_TRUE(last.ok()) << last.message;
     EXPECT_EQ(back.rows(), document.rows());
     EXPECT_EQ(back.wordCase(), WordCase::LowerCase);
     EXPECT_EQ(other.puzzleFont.size, 10);
@@ -158,7 +159,7 @@ TEST_P(ScramblerFileBadValue, LeavesTheValueAsItWas)
 
     const AppSettings before = other;
     ScramblerDocument back = reopened(bytes);
-    ASSERT_TRUE(last.ok) << last.message;
+    ASSERT_TRUE(last.ok()) << last.message;
     EXPECT_EQ(back.rows(), document.rows());
     EXPECT_EQ(back.wordCase(), GetParam().line == 63 ? WordCase::AsTyped : WordCase::UpperCase);
     EXPECT_EQ(other.puzzleFont.name, GetParam().line == 57 ? "Times New Roman" : "Arial");
@@ -190,10 +191,10 @@ TEST_P(ScramblerFileDamaged, CannotReadFileAndNoPuzzle)
     AppSettings settings;
     ScramblerDocument document(settings);
     document.setUp();
-    const ScramblerFileResult result = document.readFile("bad.vns", GetParam().bytes);
-    EXPECT_FALSE(result.ok);
+    const FileResult result = document.openBytes("bad.vns", GetParam().bytes);
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "Cannot read file.");
-    EXPECT_FALSE(document.canPrint());
+    EXPECT_FALSE(document.puzzleExists());
     for (const ScramblerRow& r : document.rows())
         EXPECT_TRUE(r.scrambled.empty());
 }
@@ -222,20 +223,21 @@ TEST(ScramblerSiblingFiles, WordsearchFileGivesItsWordsAndItsCase)
     AppSettings settings;
     ScramblerDocument document(settings);
     document.setUp();
-    const ScramblerFileResult result = document.readFile("fruit.vnw", file.bytes);
-    ASSERT_TRUE(result.ok) << result.message;
+    const FileResult result = document.openBytes("fruit.vnw", file.bytes);
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(result.layout, FileLayout::Sibling);
     EXPECT_EQ(document.row(0), (ScramblerRow{"apple", ""}));
     EXPECT_EQ(document.row(1), (ScramblerRow{"pear", ""}));
     EXPECT_EQ(document.row(2), ScramblerRow{});
     EXPECT_EQ(document.wordCase(), WordCase::UpperCase);
-    EXPECT_FALSE(document.canPrint()) << "the words arrive unscrambled";
+    EXPECT_FALSE(document.puzzleExists()) << "the words arrive unscrambled";
     EXPECT_TRUE(settings.worksheetHeading.empty()) << "only words and case are taken";
     EXPECT_TRUE(settings.answerHeading.empty());
     EXPECT_EQ(settings.puzzleFont, (FontSpec{"Times New Roman", 11, true, false}));
 
     SeededRandom random(1);
     document.scrambleAllWords(random);
-    EXPECT_TRUE(document.canPrint());
+    EXPECT_TRUE(document.puzzleExists());
     const std::string label = document.label(0);
     EXPECT_EQ(label.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << label;
 }
@@ -248,8 +250,8 @@ TEST(ScramblerSiblingFiles, CrosswordFileGivesItsWordsOnly)
     ScramblerDocument document(settings);
     document.setUp();
     settings.caseMode = 1;
-    const ScramblerFileResult result = document.readFile("sky.vnx", file.bytes);
-    ASSERT_TRUE(result.ok) << result.message;
+    const FileResult result = document.openBytes("sky.vnx", file.bytes);
+    ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(document.row(0).word, "sun");
     EXPECT_EQ(document.row(1).word, "moon");
     EXPECT_EQ(document.row(2).word, "star");
@@ -267,8 +269,8 @@ TEST(ScramblerSiblingFiles, DamagedSiblingIsNotReadAsAnOlderWordScramblerFile)
     AppSettings settings;
     ScramblerDocument document(settings);
     document.setUp();
-    const ScramblerFileResult result = document.readFile("sky.vnx", file.bytes.substr(0, 400));
-    EXPECT_FALSE(result.ok);
+    const FileResult result = document.openBytes("sky.vnx", file.bytes.substr(0, 400));
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "Cannot read file.");
     EXPECT_EQ(document.row(0).word, "sun") << "what was read before the failure stays";
     for (int r = 3; r < kScramblerRowCount; ++r)
@@ -288,8 +290,8 @@ protected:
 
 TEST_F(ScramblerOpenSave, SaveAsThenOpenNamesTheDocument)
 {
-    const ScramblerFileResult saved = document.saveAs((folder / "my.list.txt").string());
-    ASSERT_TRUE(saved.ok) << saved.message;
+    const FileResult saved = document.saveAs((folder / "my.list.txt").string());
+    ASSERT_TRUE(saved.ok()) << saved.message;
     EXPECT_EQ(settings.documentName, "my");
     EXPECT_EQ(settings.documentPath, (folder / "my.vns").string());
     EXPECT_FALSE(settings.modified);
@@ -298,8 +300,8 @@ TEST_F(ScramblerOpenSave, SaveAsThenOpenNamesTheDocument)
     ScramblerDocument back(other);
     back.setUp();
     back.beginOpen();
-    const ScramblerFileResult opened = back.openFile((folder / "my.vns").string());
-    ASSERT_TRUE(opened.ok) << opened.message;
+    const FileResult opened = back.open((folder / "my.vns").string());
+    ASSERT_TRUE(opened.ok()) << opened.message;
     EXPECT_EQ(other.documentName, "my");
     EXPECT_EQ(other.currentFolder, folder.string() + "/");
     EXPECT_EQ(back.rows(), document.rows());
@@ -317,11 +319,9 @@ TEST_F(ScramblerOpenSave, SiblingAndFailedOpensLeaveTheDocumentUntitled)
     for (const char* name : {"sky.vnx", "bad.vns"}) {
         other.documentName = "before";
         ScramblerDocument back(other);
-        back.openFile((folder / name).string());
+        back.open((folder / name).string());
         EXPECT_EQ(other.documentName, "") << name;
-        bool needsName = false;
-        back.save(needsName);
-        EXPECT_TRUE(needsName) << name;
+        EXPECT_FALSE(back.save().has_value()) << name;
     }
     // The damaged file is still as it was.
     EXPECT_EQ(readWholeFile((folder / "bad.vns").string()).bytes, "\"cat\"\r\n");
@@ -330,17 +330,17 @@ TEST_F(ScramblerOpenSave, SiblingAndFailedOpensLeaveTheDocumentUntitled)
 TEST_F(ScramblerOpenSave, MissingFileReportsNotFound)
 {
     ScramblerDocument back(other);
-    const ScramblerFileResult result = back.openFile((folder / "none.vns").string());
-    EXPECT_FALSE(result.ok);
+    const FileResult result = back.open((folder / "none.vns").string());
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "File not found!");
-    EXPECT_FALSE(back.canPrint());
+    EXPECT_FALSE(back.puzzleExists());
 }
 
 TEST_F(ScramblerOpenSave, FailedWriteKeepsModifiedAndTheOldFile)
 {
     settings.modified = true;
-    const ScramblerFileResult result = document.saveTo((folder / "no" / "such" / "x.vns").string());
-    EXPECT_FALSE(result.ok);
+    const FileResult result = document.saveTo((folder / "no" / "such" / "x.vns").string());
+    EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.message.empty());
     EXPECT_TRUE(settings.modified);
     EXPECT_TRUE(settings.saveCancelled);

@@ -50,7 +50,7 @@ protected:
             bytes += "\"" + r.word + "\"\r\n\"" + r.scrambled + "\"\r\n";
         bytes += "\r\n\r\n\r\n\r\n\r\n\"\"\r\nTimes New Roman\r\n-1\r\n0\r\nTimes New Roman\r\n0\r\n0\r\n";
         const auto caseMode = settings.caseMode;
-        ASSERT_TRUE(document.readFile("rows.vns", bytes).ok);
+        ASSERT_TRUE(document.openBytes("rows.vns", bytes).ok());
         settings.caseMode = caseMode;
     }
 

@@ -73,8 +73,8 @@ TEST_F(CommandFixture, MakeWritesTheFileTheToolSavesAndRepeatsWithTheSeed)
 
     AppSettings app;
     WordsearchDocument doc(app);
-    ASSERT_TRUE(openWordsearchFile(doc, a).ok());
-    EXPECT_TRUE(doc.puzzle().puzzleExists);
+    ASSERT_TRUE(doc.open(a).ok());
+    EXPECT_TRUE(doc.puzzleExists());
     EXPECT_EQ(app.worksheetHeading, "Farm\r\nFind them");
     for (int cell = 0; cell < 100; ++cell) {
         const int g = doc.puzzle().grid[static_cast<std::size_t>(cell)];
@@ -88,7 +88,7 @@ TEST_F(CommandFixture, MakeTakesWordsAsTypedIntoTheBoxes)
     ASSERT_EQ(make({{"ice-cream cone", "cold \"treat\""}, {"abcdefghijklmnopqrstuvwxyz", ""}}, {}, path), kDone);
     AppSettings app;
     WordsearchDocument doc(app);
-    ASSERT_TRUE(openWordsearchFile(doc, path).ok());
+    ASSERT_TRUE(doc.open(path).ok());
     EXPECT_EQ(doc.word(0), "icecreamcone");
     EXPECT_EQ(doc.clue(0), "cold treat");
     EXPECT_EQ(doc.word(1), "abcdefghijklmnopqrst");
@@ -174,7 +174,7 @@ TEST_F(CommandFixture, CopyRefusesFilesWithoutAPuzzleAndReportsUnreadableOnes)
     WordsearchDocument doc(app);
     doc.setWord(0, "cat");
     const std::string listOnly = dir + "cmd_list.vnw";
-    ASSERT_TRUE(saveWordsearchFile(doc, listOnly).ok());
+    ASSERT_TRUE(doc.saveTo(listOnly).ok());
     EXPECT_EQ(tool.copy(listOnly, context), kRefused);
     EXPECT_NE(err.str().find(kNoPuzzleMessage), std::string::npos);
 

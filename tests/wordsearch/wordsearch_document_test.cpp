@@ -37,12 +37,12 @@ TEST(WordsearchDocument, EditingAWordDropsThePuzzleAndAClueOnlyReplacesItsEntry)
     SeededRandom random(1);
     f.make(random);
     f.doc.setClue(0, "meows");
-    EXPECT_TRUE(f.doc.puzzle().puzzleExists);
+    EXPECT_TRUE(f.doc.puzzleExists());
     EXPECT_EQ(f.doc.puzzle().sortedClues[1], "meows") << "cat sorts after horse";
     f.doc.setWord(0, "cat");
-    EXPECT_TRUE(f.doc.puzzle().puzzleExists) << "typing the same text changes nothing";
+    EXPECT_TRUE(f.doc.puzzleExists()) << "typing the same text changes nothing";
     f.doc.setWord(0, "dog");
-    EXPECT_FALSE(f.doc.puzzle().puzzleExists);
+    EXPECT_FALSE(f.doc.puzzleExists());
     f.doc.setWord(1, "abcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(f.doc.word(1), "abcdefghijklmnopqrst");
 }
@@ -88,8 +88,8 @@ TEST(WordsearchDocument, NewEmptiesTheListButKeepsSettingsAndFonts)
     f.app.worksheetHeading = "Pets";
     f.app.documentName = "pets";
     f.doc.newDocument();
-    EXPECT_FALSE(f.doc.hasAnyWord());
-    EXPECT_FALSE(f.doc.puzzle().puzzleExists);
+    EXPECT_FALSE(f.doc.hasWords());
+    EXPECT_FALSE(f.doc.puzzleExists());
     EXPECT_EQ(f.doc.puzzle().wordCount, 0);
     EXPECT_EQ(f.app.clueMode, 1);
     EXPECT_TRUE(f.app.worksheetHeading.empty());

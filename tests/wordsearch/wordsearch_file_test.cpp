@@ -11,6 +11,7 @@
 #include "wordsearch/wordsearch_file.h"
 #include "wordsearch/wordsearch_output.h"
 #include "wordsearch_test_support.h"
+#include "support/file_lines.h"
 
 namespace vantrel {
 namespace {
@@ -22,26 +23,6 @@ std::string dataPath(const std::string& name)
     return std::string(VANTREL_TEST_DATA) + "/wordsearch/" + name;
 }
 
-std::vector<std::string> splitLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const auto& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 // A made 8 x 8 puzzle with clues, headings and fonts of its own.
 struct MadeFixture : ::testing::Test {
     WordsearchFixture f{{"HORSE", "DOG", "CAT"}, 8};
@@ -51,7 +32,7 @@ struct MadeFixture : ::testing::Test {
         f.doc.setClue(0, "neighs");
         f.doc.setClue(1, "barks, loudly");
         SeededRandom random(2);
-        ASSERT_EQ(f.make(random), WordsearchGenerator::Status::Finished);
+        ASSERT_EQ(f.make(random), StepStatus::Finished);
         f.app.worksheetHeading = "Farm animals\r\nFind the words\r\nand circle them";
         f.app.answerHeading = "Answers";
         f.app.puzzleFont = FontSpec{"Arial", 14, false, true};
@@ -62,16 +43,16 @@ struct MadeFixture : ::testing::Test {
 
 TEST_F(MadeFixture, SavedPuzzleReadsBackTheSame)
 {
-    const std::string bytes = wordsearchFileBytes(f.doc);
+    const std::string bytes = f.doc.fileBytes();
     const auto lines = splitLines(bytes);
     // 151 + 64 + 15 lines, and two more for the heading's line breaks.
     EXPECT_EQ(lines.size(), 151u + 64u + 15u + 2u);
 
     AppSettings app;
     WordsearchDocument doc(app);
-    const auto result = readWordsearchBytes(doc, bytes, "farm.vnw");
+    const auto result = doc.openBytes("farm.vnw", bytes);
     ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_FALSE(result.olderLayout);
+    EXPECT_NE(result.layout, FileLayout::OlderOwn);
     const WordsearchPuzzle& a = f.doc.puzzle();
     const WordsearchPuzzle& b = doc.puzzle();
     EXPECT_TRUE(b.puzzleExists);
@@ -96,7 +77,7 @@ TEST_F(MadeFixture, SavedPuzzleReadsBackTheSame)
 
 TEST_F(MadeFixture, FirstLineAndCellLinesUseTheNumberLayout)
 {
-    const auto lines = splitLines(wordsearchFileBytes(f.doc));
+    const auto lines = splitLines(f.doc.fileBytes());
     EXPECT_EQ(lines[0], " 1111          2             8             3             2 ");
     EXPECT_EQ(lines[1], "HORSE");
     EXPECT_EQ(lines[2], "\"neighs\"");
@@ -115,15 +96,15 @@ TEST_F(MadeFixture, FirstLineAndCellLinesUseTheNumberLayout)
 TEST_F(MadeFixture, WithoutAPuzzleOnlyTheWordListIsWritten)
 {
     f.doc.setWord(2, "COW");  // an edit drops the puzzle
-    const std::string bytes = wordsearchFileBytes(f.doc);
+    const std::string bytes = f.doc.fileBytes();
     const auto lines = splitLines(bytes);
     EXPECT_EQ(lines.size(), 151u);
     EXPECT_EQ(lines[0], " 1111          2             8             0             2 ");
 
     AppSettings app;
     WordsearchDocument doc(app);
-    ASSERT_TRUE(readWordsearchBytes(doc, bytes, "farm.vnw").ok());
-    EXPECT_FALSE(doc.puzzle().puzzleExists);
+    ASSERT_TRUE(doc.openBytes("farm.vnw", bytes).ok());
+    EXPECT_FALSE(doc.puzzleExists());
     EXPECT_EQ(doc.word(2), "COW");
     EXPECT_EQ(doc.clue(1), "barks, loudly");
     EXPECT_TRUE(app.worksheetHeading.empty());
@@ -136,7 +117,7 @@ TEST(WordsearchFileText, WordsWithCommasSurviveASaveOfAMadePuzzle)
     f.make(random);
     AppSettings app;
     WordsearchDocument doc(app);
-    ASSERT_TRUE(readWordsearchBytes(doc, wordsearchFileBytes(f.doc), "x.vnw").ok());
+    ASSERT_TRUE(doc.openBytes("x.vnw", f.doc.fileBytes()).ok());
     EXPECT_EQ(doc.word(0), "ice, cream");
     EXPECT_EQ(doc.word(1), "  tea");
     EXPECT_EQ(doc.puzzle().sortedWords[0], "ice, cream");
@@ -147,12 +128,12 @@ TEST(WordsearchOlderLayout, OpensWithDirectionsHeadingAndNoSortPositions)
     AppSettings app;
     app.puzzleFont.size = 17;
     WordsearchDocument doc(app);
-    const auto result = openWordsearchFile(doc, dataPath("older.vnw"));
+    const auto result = doc.open(dataPath("older.vnw"));
     ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_TRUE(result.olderLayout);
+    EXPECT_EQ(result.layout, FileLayout::OlderOwn);
     EXPECT_EQ(doc.settings().directions, 1111);
     EXPECT_EQ(doc.settings().size, 8);
-    EXPECT_TRUE(doc.puzzle().puzzleExists);
+    EXPECT_TRUE(doc.puzzleExists());
     EXPECT_EQ(doc.word(0), "DOG");
     EXPECT_EQ(doc.clue(1), "neighs");
     EXPECT_EQ(doc.puzzle().sortedWords[0], "HORSE");
@@ -181,7 +162,7 @@ TEST(WordsearchOlderLayout, DifficultyCodesBecomeDirections)
         lines[0] = w.bytes().substr(0, w.bytes().size() - 2);
         AppSettings app;
         WordsearchDocument doc(app);
-        ASSERT_TRUE(readWordsearchBytes(doc, joinLines(lines), "old.vnw").ok());
+        ASSERT_TRUE(doc.openBytes("old.vnw", joinLines(lines)).ok());
         EXPECT_EQ(doc.settings().directions, row.directions) << row.code;
     }
 }
@@ -190,14 +171,15 @@ TEST(WordsearchSiblings, WordScramblerFileGivesLettersOnlyAndNoClues)
 {
     AppSettings app;
     WordsearchDocument doc(app);
-    const auto result = openWordsearchFile(doc, dataPath("sibling.vns"));
+    const auto result = doc.open(dataPath("sibling.vns"));
     ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(result.layout, FileLayout::Sibling);
     EXPECT_EQ(doc.word(0), "icecream");
     EXPECT_EQ(doc.word(1), "caf\xE9" "aulait");
     EXPECT_EQ(doc.word(3), "abcdefghijklmnopqrst") << "cut to the 20 a word box holds";
-    EXPECT_FALSE(doc.hasAnyClue());
+    EXPECT_FALSE(doc.hasClues());
     EXPECT_EQ(doc.puzzle().wordCount, 0);
-    EXPECT_FALSE(doc.puzzle().puzzleExists);
+    EXPECT_FALSE(doc.puzzleExists());
     EXPECT_TRUE(app.documentName.empty()) << "a sibling's file stays untitled";
 }
 
@@ -205,18 +187,18 @@ TEST(WordsearchSiblings, CrosswordFileKeepsItsLongClues)
 {
     AppSettings app;
     WordsearchDocument doc(app);
-    const auto result = openWordsearchFile(doc, dataPath("sibling.vnx"));
+    const auto result = doc.open(dataPath("sibling.vnx"));
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(doc.word(0), "PENGUIN");
     EXPECT_EQ(doc.clue(0), "a bird that cannot fly, but swims very well");
     EXPECT_EQ(doc.word(1), "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_FALSE(doc.puzzle().puzzleExists);
+    EXPECT_FALSE(doc.puzzleExists());
     EXPECT_TRUE(app.documentName.empty());
 
     // Made into a puzzle, the cut word fits the largest grid.
     SeededRandom random(3);
     auto run = doc.startMaking(random);
-    ASSERT_EQ(run->runToEnd(), WordsearchGenerator::Status::Finished);
+    ASSERT_EQ(run->runToEnd(), StepStatus::Finished);
     EXPECT_EQ(doc.settings().size, 20);
 }
 
@@ -235,15 +217,15 @@ TEST_P(DamagedFile, FailsWithoutAPuzzleAndWithTheMessage)
     WordsearchFixture f({"HORSE", "DOG", "CAT"}, 8);
     SeededRandom random(2);
     f.make(random);
-    auto lines = splitLines(wordsearchFileBytes(f.doc));
+    auto lines = splitLines(f.doc.fileBytes());
     GetParam().damage(lines);
 
     AppSettings app;
     WordsearchDocument doc(app);
-    const auto result = readWordsearchBytes(doc, joinLines(lines), "bad.vnw");
+    const auto result = doc.openBytes("bad.vnw", joinLines(lines));
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "Cannot read file.");
-    EXPECT_FALSE(doc.puzzle().puzzleExists);
+    EXPECT_FALSE(doc.puzzleExists());
     EXPECT_EQ(doc.puzzle().wordCount, 0);
     EXPECT_GE(doc.settings().size, kWordsearchMinSize);
     EXPECT_LE(doc.settings().size, kWordsearchMaxSize);
@@ -277,7 +259,7 @@ TEST(WordsearchFileEnd, MissingLastThreeFieldsOpenNormally)
     WordsearchFixture f({"HORSE", "DOG"}, 8);
     SeededRandom random(2);
     f.make(random);
-    auto lines = splitLines(wordsearchFileBytes(f.doc));
+    auto lines = splitLines(f.doc.fileBytes());
     const std::size_t italicLine = 151 + 64 + 11;
     lines.resize(italicLine + 1);
     lines[151 + 64] = "Spring";
@@ -287,10 +269,10 @@ TEST(WordsearchFileEnd, MissingLastThreeFieldsOpenNormally)
     app.puzzleFont.size = 17;
     app.headingFont.size = 9;
     WordsearchDocument doc(app);
-    const auto result = readWordsearchBytes(doc, joinLines(lines), "short.vnw");
+    const auto result = doc.openBytes("short.vnw", joinLines(lines));
     ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_FALSE(result.olderLayout);
-    EXPECT_TRUE(doc.puzzle().puzzleExists);
+    EXPECT_NE(result.layout, FileLayout::OlderOwn);
+    EXPECT_TRUE(doc.puzzleExists());
     EXPECT_EQ(app.puzzleFont.size, 17);
     EXPECT_EQ(app.headingFont.size, 9);
     EXPECT_EQ(app.worksheetHeading, "Spring\r\nFind the words\r\n");
@@ -301,10 +283,10 @@ TEST(WordsearchOpen, MissingFileIsReportedAndLeavesNoPuzzle)
     WordsearchFixture f({"CAT"}, 8);
     SeededRandom random(2);
     f.make(random);
-    const auto result = openWordsearchFile(f.doc, ::testing::TempDir() + "no-such-file.vnw");
-    EXPECT_FALSE(result.ok());
+    const auto result = f.doc.open(::testing::TempDir() + "no-such-file.vnw");
+    EXPECT_EQ(result.error, FileErrorKind::FileNotFound);
     EXPECT_EQ(result.message, "File not found!");
-    EXPECT_FALSE(f.doc.puzzle().puzzleExists);
+    EXPECT_FALSE(f.doc.puzzleExists());
     EXPECT_TRUE(f.app.documentName.empty());
 }
 
@@ -314,7 +296,7 @@ TEST(WordsearchOpen, SaveThenOpenNamesTheDocumentAndRecordsItsState)
     SeededRandom random(2);
     f.make(random);
     const std::string path = ::testing::TempDir() + "my.list.vnw";
-    const auto saved = saveWordsearchFile(f.doc, path);
+    const auto saved = f.doc.saveTo(path);
     ASSERT_TRUE(saved.ok()) << saved.message;
     EXPECT_EQ(f.app.documentName, "my");
     EXPECT_FALSE(f.app.modified);
@@ -322,10 +304,10 @@ TEST(WordsearchOpen, SaveThenOpenNamesTheDocumentAndRecordsItsState)
 
     AppSettings app;
     WordsearchDocument doc(app);
-    ASSERT_TRUE(openWordsearchFile(doc, path).ok());
+    ASSERT_TRUE(doc.open(path).ok());
     EXPECT_EQ(app.documentName, "my");
     EXPECT_EQ(app.currentFolder, ::testing::TempDir());
-    EXPECT_TRUE(doc.puzzle().puzzleExists);
+    EXPECT_TRUE(doc.puzzleExists());
     EXPECT_FALSE(doc.compareWithSaved());
     doc.setClue(0, "meows");
     EXPECT_TRUE(doc.compareWithSaved());
@@ -337,7 +319,7 @@ TEST(WordsearchSave, FailedWriteKeepsTheDocumentModified)
     SeededRandom random(2);
     f.make(random);
     ASSERT_TRUE(f.app.modified);
-    const auto result = saveWordsearchFile(f.doc, ::testing::TempDir() + "missing-folder/x.vnw");
+    const auto result = f.doc.saveTo(::testing::TempDir() + "missing-folder/x.vnw");
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, writeErrorMessage(result.error));
     EXPECT_TRUE(f.app.saveCancelled);
@@ -360,7 +342,7 @@ TEST(WordsearchFileDamage, RandomlyDamagedFilesNeverLeaveAnUnsoundPuzzle)
     SeededRandom random(2);
     f.make(random);
     f.app.worksheetHeading = "Farm\r\nanimals";
-    const std::string original = wordsearchFileBytes(f.doc);
+    const std::string original = f.doc.fileBytes();
     const char replacements[] = {'9', '-', ',', '"', '\r', '\n', ' ', 'x', '0'};
     SeededRandom damage(99);
     for (int round = 0; round < 400; ++round) {
@@ -374,12 +356,12 @@ TEST(WordsearchFileDamage, RandomlyDamagedFilesNeverLeaveAnUnsoundPuzzle)
             bytes.resize(static_cast<std::size_t>(damage.below(static_cast<int>(bytes.size()))));
         AppSettings app;
         WordsearchDocument doc(app);
-        const auto result = readWordsearchBytes(doc, bytes, "damaged.vnw");
+        const auto result = doc.openBytes("damaged.vnw", bytes);
         if (!result.ok()) {
             EXPECT_EQ(result.message, "Cannot read file.");
-            EXPECT_FALSE(doc.puzzle().puzzleExists);
+            EXPECT_FALSE(doc.puzzleExists());
         }
-        if (doc.puzzle().puzzleExists) {
+        if (doc.puzzleExists()) {
             EXPECT_GE(doc.settings().size, kWordsearchMinSize);
             EXPECT_LE(doc.settings().size, kWordsearchMaxSize);
             EXPECT_GE(doc.puzzle().wordCount, 1);

@@ -13,7 +13,7 @@ namespace {
 using test::ConstantRandom;
 using test::drawFor;
 using test::WordsearchFixture;
-using Status = WordsearchGenerator::Status;
+using Status = StepStatus;
 
 constexpr double kTop = 0.999999;
 
@@ -266,7 +266,7 @@ TEST(WordsearchRun, DrawsDirectionThenFirstCellThenFill)
     EXPECT_EQ(f.mark(1, 5), 11);
     EXPECT_EQ(f.code(0, 0), 'Z');
     EXPECT_EQ(f.mark(0, 0), 0);
-    EXPECT_TRUE(f.doc.puzzle().puzzleExists);
+    EXPECT_TRUE(f.doc.puzzleExists());
     EXPECT_TRUE(f.app.modified);
 }
 
@@ -358,7 +358,7 @@ TEST_P(FinishMessage, ReportsHowManyWereFitted)
     auto run = f.doc.startMaking(random);
     ASSERT_EQ(run->runToEnd(), Status::Finished);
     EXPECT_EQ(run->finishMessage(), c.message);
-    EXPECT_TRUE(f.doc.puzzle().puzzleExists);
+    EXPECT_TRUE(f.doc.puzzleExists());
 }
 
 // All draws 0: every word starts at (0, 0) going right, so only words that
@@ -582,7 +582,7 @@ TEST(Cancel, WithoutAPreviousPuzzleLeavesNone)
     auto run = f.doc.startMaking(random);
     run->requestCancel();
     EXPECT_EQ(run->step(), Status::Cancelled);
-    EXPECT_FALSE(f.doc.puzzle().puzzleExists);
+    EXPECT_FALSE(f.doc.puzzleExists());
     EXPECT_EQ(random.calls, 0);
 }
 
@@ -597,7 +597,7 @@ TEST(Cancel, EditingAWordRetiresTheOptionsRestorePoint)
     auto run = f.doc.startMaking(random);
     run->requestCancel();
     run->step();
-    EXPECT_FALSE(f.doc.puzzle().puzzleExists) << "no puzzle of the old words comes back";
+    EXPECT_FALSE(f.doc.puzzleExists()) << "no puzzle of the old words comes back";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct OptionsFixture : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_EQ(f.make(random), WordsearchGenerator::Status::Finished);
+        ASSERT_EQ(f.make(random), StepStatus::Finished);
         beginOptions(f.doc, flags);
         choice = optionsValues(f.doc);
     }
@@ -76,7 +76,7 @@ TEST_F(OptionsFixture, SwitchingToLowerCaseConvertsTheSamePuzzle)
     EXPECT_EQ(f.doc.puzzle().marks, before.marks);
     EXPECT_EQ(applyOptionFlags(f.doc, flags, true, random), After::Redraw);
     EXPECT_TRUE(f.doc.skipSnapshot);
-    EXPECT_TRUE(f.doc.puzzle().puzzleExists);
+    EXPECT_TRUE(f.doc.puzzleExists());
 }
 
 TEST_F(OptionsFixture, SwitchingBackToUpperCaseWritesYForYDiaeresis)
@@ -175,12 +175,12 @@ TEST_F(OptionsFixture, NewDirectionsWithThePuzzleShowingMakeANewOneThatCancelRes
     auto run = f.doc.startMaking(random);
     run->step();
     run->requestCancel();
-    ASSERT_EQ(run->step(), WordsearchGenerator::Status::Cancelled);
+    ASSERT_EQ(run->step(), StepStatus::Cancelled);
     EXPECT_EQ(f.doc.settings().size, 10);
     EXPECT_EQ(f.doc.settings().directions, 1111);
     EXPECT_EQ(f.app.caseMode, kWordsearchUpperCase);
     EXPECT_EQ(f.doc.puzzle().grid, before.grid);
-    EXPECT_TRUE(f.doc.puzzle().puzzleExists);
+    EXPECT_TRUE(f.doc.puzzleExists());
 }
 
 TEST_F(OptionsFixture, NewSizeWithTheWordListShowingDropsThePuzzle)
@@ -188,7 +188,7 @@ TEST_F(OptionsFixture, NewSizeWithTheWordListShowingDropsThePuzzle)
     choice.sizeEntry = 5;
     ok();
     EXPECT_EQ(applyOptionFlags(f.doc, flags, false, random), After::PuzzleDropped);
-    EXPECT_FALSE(f.doc.puzzle().puzzleExists);
+    EXPECT_FALSE(f.doc.puzzleExists());
 }
 
 TEST_F(OptionsFixture, CancelClearsTheFlagsAndChangesNothing)

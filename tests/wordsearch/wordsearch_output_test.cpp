@@ -58,11 +58,34 @@ TEST(DrawPuzzle, WordsOnlyShowsRedLettersAndPlainDashes)
     EXPECT_EQ(first.font, f.app.puzzleFont);
     const auto& dash = std::get<DrawText>(list.items[3 * 10 + 4]);
     EXPECT_EQ(dash.text, "-");
-    EXPECT_FALSE(dash.color.has_value()) << "a dash takes the colour last set";
+    EXPECT_EQ(dash.color, kBlack) << "a dash drawn after the red letters of row 0 must not take their red";
     EXPECT_DOUBLE_EQ(dash.x, 340 * 4 + 120);
     EXPECT_DOUBLE_EQ(dash.y, 30 + 300 * 3);
     EXPECT_DOUBLE_EQ(puzzleBoxWidth(10), 3490);
     EXPECT_DOUBLE_EQ(puzzleBoxHeight(10), 3090);
+}
+
+TEST(DrawPuzzle, EveryDashIsBlackWhereverTheHiddenLettersStand)
+{
+    // Hidden letters in the last row only: dashes come both before and after
+    // the first red letter.
+    OutputFixture f(8, {"CAT"});
+    WordsearchPuzzle& p = f.doc.puzzle();
+    for (std::size_t i = 0; i < 64; ++i)
+        p.marks[i] = i >= 56 ? 1 : 0;
+    p.marks[10] = 1;
+    const DrawList list = drawPuzzle(f.doc, f.measure);
+    int dashes = 0;
+    for (const DrawItem& item : list.items) {
+        const auto& text = std::get<DrawText>(item);
+        if (text.text == "-") {
+            ++dashes;
+            EXPECT_EQ(text.color, kBlack);
+        } else {
+            EXPECT_EQ(text.color, kRed);
+        }
+    }
+    EXPECT_EQ(dashes, 64 - 9);
 }
 
 TEST(DrawPuzzle, AllLettersShowsTheFillInTeal)
@@ -217,19 +240,47 @@ std::string letterRows(int size, const std::string& end, bool answers)
     return text;
 }
 
-TEST(CopyPuzzle, SevenWordsGiveTwoRowsThenTheAnswers)
+// The list and what follows it, for lists that end with a full row, part of a
+// row, or no entry at all: the answer heading always starts a line of its own.
+struct CopyListCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::vector<bool> fitted;
+    std::string listToAnswers;  // from "Words:" up to the answer rows
+};
+
+class CopyPuzzleAnswerHeading : public ::testing::TestWithParam<CopyListCase> {};
+
+TEST_P(CopyPuzzleAnswerHeading, StartsOnALineOfItsOwn)
 {
-    OutputFixture f(8, {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"});
+    const CopyListCase& c = GetParam();
+    OutputFixture f(8, c.words, c.fitted);
     f.app.worksheetHeading = "Title";
     f.app.answerHeading = "Answers";
-    const std::string expected = "Title\n\n" + letterRows(8, "\n\n", false) +
-                                 "\nWords:\n\n"
-                                 "ONE               TWO               THREE             FOUR              \n\n"
-                                 "FIVE              SIX               SEVEN             "
-                                 "Answers\n\n" +
-                                 letterRows(8, "\n", true);
+    const std::string expected =
+        "Title\n\n" + letterRows(8, "\n\n", false) + "\n" + c.listToAnswers + letterRows(8, "\n", true);
     EXPECT_EQ(copyPuzzleText(f.doc), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CopyPuzzleAnswerHeading,
+    ::testing::Values(
+        CopyListCase{"SevenWordsLastRowOpen",
+                     {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"},
+                     {},
+                     "Words:\n\n"
+                     "ONE               TWO               THREE             FOUR              \n\n"
+                     "FIVE              SIX               SEVEN             \n"
+                     "Answers\n\n"},
+        CopyListCase{"FourWordsRowBroke",
+                     {"ONE", "TWO", "THREE", "FOUR"},
+                     {},
+                     "Words:\n\n"
+                     "ONE               TWO               THREE             FOUR              \n\n"
+                     "Answers\n\n"},
+        CopyListCase{"OneWord", {"ONE"}, {}, "Words:\n\nONE               \nAnswers\n\n"},
+        CopyListCase{"NoneFitted", {"ONE", "TWO"}, {false, false}, "Words:\n\nAnswers\n\n"}),
+    [](const ::testing::TestParamInfo<CopyListCase>& info) { return std::string(info.param.name); });
 
 TEST(CopyPuzzle, ClueModeZeroGivesOnlyHeadingAndLetters)
 {

@@ -46,10 +46,10 @@ struct WordsearchFixture {
         doc.settings().directions = directions;
     }
 
-    WordsearchGenerator::Status make(Random& random)
+    StepStatus make(Random& random)
     {
         auto run = doc.startMaking(random);
-        return run ? run->runToEnd() : WordsearchGenerator::Status::Cancelled;
+        return run ? run->runToEnd() : StepStatus::Cancelled;
     }
 
     int cells() const { return doc.settings().size * doc.settings().size; }

@@ -12,7 +12,6 @@ namespace vantrel::cli {
 
 namespace {
 
-using namespace vantrel::codebreaker;
 
 constexpr const char* kEmptyTextMessage = "There is no text to code.";
 
@@ -71,7 +70,7 @@ public:
 
         AppSettings app = request.settings;
         CodeDocument document(app);
-        document.setUp(typeIntoTextBox(request.text));
+        document.setUp(typeIntoTextBox(request.text, kTextBoxLimit));
         // Set-up empties the headings; the command line's stand as if typed
         // into the Headings dialog afterwards.
         app.worksheetHeading = request.settings.worksheetHeading;
@@ -100,8 +99,7 @@ public:
         const int status = open(document, path, context);
         if (status != kDone)
             return status;
-        writeCopyText(context, copyPuzzleText(document));
-        return kDone;
+        return writeCopyText(context, copyPuzzleText(document));
     }
 
     int print(const PrintRequest& request, CliContext& context) const override
@@ -114,7 +112,7 @@ public:
 
         // As the print dialogs take them: the numbering box counts only for
         // a text with line breaks, and an empty heading gets the suggested one.
-        const PrintDialogChoices shown = document.printDialogChoices();
+        const CodePrintChoices shown = document.printDialogChoices();
         document.acceptPrintChoices(request.numberLines.value_or(shown.numberLines),
                                     request.doubleSpace.value_or(shown.doubleSpace));
         app.worksheetHeading = document.suggestedWorksheetHeading();
@@ -130,8 +128,7 @@ public:
             printHeadingBlock(*surface, app, ToolKind::CodeBreaker);
             printCodeWorksheetBody(*surface, document);
         }
-        surface->endDocument();
-        return kDone;
+        return endPdf(context, *surface);
     }
 
 private:
@@ -140,7 +137,7 @@ private:
     static int open(CodeDocument& document, const std::string& path, CliContext& context)
     {
         const FileResult result = document.open(path);
-        return openedForOutput(context, result.ok, result.message, document.puzzleExists());
+        return openedForOutput(context, result.ok(), result.message, document.puzzleExists());
     }
 };
 

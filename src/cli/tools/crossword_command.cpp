@@ -28,14 +28,22 @@ public:
         CrosswordDocument document(settings);
         document.setUp();
         // The rows arrive as if typed into the boxes.
+        std::vector<std::string> cuts;
         for (std::size_t row = 0; row < request.rows.size() && row < kCrosswordRows; ++row) {
             const int r = static_cast<int>(row);
-            document.setWord(r, typeIntoWordBox(request.rows[row].word, settings.extraCharsAllowed));
-            document.setClue(r, typeIntoClueBox(request.rows[row].clue, kCrosswordClueLimit));
+            const WordRow& given = request.rows[row];
+            document.setWord(r, typeIntoWordBox(given.word, settings.extraCharsAllowed));
+            document.setClue(r, typeIntoClueBox(given.clue, kCrosswordClueLimit));
+            const std::string name = "row " + std::to_string(row + 1);
+            if (typeIntoWordBox(given.word, settings.extraCharsAllowed, 0).size() > kWordBoxLimit)
+                cuts.push_back(cutNote("the word of " + name, kWordBoxLimit));
+            if (typeIntoClueBox(given.clue, 0).size() > kCrosswordClueLimit)
+                cuts.push_back(cutNote("the clue of " + name, kCrosswordClueLimit));
         }
+        reportCuts(context, cuts);
         settings.worksheetHeading = request.settings.worksheetHeading;
         settings.answerHeading = request.settings.answerHeading;
-        if (!document.anyWord()) {
+        if (!document.hasWords()) {
             reportMessage(context, kNoWordsMessage);
             return kRefused;
         }
@@ -58,8 +66,7 @@ public:
         if (const int status = open(document, path, context); status != kDone)
             return status;
         const CrosswordSheets sheets(document.rows(), document.puzzle(), settings);
-        writeCopyText(context, sheets.copyPuzzleText());
-        return kDone;
+        return writeCopyText(context, sheets.copyPuzzleText());
     }
 
     int print(const PrintRequest& request, CliContext& context) const override
@@ -83,18 +90,18 @@ public:
         const CrosswordPrintResult result = request.answers ? sheets.printAnswers(*surface)
                                                             : sheets.printWorksheet(*surface);
         if (!result.done) {
-            reportMessage(context, result.message.empty() ? "The sheet could not be printed." : result.message);
+            reportMessage(context, result.message.empty() ? kPrintFailedMessage : result.message);
             return kFileError;
         }
-        return kDone;
+        return endPdf(context, *surface);
     }
 
 private:
     static int open(CrosswordDocument& document, const std::string& path, CliContext& context)
     {
         document.setUp();
-        const CrosswordOpenResult result = document.open(path);
-        return openedForOutput(context, result.ok, result.message, document.puzzleExists());
+        const FileResult result = document.open(path);
+        return openedForOutput(context, result.ok(), result.message, document.puzzleExists());
     }
 };
 

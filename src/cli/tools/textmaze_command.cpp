@@ -46,6 +46,8 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
     AppSettings app = request.settings;
     TextMazeDocument document(app);
     document.setUp(typeIntoTextBox(request.text, kMazeTextLimit));
+    if (typeIntoTextBox(request.text).size() > kMazeTextLimit)
+        reportCuts(context, {cutNote("the text", kMazeTextLimit)});
     app.worksheetHeading = request.settings.worksheetHeading;
     app.answerHeading = request.settings.answerHeading;
 
@@ -54,8 +56,8 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
         const auto it = request.options.find(name);
         if (it == request.options.end())
             continue;
-        if (it->second.empty())
-            return usage(context, std::string(name) + " needs a number");
+        if (it->second.empty() || it->second.find_first_not_of("0123456789") != std::string::npos)
+            return usage(context, std::string(name) + " takes a whole number");
         (std::string(name) == "--across" ? input.acrossText : input.downText) = it->second;
     }
     if (const auto it = request.options.find("--fill"); it != request.options.end()) {
@@ -67,7 +69,7 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
     const std::optional<int> caseChoice = choiceOption(context, request, "--case", {"typed", "upper", "lower"}, 0);
     if (!caseChoice)
         return kUsage;
-    input.caseMode = static_cast<textmaze::CaseMode>(*caseChoice);
+    input.caseMode = static_cast<CaseMode>(*caseChoice);
     input.spaced = flagOption(request, "--spaced");
     input.boxed = flagOption(request, "--boxed");
     if (input.boxed && !input.spaced)
@@ -84,7 +86,7 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
         return kRefused;
     }
     const MakeProgress done = document.makeToEnd();
-    if (done.state != MazeMaker::State::Succeeded) {
+    if (done.state != StepStatus::Finished) {
         reportMessage(context, done.message);
         return kRefused;
     }
@@ -93,8 +95,8 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
 
 int TextMazeCliTool::openMade(TextMazeDocument& document, const std::string& path, CliContext& context)
 {
-    const MazeOpenOutcome opened = document.open(path);
-    return openedForOutput(context, opened.ok, opened.message, document.puzzleExists());
+    const FileResult opened = document.open(path);
+    return openedForOutput(context, opened.ok(), opened.message, document.puzzleExists());
 }
 
 int TextMazeCliTool::copy(const std::string& path, CliContext& context) const
@@ -103,8 +105,7 @@ int TextMazeCliTool::copy(const std::string& path, CliContext& context) const
     TextMazeDocument document(app);
     if (const int status = openMade(document, path, context); status != kDone)
         return status;
-    writeCopyText(context, document.copyPuzzleText());
-    return kDone;
+    return writeCopyText(context, document.copyPuzzleText());
 }
 
 int TextMazeCliTool::print(const PrintRequest& request, CliContext& context) const
@@ -128,8 +129,7 @@ int TextMazeCliTool::print(const PrintRequest& request, CliContext& context) con
         document.printAnswers(*surface);
     else
         document.printWorksheet(*surface);
-    surface->endDocument();
-    return kDone;
+    return endPdf(context, *surface);
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ public:
 
         AppSettings settings = request.settings;
         TextScramblerDocument document(settings);
-        document.setUp(typeIntoTextBox(request.text));
+        document.setUp(typeIntoTextBox(request.text, kTextBoxLimit));
         settings.worksheetHeading = request.settings.worksheetHeading;
         settings.answerHeading = request.settings.answerHeading;
         settings.caseMode = static_cast<std::int16_t>(*caseChoice);
         document.setScrambleStyle(static_cast<ScrambleStyle>(*style + 1));
 
         // The window keeps Make Puzzle disabled while the text box is empty.
-        if (document.text().empty()) {
+        if (!document.hasText()) {
             reportMessage(context, kEmptyTextMessage);
             return kRefused;
         }
@@ -62,8 +62,7 @@ public:
         TextScramblerDocument document(settings);
         if (const int status = open(document, path, context); status != kDone)
             return status;
-        writeCopyText(context, copyPuzzleText(document));
-        return kDone;
+        return writeCopyText(context, copyPuzzleText(document));
     }
 
     int print(const PrintRequest& request, CliContext& context) const override
@@ -91,15 +90,14 @@ public:
             printTextScramblerAnswers(*surface, document);
         else
             printTextScramblerWorksheet(*surface, document);
-        surface->endDocument();
-        return kDone;
+        return endPdf(context, *surface);
     }
 
 private:
     static int open(TextScramblerDocument& document, const std::string& path, CliContext& context)
     {
-        const TextScramblerFileResult opened = document.open(path);
-        return openedForOutput(context, opened.ok, opened.message, document.puzzleExists());
+        const FileResult opened = document.open(path);
+        return openedForOutput(context, opened.ok(), opened.message, document.puzzleExists());
     }
 };
 

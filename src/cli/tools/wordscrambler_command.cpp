@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "cli/cli_tool.h"
@@ -35,9 +36,17 @@ public:
         settings.answerHeading = request.settings.answerHeading;
         settings.caseMode = static_cast<std::int16_t>(*wordCase);
 
-        for (std::size_t i = 0; i < request.rows.size() && i < kScramblerRowCount; ++i)
-            document.editWord(static_cast<int>(i),
-                              typeIntoScramblerBox(request.rows[i].word, settings.extraCharsAllowed));
+        std::vector<std::string> cuts;
+        for (std::size_t i = 0; i < request.rows.size() && i < kScramblerRowCount; ++i) {
+            const std::string& word = request.rows[i].word;
+            document.editWord(static_cast<int>(i), typeIntoScramblerBox(word, settings.extraCharsAllowed));
+            const auto taken = std::count_if(word.begin(), word.end(), [&](char c) {
+                return scramblerBoxAccepts(static_cast<unsigned char>(c), settings.extraCharsAllowed);
+            });
+            if (static_cast<std::size_t>(taken) > kScramblerWordLimit)
+                cuts.push_back(cutNote("the word of row " + std::to_string(i + 1), kScramblerWordLimit));
+        }
+        reportCuts(context, cuts);
         if (!document.hasWords()) {
             reportMessage(context, kNoWordsMessage);
             return kRefused;
@@ -53,8 +62,7 @@ public:
         ScramblerDocument document(settings);
         if (const int status = open(document, path, context); status != kDone)
             return status;
-        writeCopyText(context, scramblerCopyPuzzleText(document));
-        return kDone;
+        return writeCopyText(context, scramblerCopyPuzzleText(document));
     }
 
     int print(const PrintRequest& request, CliContext& context) const override
@@ -78,16 +86,15 @@ public:
             printScramblerAnswers(*surface, document);
         else
             printScramblerWorksheet(*surface, document);
-        surface->endDocument();
-        return kDone;
+        return endPdf(context, *surface);
     }
 
 private:
     static int open(ScramblerDocument& document, const std::string& path, CliContext& context)
     {
         document.setUp();
-        const ScramblerFileResult result = document.openFile(path);
-        return openedForOutput(context, result.ok, result.message, document.canPrint());
+        const FileResult result = document.open(path);
+        return openedForOutput(context, result.ok(), result.message, document.puzzleExists());
     }
 };
 

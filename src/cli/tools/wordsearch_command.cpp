@@ -35,8 +35,8 @@ std::optional<std::int32_t> parseDirections(const std::string& text)
 // (kFileError) or a file without a made puzzle (kRefused).
 int openForOutput(WordsearchDocument& document, const std::string& path, CliContext& context)
 {
-    const WordsearchReadResult read = openWordsearchFile(document, path);
-    return openedForOutput(context, read.ok(), read.message, document.puzzle().puzzleExists);
+    const FileResult read = document.open(path);
+    return openedForOutput(context, read.ok(), read.message, document.puzzleExists());
 }
 
 class WordsearchCliTool : public CliTool {
@@ -75,11 +75,18 @@ public:
         if (!letterCase)
             return kUsage;
 
+        std::vector<std::string> cuts;
         for (std::size_t row = 0; row < request.rows.size() && row < kWordsearchRows; ++row) {
             const WordRow& r = request.rows[row];
             document.setWord(static_cast<int>(row), typeIntoWordBox(r.word, app.extraCharsAllowed));
             document.setClue(static_cast<int>(row), typeIntoClueBox(r.clue));
+            const std::string name = "row " + std::to_string(row + 1);
+            if (typeIntoWordBox(r.word, app.extraCharsAllowed, 0).size() > kWordBoxLimit)
+                cuts.push_back(cutNote("the word of " + name, kWordBoxLimit));
+            if (typeIntoClueBox(r.clue, 0).size() > kClueBoxLimit)
+                cuts.push_back(cutNote("the clue of " + name, kClueBoxLimit));
         }
+        reportCuts(context, cuts);
         document.setUp();
         app.worksheetHeading = request.settings.worksheetHeading;
         app.answerHeading = request.settings.answerHeading;
@@ -96,7 +103,7 @@ public:
             return kRefused;
         }
         run->runToEnd();
-        const int status = writeWorksheet(context, request.outPath, wordsearchFileBytes(document));
+        const int status = writeWorksheet(context, request.outPath, document.fileBytes());
         if (status != kDone)
             return status;
         if (!run->finishMessage().empty())
@@ -110,8 +117,7 @@ public:
         WordsearchDocument document(app);
         if (const int status = openForOutput(document, path, context); status != kDone)
             return status;
-        writeCopyText(context, copyPuzzleText(document));
-        return kDone;
+        return writeCopyText(context, copyPuzzleText(document));
     }
 
     int print(const PrintRequest& request, CliContext& context) const override
@@ -137,7 +143,7 @@ public:
             printAnswers(*surface, document, measure);
         else
             printWorksheet(*surface, document, measure);
-        return kDone;
+        return endPdf(context, *surface);
     }
 };
 

@@ -10,23 +10,74 @@
 
 namespace vantrel {
 
-QString toolTitle(ToolKind kind)
+namespace {
+
+bool isLetterCode(unsigned char c)
 {
-    switch (kind) {
-    case ToolKind::Crossword:
-        return QStringLiteral("Crossword Maker");
-    case ToolKind::Wordsearch:
-        return QStringLiteral("Wordsearch Maker");
-    case ToolKind::WordScrambler:
-        return QStringLiteral("Word Scrambler");
-    case ToolKind::TextMaze:
-        return QStringLiteral("Text Maze");
-    case ToolKind::CodeBreaker:
-        return QStringLiteral("Code Breaker");
-    case ToolKind::TextScrambler:
-        return QStringLiteral("Text Scrambler");
+    return (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192;
+}
+
+// A Word Scrambler word as the other word tools take it: its letters only,
+// at most 20 of them.
+std::string lettersOnly(const std::string& word)
+{
+    std::string out;
+    for (char c : word)
+        if (isLetterCode(static_cast<unsigned char>(c)) && out.size() < 20)
+            out += c;
+    return out;
+}
+
+constexpr std::size_t kMazeTextLimit = 400;
+
+}  // namespace
+
+HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given)
+{
+    HandedInput out;
+    if (given.list) {
+        WordListRows list = *given.list;
+        switch (from) {
+        case ToolKind::Crossword:
+            if (to == ToolKind::Wordsearch) {
+                for (std::string& clue : list.clues)
+                    if (clue.size() > 16)
+                        clue.resize(16);
+            } else if (to == ToolKind::WordScrambler) {
+                list.clues = {};
+            } else {
+                return out;
+            }
+            break;
+        case ToolKind::Wordsearch:
+            if (to == ToolKind::WordScrambler)
+                list.clues = {};
+            else if (to != ToolKind::Crossword)
+                return out;
+            break;
+        case ToolKind::WordScrambler:
+            if (to != ToolKind::Crossword && to != ToolKind::Wordsearch)
+                return out;
+            for (std::string& word : list.words)
+                word = lettersOnly(word);
+            list.clues = {};
+            // The Crossword Maker's clue boxes keep what they hold.
+            out.wordsOnly = to == ToolKind::Crossword;
+            break;
+        default:
+            return out;
+        }
+        out.list = std::move(list);
     }
-    return {};
+    if (given.text && toolEntry(from).textTool && toolEntry(to).textTool && from != to) {
+        std::string text = *given.text;
+        if (from == ToolKind::TextScrambler)
+            std::erase(text, '*');
+        if (to == ToolKind::TextMaze && text.size() > kMazeTextLimit)
+            text.resize(kMazeTextLimit);
+        out.text = std::move(text);
+    }
+    return out;
 }
 
 AppContext::AppContext(AppSettings& settings, Platform& platform) : settings_(settings), platform_(platform)
@@ -44,6 +95,10 @@ void AppContext::addToolWindow(ToolKind kind, ToolWindow* window)
 {
     tools_[static_cast<int>(kind)] = window;
     // Every tool window lists the tools that exist.
+    if (kind == ToolKind::Crossword && parked_) {
+        window->takeInput(HandedInput{parked_, false, std::nullopt});
+        parked_.reset();
+    }
     for (ToolWindow* w : tools_)
         if (w)
             for (int k = 0; k < 6; ++k)
@@ -67,7 +122,7 @@ void AppContext::switchTool(ToolWindow& from, ToolKind to)
 {
     if (!hasTool(to) || !from.askSaveChanges())
         return;
-    from.leaving(to);
+    leave(from, to);
     openTool(to, &from);
 }
 
@@ -75,7 +130,7 @@ void AppContext::returnToMainMenu(ToolWindow& from)
 {
     if (!from.askSaveChanges())
         return;
-    from.leaving(std::nullopt);
+    leave(from, std::nullopt);
     if (frontPage_) {
         if (windowState_ & Qt::WindowMaximized)
             frontPage_->showMaximized();
@@ -85,6 +140,28 @@ void AppContext::returnToMainMenu(ToolWindow& from)
         frontPage_->activateWindow();
     }
     from.hide();
+}
+
+void AppContext::leave(ToolWindow& from, std::optional<ToolKind> to)
+{
+    const ToolInput given = from.giveUpInput(to);
+    // A Wordsearch list left for anything but the Crossword Maker waits in
+    // the Crossword Maker's boxes.
+    if (from.kind() == ToolKind::Wordsearch && given.list && to != ToolKind::Crossword)
+        park(*given.list);
+    if (!to)
+        return;
+    const HandedInput handed = handOver(from.kind(), *to, given);
+    if (handed.list || handed.text)
+        toolWindow(*to)->takeInput(handed);
+}
+
+void AppContext::park(const WordListRows& list)
+{
+    if (ToolWindow* crossword = toolWindow(ToolKind::Crossword))
+        crossword->takeInput(HandedInput{list, false, std::nullopt});
+    else
+        parked_ = list;
 }
 
 void AppContext::endProgram()

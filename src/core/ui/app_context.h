@@ -4,11 +4,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/app_settings.h"
 #include "core/tool_kind.h"
 #include "core/ui/platform.h"
+#include "core/ui/tool_catalogue.h"
 
 class QWidget;
 
@@ -18,21 +20,41 @@ class FrontPage;
 class ToolWindow;
 class HelpWindow;
 
-// The help windows, one per tool plus the general and printing pages.
-enum class HelpPage { General, Crossword, Wordsearch, WordScrambler, TextMaze, CodeBreaker, TextScrambler, Printing };
-
 // A word list on its way between tools: rows 0 to 24, Windows-1252.
 struct WordListRows {
     std::array<std::string, 25> words;
     std::array<std::string, 25> clues;
+
+    bool operator==(const WordListRows&) const = default;
 };
+
+// What a tool gives up when it is left: its word list (word tools) or its
+// text (text tools, Windows-1252 with CR LF line ends).
+struct ToolInput {
+    std::optional<WordListRows> list;
+    std::optional<std::string> text;
+};
+
+// What a tool is handed when it is opened. With `wordsOnly` the list's words
+// replace the tool's words and its clues stay as they are.
+struct HandedInput {
+    std::optional<WordListRows> list;
+    bool wordsOnly = false;
+    std::optional<std::string> text;
+};
+
+// The hand-over rules between the tools: what `to` receives of what `from`
+// gave up (nothing when the tools cannot share their input).
+HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given);
 
 // The running program: the settings, the platform services and the seven
 // windows, which live until the program ends and are only shown and hidden.
 // It moves the user between the main menu and the tool windows, gives every
 // window the window state of the one the user maximised or restored, flips
-// `extraCharsAllowed` on Ctrl-D in any of them, and holds the word list parked
-// in the Crossword Maker's boxes while no Crossword window exists.
+// `extraCharsAllowed` on Ctrl-D in any of them, and hands the input of a tool
+// that is left to the tool that is opened (handOver). A Wordsearch list left
+// for any tool but the Crossword Maker waits in the Crossword Maker's boxes:
+// it is handed to that window at once, or held here until the window exists.
 class AppContext : public QObject {
     Q_OBJECT
 public:
@@ -72,14 +94,17 @@ public:
     void showAbout(QWidget* parent);
     HelpWindow* helpWindow(HelpPage page);
 
-    // The list waiting in the Crossword Maker's boxes.
-    WordListRows parkedList;
+    // The list waiting for a Crossword window that does not exist yet.
+    const std::optional<WordListRows>& parkedList() const { return parked_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isProgramWindow(QWidget* window) const;
+    // Empties the tool that is left and passes its input on to `to`.
+    void leave(ToolWindow& from, std::optional<ToolKind> to);
+    void park(const WordListRows& list);
 
     AppSettings& settings_;
     Platform& platform_;
@@ -89,9 +114,7 @@ private:
     Qt::WindowStates windowState_ = Qt::WindowMaximized;
     bool sharing_ = false;
     bool ending_ = false;
+    std::optional<WordListRows> parked_;
 };
-
-// The tool titles as captions and menus show them.
-QString toolTitle(ToolKind kind);
 
 }  // namespace vantrel

@@ -25,8 +25,6 @@ void centreOnScreen(QWidget& w)
     }
 }
 
-const char* kButtonCaptions[6] = {"&Crossword Maker", "&Wordsearch Maker", "Word &Scrambler",
-                                  "Text &Maze",       "Code &Breaker",     "T&ext Scrambler"};
 const int kButtonAt[6][2] = {{1020, 2340}, {3780, 2340}, {6660, 2340}, {1020, 4980}, {3780, 4980}, {6660, 4980}};
 const int kPictureAt[6][2] = {{1220, 1080}, {3960, 1080}, {6840, 1080}, {1200, 3720}, {3960, 3720}, {6840, 3720}};
 
@@ -46,9 +44,7 @@ void ClickPicture::mouseDoubleClickEvent(QMouseEvent* event)
 
 ToolKind FrontPage::toolOf(int k)
 {
-    static const ToolKind kinds[6] = {ToolKind::Crossword,   ToolKind::Wordsearch,  ToolKind::WordScrambler,
-                                      ToolKind::TextMaze,    ToolKind::CodeBreaker, ToolKind::TextScrambler};
-    return kinds[k];
+    return menuOrder()[k];
 }
 
 FrontPage::FrontPage(AppContext& context) : context_(context)
@@ -82,7 +78,7 @@ FrontPage::FrontPage(AppContext& context) : context_(context)
     buttonFont.setPointSizeF(8.25);
     buttonFont.setBold(true);
     for (int k = 0; k < 6; ++k) {
-        auto* b = new QPushButton(QString::fromLatin1(kButtonCaptions[k]), content_);
+        auto* b = new QPushButton(toolEntry(toolOf(k)).buttonCaption, content_);
         b->setObjectName(QStringLiteral("ComOption(%1)").arg(k));
         b->setFont(buttonFont);
         b->setGeometry(twipsRect(kButtonAt[k][0], kButtonAt[k][1], 2055, 495));
@@ -104,27 +100,21 @@ FrontPage::FrontPage(AppContext& context) : context_(context)
     connect(exit_, &QAction::triggered, this, [this] { context_.endProgram(); });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    static const char* toolItems[] = {"&Crossword Maker", "&Wordsearch Maker", "Word &Scrambler",
-                                      "Text &Maze",       "Code &Breaker",     "&Text Scrambler"};
-    for (int k = 0; k < 6; ++k) {
-        if (k == 3)
-            tools->addSeparator();
-        QAction* a = tools->addAction(QString::fromLatin1(toolItems[k]));
-        connect(a, &QAction::triggered, this, [this, k] { open(k); });
-        toolsActions_[k] = a;
-    }
-
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(help->addAction(QStringLiteral("&General")), &QAction::triggered, this,
             [this] { context_.showHelp(HelpPage::General, this); });
     QMenu* helpTools = help->addMenu(QStringLiteral("&Tools"));
-    static const HelpPage pages[] = {HelpPage::Crossword, HelpPage::Wordsearch,  HelpPage::WordScrambler,
-                                     HelpPage::TextMaze,  HelpPage::CodeBreaker, HelpPage::TextScrambler};
     for (int k = 0; k < 6; ++k) {
-        if (k == 3)
+        if (k == 3) {
+            tools->addSeparator();
             helpTools->addSeparator();
-        const HelpPage page = pages[k];
-        connect(helpTools->addAction(QString::fromLatin1(toolItems[k])), &QAction::triggered, this,
+        }
+        const ToolEntry& entry = toolEntry(toolOf(k));
+        QAction* a = tools->addAction(entry.toolsMenuText);
+        connect(a, &QAction::triggered, this, [this, k] { open(k); });
+        toolsActions_[k] = a;
+        const HelpPage page = entry.helpPage;
+        connect(helpTools->addAction(entry.toolsMenuText), &QAction::triggered, this,
                 [this, page] { context_.showHelp(page, this); });
     }
     connect(help->addAction(QStringLiteral("&Printing")), &QAction::triggered, this,

@@ -198,7 +198,8 @@ void GetPrintDialog::prepare(const PrintChoices& choices)
     doubleOption_->setVisible(choices.showSpacing);
     cluesOption_->setEnabled(choices.ownCluesEnabled);
     clueOption(choices.clueMode == 1 || choices.clueMode == 2 ? choices.clueMode : 0)->setChecked(true);
-    check1_->setChecked(choices.numberLines);
+    check1_->setEnabled(choices.numberingEnabled);
+    check1_->setChecked(choices.numberingEnabled && choices.numberLines);
     (choices.doubleSpace ? doubleOption_ : singleOption_)->setChecked(true);
 
     font_.takeStored(settings_.headingFont);
@@ -266,7 +267,8 @@ void GetTitleDialog::prepare(const PrintChoices& choices)
     check1_->setVisible(choices.showNumbering);
     singleOption_->setVisible(choices.showSpacing);
     doubleOption_->setVisible(choices.showSpacing);
-    check1_->setChecked(choices.numberLines);
+    check1_->setEnabled(choices.numberingEnabled);
+    check1_->setChecked(choices.numberingEnabled && choices.numberLines);
     (choices.doubleSpace ? doubleOption_ : singleOption_)->setChecked(true);
     font_.takeStored(settings_.headingFont);
     applyFont();

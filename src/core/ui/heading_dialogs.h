@@ -84,6 +84,7 @@ struct PrintChoices {
     bool ownCluesEnabled = true;
     std::int16_t clueMode = 1;     // 1 hidden words, 2 own clues, 0 none
     bool showNumbering = false;    // text tools
+    bool numberingEnabled = true;  // false: the box stands unticked and disabled
     bool numberLines = false;
     bool showSpacing = false;
     bool doubleSpace = false;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include "core/draw_list.h"
 #include "core/ui/artwork.h"
 #include "core/ui/twips.h"
 
@@ -15,9 +16,12 @@ namespace vantrel {
 
 namespace {
 
+// Verdana where it is installed, else the program's own window face (the
+// set-up installs DejaVu, which shares Verdana's proportions).
 QFont helpFont()
 {
-    QFont f(QStringLiteral("Verdana"));
+    QFont f;
+    f.setFamilies({QStringLiteral("Verdana"), QString::fromLatin1(kWindowFontFace)});
     f.setPointSizeF(9.75);
     return f;
 }
@@ -77,33 +81,34 @@ HelpContent helpContent(HelpPage page)
                  QStringLiteral("A file saved by another tool of the same kind can be opened too: choose "
                                 "{All Compatible Files} in the {Open} dialog."),
                  QString(),
-                 QStringLiteral("{View}  {Extended Character Set} opens a panel with a choice of 66 foreign characters."
-                                " Click one to put it where you are typing.")},
+                 QStringLiteral("{View} > {Extended Character Set} opens a panel with a choice of 66 foreign "
+                                "characters. Click one to put it where you are typing.")},
                 {QString(),
-                 QStringLiteral("The word boxes take letters only. Press {Ctrl-D} to let them accept spaces, digits and "
-                                "other characters as well, and {Ctrl-D} again to turn this off."),
+                 QStringLiteral("The word boxes take letters only. Press {Ctrl+D} to let them accept spaces, digits "
+                                "and other characters as well, and {Ctrl+D} again to turn this off."),
                  QString(),
                  QStringLiteral("The double-quote character is not permitted anywhere, as it causes problems when "
                                 "files are saved."),
                  QString(),
-                 QStringLiteral("To reopen a saved file, start the tool that made it and choose {File}  {Open}. "
-                                "Clicking the file in the system's file browser does not open it.")}};
+                 QStringLiteral("To reopen a saved file, choose {File} > {Open} in the tool that made it, or "
+                                "double-click the file in the system's file browser: Vantrel starts with the file "
+                                "open in its tool.")}};
     case HelpPage::Crossword:
         return {QStringLiteral("Crossword Maker"),
                 {QString(),
                  QStringLiteral("Type up to 25 words in the left-hand column and a clue for each word in the "
                                 "right-hand column."),
                  QString(),
-                 QStringLiteral("{Edit}  {Make Puzzle} (Ctrl-M) fits the words together. Choose it again for a "
+                 QStringLiteral("{Edit} > {Make Puzzle} (Ctrl+M) fits the words together. Choose it again for a "
                                 "different layout."),
                  QString(),
-                 QStringLiteral("{View}  {Options} sets the font of the clues and of the answer sheet. "
-                                "{View}  {Headings} sets the heading and instructions."),
+                 QStringLiteral("{View} > {Options} sets the font of the clues and of the answer sheet. "
+                                "{View} > {Headings} sets the heading and instructions."),
                  QString(),
-                 QStringLiteral("{File}  {Print} prints the crossword with numbered clues or with a list of the "
-                                "words; {File}  {Print Answers} prints the solution."),
+                 QStringLiteral("{File} > {Print} prints the crossword with numbered clues or with a list of the "
+                                "words; {File} > {Print Answers} prints the solution."),
                  QString(),
-                 QStringLiteral("{File}  {Save} keeps the words, clues and puzzle in a file for another day.")},
+                 QStringLiteral("{File} > {Save} keeps the words, clues and puzzle in a file for another day.")},
                 {}};
     case HelpPage::Wordsearch:
         return {QStringLiteral("Wordsearch Maker"),
@@ -111,7 +116,7 @@ HelpContent helpContent(HelpPage page)
                  QStringLiteral("Type up to 25 words in the {Words} column. The {Clues} column is optional: use it "
                                 "only when you want the worksheet to show clues in place of the hidden words."),
                  QString(),
-                 QStringLiteral("{View}  {Options} lets you choose:"),
+                 QStringLiteral("{View} > {Options} lets you choose:"),
                  QStringLiteral("-  upper or lower case letters;"),
                  QStringLiteral("-  which of the eight directions the words may run in;"),
                  QStringLiteral("-  the size of the square (up to 20 X 20);"),
@@ -119,32 +124,32 @@ HelpContent helpContent(HelpPage page)
                  QStringLiteral("-  the font the puzzle is printed in;"),
                  QStringLiteral("-  whether the screen shows all letters or the hidden words only.")},
                 {QString(),
-                 QStringLiteral("{Edit}  {Make Puzzle} (Ctrl-M) hides the words in the square. Choose it again for a "
+                 QStringLiteral("{Edit} > {Make Puzzle} (Ctrl+M) hides the words in the square. Choose it again for a "
                                 "new arrangement."),
                  QString(),
-                 QStringLiteral("{View}  {Headings} sets the heading and instructions of the worksheet and the "
+                 QStringLiteral("{View} > {Headings} sets the heading and instructions of the worksheet and the "
                                 "heading of the answer sheet."),
                  QString(),
-                 QStringLiteral("{File}  {Print} prints the puzzle with the list of hidden words or with your own "
-                                "clues. {File}  {Print Answers} shows the hidden words only."),
+                 QStringLiteral("{File} > {Print} prints the puzzle with the list of hidden words or with your own "
+                                "clues. {File} > {Print Answers} shows the hidden words only."),
                  QString(),
-                 QStringLiteral("{File}  {Save} keeps the words and the puzzle in a file for another day.")}};
+                 QStringLiteral("{File} > {Save} keeps the words and the puzzle in a file for another day.")}};
     case HelpPage::WordScrambler:
         return {QStringLiteral("Word Scrambler"),
                 {QString(),
                  QStringLiteral("Type up to 25 words, one in each box."),
                  QString(),
-                 QStringLiteral("{Edit}  {Scramble All Words} (Ctrl-M) mixes up the letters of every word; "
-                                "{Edit}  {Scramble Current Word} (Ctrl-A) mixes up only the word you are in."),
+                 QStringLiteral("{Edit} > {Scramble All Words} (Ctrl+M) mixes up the letters of every word; "
+                                "{Edit} > {Scramble Current Word} (Ctrl+A) mixes up only the word you are in."),
                  QString(),
-                 QStringLiteral("{View}  {Options} sets the letter case and the print font.")},
+                 QStringLiteral("{View} > {Options} sets the letter case and the print font.")},
                 {QString(),
-                 QStringLiteral("{View}  {Headings} sets the heading and instructions."),
+                 QStringLiteral("{View} > {Headings} sets the heading and instructions."),
                  QString(),
-                 QStringLiteral("{File}  {Print} prints the scrambled words with single or double line spacing, "
-                                "numbered if you wish. {File}  {Print Answers} takes the same choices."),
+                 QStringLiteral("{File} > {Print} prints the scrambled words with single or double line spacing, "
+                                "numbered if you wish. {File} > {Print Answers} takes the same choices."),
                  QString(),
-                 QStringLiteral("{File}  {Save} keeps the words in a file for another day.")}};
+                 QStringLiteral("{File} > {Save} keeps the words in a file for another day.")}};
     case HelpPage::TextMaze:
         return {QStringLiteral("Text Maze"),
                 {QString(),
@@ -152,43 +157,43 @@ HelpContent helpContent(HelpPage page)
                                 "holds far fewer: a compact maze takes a text of about 150 to 200 letters, a spread "
                                 "one about 100 to 125."),
                  QString(),
-                 QStringLiteral("{View}  {Options} lets you choose:"),
+                 QStringLiteral("{View} > {Options} lets you choose:"),
                  QStringLiteral("-  the letter case;"),
                  QStringLiteral("-  the width and height of the maze (up to 20 X 20);"),
                  QStringLiteral("-  a compact or a spread maze, and boxed letters;"),
                  QStringLiteral("-  the print font, and a fill character (blank for none).")},
                 {QString(),
-                 QStringLiteral("{Edit}  {Make Puzzle} takes longer for long texts and small mazes."),
+                 QStringLiteral("{Edit} > {Make Puzzle} takes longer for long texts and small mazes."),
                  QString(),
                  QStringLiteral("For a compact maze, make it large first, save it, then make it again a little "
                                 "smaller each time until it no longer fits."),
                  QString(),
-                 QStringLiteral("{View}  {Headings} sets the heading and instructions. {File}  {Print} prints the "
-                                "maze; {File}  {Print Answers} prints the text as you typed it."),
+                 QStringLiteral("{View} > {Headings} sets the heading and instructions. {File} > {Print} prints the "
+                                "maze; {File} > {Print Answers} prints the text as you typed it."),
                  QString(),
-                 QStringLiteral("{File}  {Save} keeps the text and the maze in a file.")}};
+                 QStringLiteral("{File} > {Save} keeps the text and the maze in a file.")}};
     case HelpPage::CodeBreaker:
         return {QStringLiteral("Code Breaker"),
                 {QString(),
                  QStringLiteral("Type or paste a text. Accents are ignored when coding: \u00E0 and \u00E4 count as a, "
                                 "\u00DF as ss."),
                  QString(),
-                 QStringLiteral("{View}  {Options} lets you choose:"),
+                 QStringLiteral("{View} > {Options} lets you choose:"),
                  QStringLiteral("-  moving the letters a number of places forward, or a random mix;"),
                  QStringLiteral("-  coding all letters, the vowels only or the consonants only, and whether y "
                                 "counts as a vowel;"),
                  QStringLiteral("-  the letter case and the print font."),
                  QString(),
-                 QStringLiteral("{Edit}  {Make Puzzle} shows the coded text with the key underneath.")},
+                 QStringLiteral("{Edit} > {Make Puzzle} shows the coded text with the key underneath.")},
                 {QString(),
                  QStringLiteral("Click letters of the key to give them away on the worksheet; a double click gives "
                                 "away all of them."),
                  QString(),
-                 QStringLiteral("{View}  {Headings} sets the heading and instructions. {File}  {Print} prints with "
-                                "the line spacing and numbering of lines you choose; {File}  {Print Answers} prints "
+                 QStringLiteral("{View} > {Headings} sets the heading and instructions. {File} > {Print} prints with "
+                                "the line spacing and numbering of lines you choose; {File} > {Print Answers} prints "
                                 "the text as typed, with the same choices."),
                  QString(),
-                 QStringLiteral("{File}  {Save} keeps the text and the code in a file.")}};
+                 QStringLiteral("{File} > {Save} keeps the text and the code in a file.")}};
     case HelpPage::TextScrambler:
         return {QStringLiteral("Text Scrambler"),
                 {QString(),
@@ -199,26 +204,26 @@ HelpContent helpContent(HelpPage page)
                  QString(),
                  QStringLiteral("To scramble sentences, type one sentence on each line."),
                  QString(),
-                 QStringLiteral("{View}  {Options} chooses letters, words or sentences, the letter case and the "
+                 QStringLiteral("{View} > {Options} chooses letters, words or sentences, the letter case and the "
                                 "print font.")},
                 {QString(),
-                 QStringLiteral("{Edit}  {Make Puzzle} scrambles the text."),
+                 QStringLiteral("{Edit} > {Make Puzzle} scrambles the text."),
                  QString(),
-                 QStringLiteral("{View}  {Headings} sets the heading and instructions. {File}  {Print} prints with "
-                                "the line spacing and numbering you choose; {File}  {Print Answers} prints the text "
+                 QStringLiteral("{View} > {Headings} sets the heading and instructions. {File} > {Print} prints with "
+                                "the line spacing and numbering you choose; {File} > {Print Answers} prints the text "
                                 "as typed."),
                  QString(),
-                 QStringLiteral("{File}  {Save} keeps the text in a file.")}};
+                 QStringLiteral("{File} > {Save} keeps the text in a file.")}};
     case HelpPage::Printing:
         return {QStringLiteral("Printing"),
                 {QString(),
-                 QStringLiteral("The font of the puzzle is chosen under {View}  {Options}; the font of the headings "
+                 QStringLiteral("The font of the puzzle is chosen under {View} > {Options}; the font of the headings "
                                 "in the heading dialogs, with their {Font} button."),
                  QString(),
-                 QStringLiteral("{Edit}  {Copy Puzzle} puts the puzzle on the clipboard so that you can paste it "
+                 QStringLiteral("{Edit} > {Copy Puzzle} puts the puzzle on the clipboard so that you can paste it "
                                 "into a word processor. There the letters line up only in a fixed-width font such as "
-                                "Fixedsys or Courier New, and lines must be drawn by hand (a table suits a "
-                                "crossword)."),
+                                "Liberation Mono or DejaVu Sans Mono, and lines must be drawn by hand (a table suits "
+                                "a crossword)."),
                  QString(),
                  QStringLiteral("Without a printer, choose to print to a PDF file in the {Print} dialog.")},
                 {}};
@@ -364,7 +369,7 @@ AboutBox::AboutBox(QWidget* parent)
     icon->setPixmap(QPixmap::fromImage(programIcon()).scaled(twipsSize(720, 720), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setGeometry(twipsRect(240, 240, 720, 720));
     auto* line = new QLabel(QStringLiteral("Vantrel Version 2.0"), this);
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(QString::fromLatin1(kWindowFontFace));
     f.setPointSizeF(9.75);
     f.setBold(true);
     line->setFont(f);

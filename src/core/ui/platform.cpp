@@ -5,11 +5,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text.h"
@@ -40,6 +44,25 @@ private:
 };
 
 }  // namespace
+
+std::string firstFileFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return QDir::toNativeSeparators(documents).toStdString();
+    return QDir::toNativeSeparators(QDir::homePath()).toStdString();
+}
+
+void suggestPrintFile(QPrinter& printer, QPrintDialog& dialog, const std::string& path)
+{
+    const QString file = QString::fromStdString(path);
+    printer.setDocName(QFileInfo(file).completeBaseName());
+    // Setting the printer's output file would make printing to a file the
+    // dialog's first choice; the name box of the desktop's dialog takes the
+    // suggestion instead. A dialog without that box keeps its own.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        name->setText(file);
+}
 
 QStringList qtNameFilters(const QString& filter)
 {
@@ -91,9 +114,10 @@ MessageAnswer QtPlatform::message(QWidget* parent, const QString& text, MessageB
     }
 }
 
-std::optional<std::string> QtPlatform::fileDialog(QWidget* parent, const FileDialogRequest& request)
+void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
 {
-    QFileDialog dialog(parent, request.title, QString::fromStdString(request.folder));
+    dialog.setWindowTitle(request.title);
+    dialog.setDirectory(QString::fromStdString(request.folder));
     dialog.setNameFilters(qtNameFilters(request.filter));
     const QStringList filters = dialog.nameFilters();
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -101,32 +125,76 @@ std::optional<std::string> QtPlatform::fileDialog(QWidget* parent, const FileDia
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // "*.vnw" is a pattern, not a name: leave the name box to the user.
-        if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos)
-            dialog.selectFile(QString::fromStdString(request.fileName));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+    // The name box starts with the document's name, or with the pattern of
+    // the tool's files ("*.vnw").
+    if (!request.fileName.empty())
+        dialog.selectFile(QString::fromStdString(request.fileName));
+}
+
+bool isFilePattern(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+std::optional<std::string> QtPlatform::fileDialog(QWidget* parent, const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent);
+    prepareFileDialog(dialog, request);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().first();
+        if (!isFilePattern(chosen))
+            return QDir::toNativeSeparators(chosen).toStdString();
+        // A pattern left in the name box (the "*.vnw" it started with) names
+        // no file: it lists the files it matches, and the dialog stays.
+        dialog.setDirectory(QFileInfo(chosen).absolutePath());
+        dialog.setNameFilter(QFileInfo(chosen).fileName());
+        dialog.selectFile(QFileInfo(chosen).fileName());
+    }
+}
+
+QFont fontDialogStart(const FontSpec& font)
+{
+    QFont start = toQFont(font);
+    // The dialog lists the desktop's own families; a face it has under
+    // another name (fontconfig draws Times New Roman as Liberation Serif)
+    // would leave it on its default face. It starts on the face that is drawn.
+    const QString drawn = QFontInfo(start).family();
+    if (!drawn.isEmpty())
+        start.setFamily(drawn);
+    return start;
+}
+
+FontSpec fontDialogChoice(const FontSpec& preset, const QFont& chosen)
+{
+    FontSpec spec = fontSpecOf(chosen);
+    // The face the dialog started on keeps the name it had.
+    if (chosen.family() == fontDialogStart(preset).family())
+        spec.name = preset.name;
+    return spec;
 }
 
 std::optional<FontSpec> QtPlatform::fontDialog(QWidget* parent, const FontSpec& preset)
 {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, toQFont(preset), parent, QStringLiteral("Font"));
+    const QFont font = QFontDialog::getFont(&ok, fontDialogStart(preset), parent, QStringLiteral("Font"));
     if (!ok)
         return std::nullopt;
-    return fontSpecOf(font);
+    return fontDialogChoice(preset, font);
 }
 
-std::unique_ptr<PrintJob> QtPlatform::printDialog(QWidget* parent)
+std::unique_ptr<PrintJob> QtPlatform::printDialog(QWidget* parent, const std::string& fileSuggestion)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
+    suggestPrintFile(*printer, dialog, fileSuggestion);
     // No page range and no selection. Printing to a PDF file stays offered:
     // on a machine without a printer it is the way to paper.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -11,6 +11,9 @@
 #include "core/print_surface.h"
 
 class QDialog;
+class QFileDialog;
+class QPrintDialog;
+class QPrinter;
 class QWidget;
 
 namespace vantrel {
@@ -59,7 +62,8 @@ public:
     virtual std::optional<FontSpec> fontDialog(QWidget* parent, const FontSpec& preset) = 0;
 
     // The system print dialog titled "Print"; null when the user cancelled.
-    virtual std::unique_ptr<PrintJob> printDialog(QWidget* parent) = 0;
+    // Printing to a file suggests `fileSuggestion` (a full path).
+    virtual std::unique_ptr<PrintJob> printDialog(QWidget* parent, const std::string& fileSuggestion) = 0;
 
     // Runs one of the program's own modal dialogs; returns QDialog's result.
     virtual int runDialog(QDialog& dialog) = 0;
@@ -80,7 +84,7 @@ public:
     MessageAnswer message(QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon) override;
     std::optional<std::string> fileDialog(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<FontSpec> fontDialog(QWidget* parent, const FontSpec& preset) override;
-    std::unique_ptr<PrintJob> printDialog(QWidget* parent) override;
+    std::unique_ptr<PrintJob> printDialog(QWidget* parent, const std::string& fileSuggestion) override;
     int runDialog(QDialog& dialog) override;
     bool clipboardHasText() override;
     QString clipboardText() override;
@@ -89,10 +93,34 @@ public:
     void setBusy(bool busy) override;
 };
 
+// The folder the file dialogs open in until a file has been opened or saved:
+// the user's documents folder (XDG_DOCUMENTS_DIR) when it exists, else the
+// home folder.
+std::string firstFileFolder();
+
+// Puts `path` into the file name box of a print dialog made for `printer`
+// (its "print to file" target), and the path's base name into the printer's
+// document name, without choosing printing to a file.
+void suggestPrintFile(QPrinter& printer, QPrintDialog& dialog, const std::string& path);
+
+// Sets up the common file dialog for `request`: title, folder, filters, the
+// open or save form, and the name box.
+void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+
+// True when the file name part of `path` is a pattern (holds * or ?).
+bool isFilePattern(const QString& path);
+
 // Turns "Description (*.x)|*.x|..." into Qt's name filters.
 QStringList qtNameFilters(const QString& filter);
 
 // A FontSpec from a QFont and back, the size in whole points.
 FontSpec fontSpecOf(const QFont& font);
+
+// The font the font dialog opens at for `font`: its face as the desktop
+// draws it, its size, bold and italic.
+QFont fontDialogStart(const FontSpec& font);
+// What the dialog's choice stores: the chosen font, the face keeping the name
+// of `preset` when it is the face the dialog started on.
+FontSpec fontDialogChoice(const FontSpec& preset, const QFont& chosen);
 
 }  // namespace vantrel

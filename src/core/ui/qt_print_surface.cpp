@@ -1,174 +1,180 @@
 #include "core/ui/qt_print_surface.h"
 
-#include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <algorithm>
 
+#include "core/file_io.h"
 #include "core/ui/qt_text.h"
 
 namespace vantrel {
 
-namespace {
-constexpr double kTwipsPerInch = 1440.0;
-}
-
-QtPrintSurface::QtPrintSurface(QPrinter& printer) : printer_(printer)
+QtPrintSurface::QtPrintSurface(QPrinter& printer)
 {
-    painter_.begin(&printer_);
-    setFont(font_);
-}
-
-QtPrintSurface::QtPrintSurface(std::unique_ptr<QPrinter> owned, std::string finalPath, std::string tempPath)
-    : owned_(std::move(owned)), printer_(*owned_), finalPath_(std::move(finalPath)), tempPath_(std::move(tempPath))
-{
-    painter_.begin(&printer_);
-    setFont(font_);
+    // "Print to file" in the print dialog: the PDF is written as a save is.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        startPdf(printer.outputFileName().toStdString(), printer.pageLayout(), printer.resolution());
+        return;
+    }
+    printer_ = &printer;
+    start(printer, printer.resolution());
 }
 
 QtPrintSurface::~QtPrintSurface()
 {
-    if (!finished_)
-        abortDocument();
+    abortDocument();
 }
 
 std::unique_ptr<QtPrintSurface> QtPrintSurface::forPdf(const std::string& path)
 {
-    // Write beside the target first so that a failed job never leaves a
-    // half-written file in its place.
-    QTemporaryFile temp(QString::fromStdString(path) + QStringLiteral(".XXXXXX"));
-    temp.setAutoRemove(false);
-    if (!temp.open())
+    if (checkSaveTarget(path) != FileErrorKind::None)
         return nullptr;
-    const std::string tempPath = temp.fileName().toStdString();
-    temp.close();
-
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(tempPath));
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface(std::move(printer), path, tempPath));
-    if (!surface->isActive()) {
-        surface->finished_ = true;
-        std::remove(tempPath.c_str());
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                         QPageLayout::Inch);
+    std::unique_ptr<QtPrintSurface> surface(new QtPrintSurface());
+    surface->startPdf(path, a4, 1200);
+    if (!surface->isActive())
         return nullptr;
-    }
     return surface;
 }
 
-double QtPrintSurface::toDevice(double twips) const
+void QtPrintSurface::startPdf(const std::string& path, const QPageLayout& layout, int resolution)
 {
-    return twips * printer_.resolution() / kTwipsPerInch;
+    pdfPath_ = path;
+    pdfBytes_ = std::make_unique<QBuffer>();
+    pdfBytes_->open(QIODevice::WriteOnly);
+    pdfWriter_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
+    pdfWriter_->setResolution(resolution);
+    pdfWriter_->setPageLayout(layout);
+    pdfWriter_->setCreator(QStringLiteral("Vantrel"));
+    start(*pdfWriter_, resolution);
 }
 
-double QtPrintSurface::toTwips(double device) const
+void QtPrintSurface::start(QPagedPaintDevice& device, int resolution)
 {
-    return device * kTwipsPerInch / printer_.resolution();
+    device_ = &device;
+    resolution_ = resolution > 0 ? resolution : 1200;
+    pageHeight_ = toTwips(device.pageLayout().paintRectPixels(static_cast<int>(resolution_)).height());
+    painter_.begin(&device);
+    useFont(font());
 }
 
-QPen QtPrintSurface::pen() const
+std::vector<QtPrintSurface::Item>& QtPrintSurface::pageItems(int page)
 {
-    // Line width n is n / 192 inch (width 4 is about half a millimetre),
-    // whatever the printer's resolution.
-    QPen p(Qt::black);
-    p.setWidthF(lineWidth_ * printer_.resolution() / 96.0 / 2.0);
-    return p;
+    if (pages_.size() <= static_cast<std::size_t>(page))
+        pages_.resize(static_cast<std::size_t>(page) + 1);
+    return pages_[static_cast<std::size_t>(page)];
 }
 
-void QtPrintSurface::setFont(const FontSpec& font)
+void QtPrintSurface::useFont(const FontSpec& font)
 {
-    font_ = font;
-    qfont_ = toQFont(font);
-    if (painter_.isActive())
-        painter_.setFont(qfont_);
+    const QFont qfont = toQFont(font);
+    if (fonts_.empty() || fonts_.back() != qfont)
+        fonts_.push_back(qfont);
+    if (device_)
+        metrics_.emplace(qfont, device_);
+    else
+        metrics_.emplace(qfont);
 }
 
-void QtPrintSurface::printText(std::string_view text)
+void QtPrintSurface::paintText(int page, double x, double y, std::string_view text)
+{
+    if (!painter_.isActive() || text.empty())
+        return;
+    Item item{Item::Text, QPointF(toDevice(x), toDevice(y) + metrics_->ascent()), {}, toQString(text),
+              static_cast<int>(fonts_.size()) - 1, lineWidth()};
+    pageItems(page).push_back(std::move(item));
+}
+
+void QtPrintSurface::paintBox(int page, double x, double y, double width, double height)
 {
     if (!painter_.isActive())
         return;
-    const QString s = toQString(text);
-    QFontMetricsF metrics(qfont_, &printer_);
-    painter_.setPen(Qt::black);
-    painter_.drawText(QPointF(toDevice(x_), toDevice(y_) + metrics.ascent()), s);
-    x_ += toTwips(metrics.horizontalAdvance(s));
+    pageItems(page).push_back(Item{Item::Box, QPointF(toDevice(x), toDevice(y)),
+                                   QPointF(toDevice(x + width), toDevice(y + height)), {}, 0, lineWidth()});
 }
 
-void QtPrintSurface::newLine()
-{
-    y_ += lineHeight();
-    x_ = 0;
-}
-
-void QtPrintSurface::tabToColumn(int column)
-{
-    QFontMetricsF metrics(qfont_, &printer_);
-    x_ = (column - 1) * toTwips(metrics.averageCharWidth());
-}
-
-void QtPrintSurface::setLineWidth(int width)
-{
-    lineWidth_ = width > 0 ? width : 1;
-}
-
-void QtPrintSurface::drawBox(double x, double y, double width, double height)
+void QtPrintSurface::paintLine(int page, double x1, double y1, double x2, double y2)
 {
     if (!painter_.isActive())
         return;
-    painter_.setPen(pen());
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(QRectF(toDevice(x), toDevice(y), toDevice(width), toDevice(height)));
-}
-
-void QtPrintSurface::drawLine(double x1, double y1, double x2, double y2)
-{
-    if (!painter_.isActive())
-        return;
-    painter_.setPen(pen());
-    painter_.drawLine(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)));
+    pageItems(page).push_back(Item{Item::Line, QPointF(toDevice(x1), toDevice(y1)),
+                                   QPointF(toDevice(x2), toDevice(y2)), {}, 0, lineWidth()});
 }
 
 double QtPrintSurface::textWidth(std::string_view text) const
 {
-    QFontMetricsF metrics(qfont_, &printer_);
-    return toTwips(metrics.horizontalAdvance(toQString(text)));
+    return toTwips(metrics_->horizontalAdvance(toQString(text)));
 }
 
 double QtPrintSurface::lineHeight() const
 {
-    QFontMetricsF metrics(qfont_, &printer_);
-    return toTwips(metrics.height());
+    return toTwips(metrics_->height());
 }
 
-void QtPrintSurface::endDocument()
+double QtPrintSurface::averageCharWidth() const
 {
-    if (finished_)
-        return;
-    finished_ = true;
-    if (painter_.isActive())
-        succeeded_ = painter_.end();
-    if (!tempPath_.empty()) {
-        if (succeeded_ && std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
-            succeeded_ = false;
-        if (!succeeded_)
-            std::remove(tempPath_.c_str());
+    return toTwips(metrics_->averageCharWidth());
+}
+
+std::string QtPrintSurface::finish()
+{
+    if (!painter_.isActive())
+        return kPrintFailedMessage;
+    // Line width n is n / 192 inch (width 4 is about half a millimetre),
+    // whatever the device's resolution.
+    auto pen = [this](int width) {
+        QPen p(Qt::black);
+        p.setWidthF(width * resolution_ / 192.0);
+        return p;
+    };
+    int currentFont = -1;
+    for (std::size_t page = 0; page < std::max<std::size_t>(pages_.size(), 1); ++page) {
+        if (page > 0 && !device_->newPage())
+            break;
+        if (page >= pages_.size())
+            continue;
+        for (const Item& item : pages_[page]) {
+            switch (item.kind) {
+            case Item::Text:
+                if (item.font != currentFont) {
+                    painter_.setFont(fonts_[static_cast<std::size_t>(item.font)]);
+                    currentFont = item.font;
+                }
+                painter_.setPen(Qt::black);
+                painter_.drawText(item.from, item.text);
+                break;
+            case Item::Box:
+                painter_.setPen(pen(item.lineWidth));
+                painter_.setBrush(Qt::NoBrush);
+                painter_.drawRect(QRectF(item.from, item.to));
+                break;
+            case Item::Line:
+                painter_.setPen(pen(item.lineWidth));
+                painter_.drawLine(item.from, item.to);
+                break;
+            }
+        }
     }
+    pages_.clear();
+    const bool painted = painter_.end();
+    ended_ = true;
+    if (printer_)
+        return painted && printer_->printerState() != QPrinter::Error ? std::string() : kPrintFailedMessage;
+    if (!painted)
+        return kPrintFailedMessage;
+    pdfWriter_.reset();
+    const FileErrorKind error = saveFileReplacing(pdfPath_, pdfBytes_->data().toStdString());
+    pdfBytes_.reset();
+    return error == FileErrorKind::None ? std::string() : writeErrorMessage(error);
 }
 
-void QtPrintSurface::abortDocument()
+void QtPrintSurface::discard()
 {
-    if (finished_)
-        return;
-    finished_ = true;
-    succeeded_ = false;
-    if (tempPath_.empty())
-        printer_.abort();
+    pages_.clear();
+    if (printer_)
+        printer_->abort();
     if (painter_.isActive())
         painter_.end();
-    if (!tempPath_.empty())
-        std::remove(tempPath_.c_str());
 }
 
 }  // namespace vantrel

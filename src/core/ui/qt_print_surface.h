@@ -1,71 +1,93 @@
 #pragma once
 
+#include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "core/print_surface.h"
+#include "core/paged_surface.h"
 
 namespace vantrel {
 
-// PrintSurface on a QPainter over a QPrinter (a real printer or a PDF file).
-// Twips are converted to device units with the printer's resolution; the
-// origin is the top-left corner of the printable area. Text is drawn with its
-// top at the pen's Y.
-class QtPrintSurface : public PrintSurface {
+// PrintSurface on a printer or a PDF file. Twips are converted to device units
+// with the device's resolution; the origin is the top-left corner of the
+// printable area. Text is drawn with its top at the pen's Y.
+//
+// What the job draws is kept page by page (a sheet may still draw on an
+// earlier page, see PagedSurface) and painted when the document ends. A PDF
+// file, whether asked for directly or chosen as "print to file" in the print
+// dialog, is built in memory and saved like a worksheet: written beside the
+// target and renamed over it only when whole, never over anything but a
+// regular file, with the mode the umask gives or the replaced file's mode; a
+// failed or aborted job leaves no file and the old one as it was.
+class QtPrintSurface : public PagedSurface {
 public:
-    // Paints on a printer the caller has set up (after the print dialog).
+    // Prints on a printer the caller has set up (after the print dialog).
     explicit QtPrintSurface(QPrinter& printer);
     ~QtPrintSurface() override;
 
-    // A surface that writes a PDF file. The file appears only when the
-    // document ends; an aborted or failed job leaves no file behind. Returns
-    // null when the PDF cannot be started.
+    // A surface that writes an A4 PDF file with quarter-inch margins. Returns
+    // null when the path cannot take a file (checkSaveTarget).
     static std::unique_ptr<QtPrintSurface> forPdf(const std::string& path);
 
+    // False when the job could not start.
     bool isActive() const { return painter_.isActive(); }
+    // False after a failed or aborted job.
+    bool succeeded() const { return finished() && ended_ && failure().empty(); }
 
-    void setFont(const FontSpec& font) override;
-    const FontSpec& font() const override { return font_; }
-    void setX(double x) override { x_ = x; }
-    void setY(double y) override { y_ = y; }
-    double x() const override { return x_; }
-    double y() const override { return y_; }
-    void printText(std::string_view text) override;
-    void newLine() override;
-    void tabToColumn(int column) override;
-    void setLineWidth(int width) override;
-    void drawBox(double x, double y, double width, double height) override;
-    void drawLine(double x1, double y1, double x2, double y2) override;
     double textWidth(std::string_view text) const override;
     double lineHeight() const override;
-    void endDocument() override;
-    void abortDocument() override;
 
-    // False when ending the document failed (for a PDF: the file could not be
-    // put in place).
-    bool succeeded() const { return succeeded_; }
+protected:
+    double pageHeight() const override { return pageHeight_; }
+    double averageCharWidth() const override;
+    void useFont(const FontSpec& font) override;
+    void paintText(int page, double x, double y, std::string_view text) override;
+    void paintBox(int page, double x, double y, double width, double height) override;
+    void paintLine(int page, double x1, double y1, double x2, double y2) override;
+    std::string finish() override;
+    void discard() override;
 
 private:
-    QtPrintSurface(std::unique_ptr<QPrinter> owned, std::string finalPath, std::string tempPath);
-    double toDevice(double twips) const;
-    double toTwips(double device) const;
-    QPen pen() const;
+    // One thing drawn, in device units; a box or a line has no text.
+    struct Item {
+        enum Kind { Text, Box, Line } kind;
+        QPointF from;
+        QPointF to;  // the box's far corner, the line's end
+        QString text;
+        int font = 0;       // index into fonts_
+        int lineWidth = 1;
+    };
 
-    std::unique_ptr<QPrinter> owned_;
-    QPrinter& printer_;
+    QtPrintSurface() = default;
+    void startPdf(const std::string& path, const QPageLayout& layout, int resolution);
+    void start(QPagedPaintDevice& device, int resolution);
+    double toDevice(double twips) const { return twips * resolution_ / 1440.0; }
+    double toTwips(double device) const { return device * 1440.0 / resolution_; }
+    std::vector<Item>& pageItems(int page);
+
+    // A PDF written to memory; empty for a printer.
+    std::unique_ptr<QBuffer> pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    std::string pdfPath_;
+    QPrinter* printer_ = nullptr;
+    QPagedPaintDevice* device_ = nullptr;
+    double resolution_ = 1200;
+    double pageHeight_ = 0;
     QPainter painter_;
-    FontSpec font_{"Times New Roman", 12, false, false};
-    QFont qfont_;
-    double x_ = 0;
-    double y_ = 0;
-    int lineWidth_ = 1;
-    std::string finalPath_;
-    std::string tempPath_;
-    bool finished_ = false;
-    bool succeeded_ = true;
+
+    std::vector<QFont> fonts_;
+    std::optional<QFontMetricsF> metrics_;
+    std::vector<std::vector<Item>> pages_;
+    bool ended_ = false;
 };
 
 }  // namespace vantrel

@@ -50,6 +50,17 @@ bool fitsCp1252(const QString& text)
     return true;
 }
 
+int cp1252CodeOf(QChar c)
+{
+    const auto code = unicodeToCp1252(c.unicode());
+    return code ? *code : -1;
+}
+
+QString cp1252Char(unsigned char code)
+{
+    return QString(QChar(static_cast<char16_t>(cp1252ToUnicode(code))));
+}
+
 QFont toQFont(const FontSpec& spec)
 {
     QFont font(QString::fromStdString(spec.name));

@@ -22,6 +22,12 @@ std::string fromQString(const QString& text, bool lineBreaks = false, int* dropp
 // True when every character of the text can be held in Windows-1252.
 bool fitsCp1252(const QString& text);
 
+// The Windows-1252 code of one typed character, or -1 when it has none.
+int cp1252CodeOf(QChar c);
+
+// One Windows-1252 character as a QString.
+QString cp1252Char(unsigned char code);
+
 // A QFont for a FontSpec, its size in points.
 QFont toQFont(const FontSpec& spec);
 

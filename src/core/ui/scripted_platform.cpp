@@ -73,9 +73,10 @@ std::optional<FontSpec> ScriptedPlatform::fontDialog(QWidget*, const FontSpec& p
     return answer;
 }
 
-std::unique_ptr<PrintJob> ScriptedPlatform::printDialog(QWidget*)
+std::unique_ptr<PrintJob> ScriptedPlatform::printDialog(QWidget*, const std::string& fileSuggestion)
 {
     ++printDialogs;
+    printFileSuggestions.push_back(fileSuggestion);
     if (printAnswers.empty()) {
         unexpected.push_back("print dialog");
         return nullptr;

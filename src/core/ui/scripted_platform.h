@@ -43,6 +43,8 @@ public:
     // The recording surfaces of the jobs printed, in order.
     std::vector<std::shared_ptr<RecordingSurface>> recordedJobs;
     int printDialogs = 0;
+    // The print-to-file suggestion of each print dialog, in order.
+    std::vector<std::string> printFileSuggestions;
     int beeps = 0;
     int busyDepth = 0;
     int maxBusyDepth = 0;
@@ -52,7 +54,7 @@ public:
     MessageAnswer message(QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon) override;
     std::optional<std::string> fileDialog(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<FontSpec> fontDialog(QWidget* parent, const FontSpec& preset) override;
-    std::unique_ptr<PrintJob> printDialog(QWidget* parent) override;
+    std::unique_ptr<PrintJob> printDialog(QWidget* parent, const std::string& fileSuggestion) override;
     int runDialog(QDialog& dialog) override;
     bool clipboardHasText() override { return !clipboard.isEmpty(); }
     QString clipboardText() override { return clipboard; }

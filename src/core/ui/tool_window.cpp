@@ -14,6 +14,8 @@
 #include "core/ui/artwork.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/heading_dialogs.h"
+#include "core/ui/input_editor.h"
+#include "core/ui/making_runner.h"
 #include "core/ui/picture_toolbar.h"
 #include "core/ui/twips.h"
 
@@ -45,7 +47,7 @@ int buttonOfCommand(ToolWindow::Command command)
     return command == ToolWindow::CmdSaveAs ? ToolWindow::ButtonSave : -1;
 }
 
-ToolWindow::ToolWindow(AppContext& context, ToolWindowTraits traits) : context_(context), traits_(std::move(traits))
+ToolWindow::ToolWindow(AppContext& context, ToolKind kind) : context_(context), traits_(toolEntry(kind))
 {
     setObjectName(traits_.title);
     setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
@@ -103,10 +105,24 @@ void ToolWindow::buildToolbarAndContent()
     content_->setMouseTracking(true);
     content_->installEventFilter(this);
 
+    hidden_ = new QWidget(content_);
+    hidden_->setObjectName(QStringLiteral("Hidden"));
+    hidden_->setFocusPolicy(Qt::StrongFocus);
+    hidden_->setGeometry(0, 0, 1, 1);
+
     charPanel_ = new CharPanel(content_);
     charPanel_->move(twipsPoint(traits_.charPanelAt.x(), traits_.charPanelAt.y()));
     charPanel_->hide();
-    connect(charPanel_, &CharPanel::chosen, this, [this](int, unsigned char code) { insertCharacter(code); });
+    connect(charPanel_, &CharPanel::chosen, this, [this](int, unsigned char code) {
+        // A character goes into the input only while it is on show, and not
+        // while a puzzle is being made.
+        if (making())
+            return;
+        if (InputEditor* editor = inputEditor(); editor && editor->inputShown())
+            editor->insertChar(code);
+    });
+
+    runner_ = new MakingRunner(content_, platform(), [this](StepStatus status) { makingEnded(status); });
 
     auto makeIcon = [this](int button, const QString& tip) {
         auto* icon = new QLabel(frame_);
@@ -148,53 +164,56 @@ void ToolWindow::buildMenus()
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     add(edit, CmdUndo, QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
-    add(edit, CmdMake, QStringLiteral("&Make Puzzle"), QKeySequence(QStringLiteral("Ctrl+M")));
+    add(edit, CmdMake, traits_.makeItem, QKeySequence(QStringLiteral("Ctrl+M")));
     edit->addSeparator();
     add(edit, CmdCut, QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
     add(edit, CmdCopy, QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
     add(edit, CmdPaste, QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
     edit->addSeparator();
-    add(edit, CmdCopyList, traits_.kind == ToolKind::Wordsearch ? QStringLiteral("&Copy &List") : QStringLiteral("Copy &List"));
+    if (traits_.copyListItem.isEmpty()) {
+        // The text tools have no Copy List: the command exists, unseen and off.
+        actions_[CmdCopyList] = new QAction(this);
+        actions_[CmdCopyList]->setVisible(false);
+        actions_[CmdCopyList]->setEnabled(false);
+    } else {
+        add(edit, CmdCopyList, traits_.copyListItem);
+    }
     add(edit, CmdCopyPuzzle, QStringLiteral("Copy P&uzzle"));
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     add(view, CmdShowInput, traits_.textTool ? QStringLiteral("&Text") : QStringLiteral("&Words"));
     add(view, CmdShowPuzzle, QStringLiteral("&Puzzle"));
+    if (!traits_.hasPuzzleView) {
+        actions_[CmdShowInput]->setVisible(false);
+        actions_[CmdShowPuzzle]->setVisible(false);
+    }
     view->addSeparator();
     add(view, CmdOptions, QStringLiteral("&Options"));
     add(view, CmdHeadings, QStringLiteral("&Headings"));
     view->addSeparator();
     add(view, CmdCharPanel, QStringLiteral("&Extended Character Set"))->setCheckable(true);
-    QAction* toolbarItem = add(view, CmdToolbar, traits_.textTool ? QStringLiteral("Tool&bar") : QStringLiteral("&Toolbar"));
+    QAction* toolbarItem = add(view, CmdToolbar, traits_.toolbarItem);
     toolbarItem->setCheckable(true);
     toolbarItem->setChecked(true);
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
-    static const ToolKind kinds[] = {ToolKind::Crossword,   ToolKind::Wordsearch,  ToolKind::WordScrambler,
-                                     ToolKind::TextMaze,    ToolKind::CodeBreaker, ToolKind::TextScrambler};
-    static const char* toolItems[] = {"&Crossword Maker", "&Wordsearch Maker", "Word &Scrambler",
-                                      "Text &Maze",       "Code &Breaker",     "&Text Scrambler"};
-    for (int i = 0; i < 6; ++i) {
-        if (i == 3)
-            tools->addSeparator();
-        const ToolKind kind = kinds[i];
-        QAction* a = tools->addAction(QString::fromLatin1(toolItems[i]));
-        a->setEnabled(kind != traits_.kind && context_.hasTool(kind));
-        connect(a, &QAction::triggered, this, [this, kind] { context_.switchTool(*this, kind); });
-        toolsActions_[static_cast<int>(kind)] = a;
-    }
-
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     connect(help->addAction(QStringLiteral("&General")), &QAction::triggered, this,
             [this] { context_.showHelp(HelpPage::General, this); });
     QMenu* helpTools = help->addMenu(QStringLiteral("&Tools"));
-    static const HelpPage pages[] = {HelpPage::Crossword, HelpPage::Wordsearch,  HelpPage::WordScrambler,
-                                     HelpPage::TextMaze,  HelpPage::CodeBreaker, HelpPage::TextScrambler};
     for (int i = 0; i < 6; ++i) {
-        if (i == 3)
+        if (i == 3) {
+            tools->addSeparator();
             helpTools->addSeparator();
-        const HelpPage page = pages[i];
-        connect(helpTools->addAction(QString::fromLatin1(toolItems[i])), &QAction::triggered, this,
+        }
+        const ToolEntry& entry = toolEntry(menuOrder()[i]);
+        const ToolKind kind = entry.kind;
+        QAction* a = tools->addAction(entry.toolsMenuText);
+        a->setEnabled(kind != traits_.kind && context_.hasTool(kind));
+        connect(a, &QAction::triggered, this, [this, kind] { context_.switchTool(*this, kind); });
+        toolsActions_[static_cast<int>(kind)] = a;
+        const HelpPage page = entry.helpPage;
+        connect(helpTools->addAction(entry.toolsMenuText), &QAction::triggered, this,
                 [this, page] { context_.showHelp(page, this); });
     }
     connect(help->addAction(QStringLiteral("&Printing")), &QAction::triggered, this,
@@ -204,10 +223,7 @@ void ToolWindow::buildMenus()
 
     menus_ = {file, edit, view, tools, help};
     for (QMenu* m : menus_) {
-        connect(m, &QMenu::aboutToShow, this, [this] {
-            if (isMaking())
-                requestCancel();
-        });
+        connect(m, &QMenu::aboutToShow, this, [this] { runner_->cancel(); });
     }
     connect(edit, &QMenu::aboutToShow, this, &ToolWindow::editMenuOpening);
 }
@@ -269,6 +285,9 @@ void ToolWindow::runSetUp()
 
 void ToolWindow::applySharedSetUp()
 {
+    selection_ = false;
+    clipboardHasText_ = platform().clipboardHasText();
+    updateCommands();
     const bool panel = settings().charPanelShown;
     charPanel_->setVisible(panel);
     actions_[CmdCharPanel]->setChecked(panel);
@@ -276,8 +295,68 @@ void ToolWindow::applySharedSetUp()
     toolbar_->setVisible(settings().toolbarShown);
     actions_[CmdToolbar]->setChecked(settings().toolbarShown);
     placeContent();
-    enableButton(ButtonPaste, platform().clipboardHasText());
     refreshToolbar();
+}
+
+bool ToolWindow::making() const
+{
+    return runner_->running();
+}
+
+CommandState ToolWindow::currentCommandState() const
+{
+    CommandState state = commandState();
+    state.making = making();
+    state.selection = selection_;
+    state.clipboardHasText = clipboardHasText_;
+    return state;
+}
+
+void ToolWindow::updateCommands()
+{
+    // The puzzle view forgets the selection and the clipboard: back in the
+    // input, Cut and Copy wait for a new selection and Paste for the Edit
+    // menu to look at the clipboard again.
+    if (commandState().puzzleShown) {
+        selection_ = false;
+        clipboardHasText_ = false;
+    }
+    const CommandState state = currentCommandState();
+    const bool input = !state.puzzleShown;
+    enableButton(ButtonMake, state.hasInput);
+    enableButton(ButtonSave, state.canSave);
+    enableButton(ButtonPrint, state.puzzleExists);
+    enableCommand(CmdPrintAnswers, state.puzzleExists);
+    enableCommand(CmdCopyPuzzle, state.puzzleExists);
+    if (traits_.hasPuzzleView) {
+        enableButton(ButtonShowInput, state.puzzleShown);
+        enableButton(ButtonShowPuzzle, state.puzzleExists && !state.puzzleShown);
+    }
+    enableButton(ButtonCut, input && state.selection);
+    enableButton(ButtonCopy, input && state.selection);
+    enableButton(ButtonPaste, input && state.clipboardHasText);
+    enableButton(ButtonUndo, input && state.undoAvailable);
+    enableButton(ButtonCharPanel, input);
+    if (!traits_.copyListItem.isEmpty())
+        enableCommand(CmdCopyList, input && state.listToCopy);
+}
+
+void ToolWindow::setSelectionState(bool selection)
+{
+    selection_ = selection;
+    enableButton(ButtonCut, selection);
+    enableButton(ButtonCopy, selection);
+}
+
+void ToolWindow::setClipboardState(bool hasText)
+{
+    clipboardHasText_ = hasText;
+    enableButton(ButtonPaste, hasText);
+}
+
+void ToolWindow::showToolHelp(QWidget* over)
+{
+    context_.showHelp(traits_.helpPage, over);
 }
 
 bool ToolWindow::commandEnabled(Command command) const
@@ -327,9 +406,8 @@ void ToolWindow::clickButton(int button)
 void ToolWindow::onButton(int button)
 {
     if (button == ButtonHelp) {
-        if (isMaking())
-            requestCancel();
-        context_.showHelp(traits_.helpPage, this);
+        runner_->cancel();
+        showToolHelp(this);
         return;
     }
     runCommand(commandOfButton(button));
@@ -339,8 +417,7 @@ void ToolWindow::runCommand(Command command)
 {
     // A command chosen while a puzzle is being made first cancels the making,
     // so that it acts on the document as it was before.
-    if (isMaking())
-        requestCancel();
+    runner_->cancel();
     switch (command) {
     case CmdToolbar:
         toggleToolbar();
@@ -370,18 +447,86 @@ void ToolWindow::runCommand(Command command)
         context_.platform().runDialog(dialog);
         return;
     }
+    case CmdCut:
+    case CmdCopy:
+    case CmdPaste:
+    case CmdUndo:
+        runEditCommand(command);
+        return;
     default:
         runToolCommand(command);
         return;
     }
 }
 
+void ToolWindow::runToolCommand(Command command)
+{
+    switch (command) {
+    case CmdNew:
+        newDocument();
+        break;
+    case CmdPrint:
+        printWorksheet();
+        break;
+    case CmdPrintAnswers:
+        printAnswers();
+        break;
+    case CmdMake:
+        startMaking();
+        break;
+    case CmdCopyList:
+        copyList();
+        break;
+    case CmdCopyPuzzle:
+        copyPuzzle();
+        break;
+    case CmdShowInput:
+        showInput();
+        break;
+    case CmdShowPuzzle:
+        showPuzzle();
+        break;
+    case CmdOptions:
+        showOptions();
+        break;
+    default:
+        break;
+    }
+}
+
+void ToolWindow::runEditCommand(Command command)
+{
+    InputEditor* editor = inputEditor();
+    if (!editor)
+        return;
+    if (command == CmdUndo) {
+        undo();
+        return;
+    }
+    // The clipboard commands act only while the input is on show.
+    if (!editor->inputShown())
+        return;
+    if (command == CmdCut)
+        editor->cutText();
+    else if (command == CmdCopy)
+        editor->copyText();
+    else
+        editor->pasteText(platform().clipboardText());
+}
+
+void ToolWindow::undo()
+{
+    if (InputEditor* editor = inputEditor())
+        editor->undoEdit();
+}
+
 void ToolWindow::editMenuOpening()
 {
+    // In the puzzle view text on the clipboard leaves Paste as it is.
     if (!platform().clipboardHasText())
-        enableButton(ButtonPaste, false);
-    else if (!puzzleShowing())
-        enableButton(ButtonPaste, true);
+        setClipboardState(false);
+    else if (!commandState().puzzleShown)
+        setClipboardState(true);
 }
 
 void ToolWindow::toggleToolbar()
@@ -518,6 +663,7 @@ void ToolWindow::openDocument()
     if (!askSaveChanges())
         return;
     AppSettings& s = settings();
+    const BeforeOpen before = keepBeforeOpen();
     const std::string rememberedName = s.documentName;
     s.documentName.clear();
     beforeOpenDialog();
@@ -547,20 +693,68 @@ void ToolWindow::openDocument()
             break;
         }
     }
+    readChosen(chosen, before);
+}
 
+ToolWindow::BeforeOpen ToolWindow::keepBeforeOpen()
+{
+    BeforeOpen before;
+    before.settings = settings();
+    before.restoreTool = keepForFailedRead();
+    before.charPanelShown = charPanel_->isVisible();
+    before.selection = selection_;
+    before.clipboardHasText = clipboardHasText_;
+    return before;
+}
+
+bool ToolWindow::openPath(const std::string& path)
+{
+    bool accepted = false;
+    for (const std::string& ext : traits_.acceptedExtensions)
+        accepted = accepted || path.ends_with(ext);
+    if (!accepted)
+        return false;
+    // The set-up due 20 ms after the window was brought up runs now, so that
+    // it does not empty the document afterwards.
+    if (setupTimer_.isActive())
+        runSetUp();
+    const BeforeOpen before = keepBeforeOpen();
+    settings().documentName.clear();
+    beforeOpenDialog();
+    readChosen(path, before);
+    return true;
+}
+
+void ToolWindow::readChosen(const std::string& chosen, const BeforeOpen& before)
+{
+    AppSettings& s = settings();
     s.documentPath = chosen;
     const std::optional<QString> error = readFile(chosen);
-    s.currentFolder = folderOf(chosen);
     const bool own = chosen.size() >= traits_.ownExtension.size() &&
                      chosen.compare(chosen.size() - traits_.ownExtension.size(), traits_.ownExtension.size(),
                                     traits_.ownExtension) == 0;
+    if (error && before.restoreTool) {
+        // Nothing read in part is shown or saved: the window goes back to
+        // the document it had, as after a cancelled Open. The folder follows
+        // the choice, so that the next dialog opens beside the damaged file.
+        s = before.settings;
+        s.currentFolder = folderOf(chosen);
+        before.restoreTool();
+        showCharPanelForView(before.charPanelShown);
+        selection_ = before.selection;
+        clipboardHasText_ = before.clipboardHasText;
+        setCaptionFromName();
+        updateCommands();
+        reportReadFailure(chosen, *error);
+        return;
+    }
+    s.currentFolder = folderOf(chosen);
     if (error) {
         // A document read only in part stays untitled, so that Save asks for
         // a name and never writes the part over the damaged file.
         s.documentName.clear();
         s.documentPath.clear();
-        platform().beep();
-        platform().message(this, *error, MessageButtons::Ok, MessageIcon::None);
+        reportReadFailure(chosen, *error);
     } else {
         s.documentName = own ? documentNameOf(chosen) : std::string();
         if (!own)
@@ -570,14 +764,20 @@ void ToolWindow::openDocument()
     s.modified = false;
 }
 
+void ToolWindow::reportReadFailure(const std::string& path, const QString& error)
+{
+    platform().beep();
+    platform().message(this, error + QLatin1Char('\n') + QString::fromStdString(path), MessageButtons::Ok,
+                       MessageIcon::None);
+}
+
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
     if (context_.ending()) {
         event->accept();
         return;
     }
-    if (isMaking())
-        requestCancel();
+    runner_->cancel();
     if (!askSaveChanges()) {
         event->ignore();
         return;

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QColor>
 #include <QMainWindow>
-#include <QPoint>
 #include <QTimer>
 #include <array>
-#include <vector>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/app_settings.h"
-#include "core/file_error.h"
+#include "core/step_status.h"
 #include "core/tool_kind.h"
 #include "core/ui/app_context.h"
+#include "core/ui/command_state.h"
+#include "core/ui/tool_catalogue.h"
 
 class QAction;
 class QLabel;
@@ -21,32 +21,23 @@ class QMenu;
 namespace vantrel {
 
 class CharPanel;
+class InputEditor;
+class MakingRunner;
 class PictureToolbar;
-
-// What differs between the six tool windows.
-struct ToolWindowTraits {
-    ToolKind kind = ToolKind::Wordsearch;
-    QString title;                 // "Wordsearch Maker"
-    QColor background;
-    bool textTool = false;         // " Show Text " and View > Text
-    QPoint charPanelAt;            // twips, in the content area
-    HelpPage helpPage = HelpPage::General;
-    // Files: own extension (".vnw"), the accepted endings, the dialogs' filters.
-    std::string ownExtension;
-    std::vector<std::string> acceptedExtensions;
-    QString openFilter;
-    QString saveFilter;
-};
 
 // The frame shared by the tool windows: the picture toolbar, the menu bar,
 // the caption, the save prompt, the set-up step, the character panel, the
-// save and clipboard icons, the centred 9600 x 6600 twip content area, the
-// file flows of Open, Save and Save As, and closing.
+// save and clipboard icons, the centred 9600 x 6600 twip content area with
+// the focus sink `Hidden`, the making runner and its CancelBox, the file
+// flows of Open, Save and Save As, the routing of the Edit commands to the
+// tool's input editor, the hand-over between tools, and closing.
 //
 // Menu commands and toolbar buttons are the same QActions: a button enables
 // and disables together with its command (button 4 with both Save and Save
-// As). A tool window derives from this class and adds only its own commands
-// through the virtual functions below.
+// As). updateCommands() sets them all from the tool's CommandState; the frame
+// itself keeps whether the editor has a selection and whether the clipboard
+// was last seen holding text. A tool window derives from this class and adds
+// only its own commands through the virtual functions below.
 class ToolWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -63,13 +54,14 @@ public:
         ButtonCharPanel, ButtonHelp
     };
 
-    ToolWindow(AppContext& context, ToolWindowTraits traits);
+    ToolWindow(AppContext& context, ToolKind kind);
     ~ToolWindow() override;
 
     AppContext& context() { return context_; }
     AppSettings& settings() { return context_.settings(); }
     Platform& platform() { return context_.platform(); }
     const ToolWindowTraits& traits() const { return traits_; }
+    ToolKind kind() const { return traits_.kind; }
 
     // Shows the window in the shared window state and starts TimerSetup.
     void bringUp();
@@ -86,6 +78,15 @@ public:
     QMenu* menu(int index) const { return menus_[index]; }  // 0 File ... 4 Help
     QAction* toolsAction(ToolKind kind) const { return toolsActions_[static_cast<int>(kind)]; }
 
+    // Sets every command and button from the tool's state and what the frame
+    // keeps (selection, clipboard).
+    void updateCommands();
+    CommandState currentCommandState() const;
+    // The editor's report: a selection was made or ended (Cut and Copy).
+    void setSelectionState(bool selection);
+    // The clipboard was seen holding text or not (Paste).
+    void setClipboardState(bool hasText);
+
     // The save prompt; true to go on.
     bool askSaveChanges();
 
@@ -93,6 +94,10 @@ public:
     bool saveDocument();
     bool saveDocumentAs();
     void openDocument();
+    // Open without the dialog, for a file named when the program starts: the
+    // steps of Open after its dialog, for a path that ends in one of the
+    // tool's accepted extensions (false, doing nothing, for another).
+    bool openPath(const std::string& path);
 
     void setCaptionFromName();
     void toggleToolbar();
@@ -101,19 +106,53 @@ public:
     void showCharPanelForView(bool shown);
     CharPanel* charPanel() const { return charPanel_; }
     QWidget* content() const { return content_; }
+    // The small picture `Hidden` that takes the focus while a puzzle is shown.
+    QWidget* hiddenFocus() const { return hidden_; }
     QLabel* saveIcon() const { return iconSave_; }
     QLabel* clipIcon() const { return iconClip_; }
     void showClipIcon();
+    // The tool's help page over `over` (the window or one of its dialogs).
+    void showToolHelp(QWidget* over);
+
+    MakingRunner& runner() const { return *runner_; }
+    bool making() const;
 
     bool setupPending() const { return setupTimer_.isActive(); }
+
+    // Hand-over between tools (called by the context after the save
+    // prompt). giveUpInput returns the tool's word list or text and empties
+    // its input and puzzle; takeInput puts what was handed over into the
+    // tool's boxes as if typed.
+    virtual ToolInput giveUpInput(std::optional<ToolKind> to) = 0;
+    virtual void takeInput(const HandedInput& input) = 0;
+
+    // The tool's own commands, which the frame's default runToolCommand
+    // calls: File > New (after its own save prompt), Print, Print Answers,
+    // Make Puzzle, Copy List, Copy Puzzle, View > Words or Text, View >
+    // Puzzle and View > Options. A tool overrides those it has.
+    virtual void newDocument() {}
+    virtual void printWorksheet() {}
+    virtual void printAnswers() {}
+    virtual void startMaking() {}
+    virtual void copyList() {}
+    virtual void copyPuzzle() {}
+    virtual void showInput() {}
+    virtual void showPuzzle() {}
+    virtual void showOptions() {}
 
 protected:
     // The tool's side.
     virtual void setUpWindow() = 0;
     // Compares with the saved state, setting `modified` when anything differs.
     virtual void compareWithSaved() = 0;
-    virtual void runToolCommand(Command command) = 0;
-    virtual void insertCharacter(unsigned char code) = 0;
+    // New, Print, Print Answers, Make Puzzle, Copy List, Copy Puzzle, the two
+    // views and Options: by default the functions above.
+    virtual void runToolCommand(Command command);
+    // The editor the Edit commands and the character panel go to.
+    virtual InputEditor* inputEditor() = 0;
+    virtual CommandState commandState() const = 0;
+    // Edit > Undo; the input editor's by default.
+    virtual void undo();
     // Writes the file; returns the error message to report, or nothing.
     virtual std::optional<QString> writeFile(const std::string& path) = 0;
     // Open: before the dialog, after a cancelled dialog, and the read itself
@@ -121,49 +160,70 @@ protected:
     virtual void beforeOpenDialog() {}
     virtual void openCancelled() {}
     virtual std::optional<QString> readFile(const std::string& path) = 0;
-    // Called when the window is left for the main menu or another tool (after
-    // the save prompt): hand the input over and clear it.
-    virtual void leaving(std::optional<ToolKind> to) = 0;
-    virtual bool isMaking() const { return false; }
-    virtual void requestCancel() {}
-    virtual bool puzzleShowing() const { return false; }
+    // A failed read leaves the window as it was before Open. Before the
+    // dialog the tool returns what puts its document, its view and its undo
+    // record back as they are now; the frame calls it after a failed read,
+    // once it has put back the shared settings (name, caption, `modified`,
+    // headings, fonts) and before it reports the failure. A tool that returns
+    // nothing keeps what its reader took in, untitled.
+    virtual std::function<void()> keepForFailedRead() { return {}; }
+    // The making runner's report: Finished, Failed or Cancelled.
+    virtual void makingEnded(StepStatus) {}
 
     void runSetUp();
     // The set-up steps every tool shares: the character panel and its tip
     // from charPanelShown, the toolbar from toolbarShown, Paste from the
-    // clipboard, then refreshToolbar.
+    // clipboard, no selection, the commands from the state, then
+    // refreshToolbar.
     void applySharedSetUp();
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    friend class AppContext;
-
 private:
     void buildMenus();
     void buildToolbarAndContent();
     void placeContent();
     void runCommand(Command command);
+    void runEditCommand(Command command);
     void onButton(int button);
     void editMenuOpening();
     void showSaveIcon();
     void finishSave(bool ok, const std::optional<QString>& error);
+    // What Open keeps to put back after a failed read.
+    struct BeforeOpen {
+        AppSettings settings;
+        std::function<void()> restoreTool;
+        bool charPanelShown = false;
+        bool selection = false;
+        bool clipboardHasText = false;
+    };
+    BeforeOpen keepBeforeOpen();
+    // The beep and the message of a failed read: the reader's message, then
+    // the file.
+    void reportReadFailure(const std::string& path, const QString& error);
+    // Open's steps from the read of the chosen path on.
+    void readChosen(const std::string& chosen, const BeforeOpen& before);
 
     AppContext& context_;
-    ToolWindowTraits traits_;
+    const ToolWindowTraits& traits_;
     std::array<QAction*, CmdCount> actions_{};
     std::array<QMenu*, 5> menus_{};
     std::array<QAction*, 6> toolsActions_{};
     PictureToolbar* toolbar_ = nullptr;
     QWidget* frame_ = nullptr;
     QWidget* content_ = nullptr;
+    QWidget* hidden_ = nullptr;
     CharPanel* charPanel_ = nullptr;
     QLabel* iconSave_ = nullptr;
     QLabel* iconClip_ = nullptr;
+    MakingRunner* runner_ = nullptr;
     QTimer setupTimer_;
     QTimer saveTimer_;
     QTimer clipTimer_;
+    bool selection_ = false;
+    bool clipboardHasText_ = false;
 };
 
 // The command a toolbar button runs, and the button of a command (-1 none).

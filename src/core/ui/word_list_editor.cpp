@@ -8,33 +8,12 @@
 #include "core/cp1252.h"
 #include "core/draw_list.h"
 #include "core/input_rules.h"
+#include "core/ui/edit_keys.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/tool_window.h"
 #include "core/ui/twips.h"
 
 namespace vantrel {
-
-namespace {
-
-bool isStandardEdit(const QKeyEvent& e)
-{
-    return e.matches(QKeySequence::Cut) || e.matches(QKeySequence::Copy) || e.matches(QKeySequence::Paste) ||
-           e.matches(QKeySequence::Undo) || e.matches(QKeySequence::Redo);
-}
-
-// The Windows-1252 code of a typed character, or -1 when it has none.
-int codeOf(QChar c)
-{
-    const auto code = unicodeToCp1252(c.unicode());
-    return code ? *code : -1;
-}
-
-QString charOf(unsigned char code)
-{
-    return QString(QChar(static_cast<char16_t>(cp1252ToUnicode(code))));
-}
-
-}  // namespace
 
 // ---- ListBox
 
@@ -53,7 +32,7 @@ bool ListBox::event(QEvent* e)
     // box's own editing.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(e);
-        if (isStandardEdit(*key)) {
+        if (isClipboardEditKey(*key)) {
             e->ignore();
             return true;
         }
@@ -72,7 +51,11 @@ void ListBox::keyPressEvent(QKeyEvent* e)
 void ListBox::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    editor_.boxFocused(*this);
+    // Closing a menu or coming back to the window gives the focus back
+    // without the user moving it.
+    const Qt::FocusReason reason = e->reason();
+    editor_.boxFocused(*this, reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+                                  reason != Qt::ActiveWindowFocusReason);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* e)
@@ -94,8 +77,8 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e)
 
 // ---- WordListEditor
 
-WordListEditor::WordListEditor(ToolWindow& window, WordListOwner& owner, QWidget* content)
-    : QObject(content), window_(window), owner_(owner)
+WordListEditor::WordListEditor(ToolWindow& window, WordListOwner& owner, QWidget* content, WordListShape shape)
+    : QObject(content), window_(window), owner_(owner), shape_(std::move(shape))
 {
     QFont font(QString::fromLatin1(kWindowFontFace));
     font.setPixelSize(11);
@@ -105,8 +88,9 @@ WordListEditor::WordListEditor(ToolWindow& window, WordListOwner& owner, QWidget
         box->setFont(font);
         box->setTextMargins(0, 0, 0, 0);
         box->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
-        const double x = i < kRows ? 1320 : 5400;
-        box->setGeometry(twipsRect(x, 240 + 240 * (i % kRows), 1815, 240));
+        const double x = i < kRows ? shape_.wordLeft : 5400;
+        box->setGeometry(twipsRect(x, shape_.rowTop + 240 * (i % kRows), i < kRows ? shape_.wordWidth : shape_.clueWidth, 240));
+        box->setMaxLength(limitOf(i));
         if (i < kRows)
             connect(box, &QLineEdit::textChanged, this, [this, i] { wordChanged(i); });
         else
@@ -114,14 +98,20 @@ WordListEditor::WordListEditor(ToolWindow& window, WordListOwner& owner, QWidget
         boxes_[i] = box;
     }
     wordsLabel_ = new QLabel(QStringLiteral("Words:"), content);
-    wordsLabel_->setGeometry(twipsRect(600, 240, 700, 240));
+    const QRectF& at = shape_.wordsLabelAt;
+    wordsLabel_->setGeometry(twipsRect(at.x(), at.y(), at.width(), at.height()));
     wordsLabel_->setToolTip(QStringLiteral("Enter the words you wish to appear in the puzzle."));
-    cluesLabel_ = new QLabel(QStringLiteral("Clues (optional):"), content);
+    cluesLabel_ = new QLabel(shape_.cluesLabel, content);
     cluesLabel_->setGeometry(twipsRect(3960, 240, 1400, 240));
     cluesLabel_->setToolTip(QStringLiteral(
         "Do not retype your list of words here. Use these only if you want to have separate clues."));
     for (QLabel* l : {wordsLabel_, cluesLabel_})
         l->setFont(font);
+    if (!shape_.clueColumn) {
+        cluesLabel_->hide();
+        for (int i = kRows; i < 2 * kRows; ++i)
+            boxes_[i]->hide();
+    }
 }
 
 std::string WordListEditor::wordText(int row) const
@@ -152,14 +142,14 @@ bool WordListEditor::anyClue() const
 
 void WordListEditor::setBoxesVisible(bool visible)
 {
-    for (ListBox* b : boxes_)
-        b->setVisible(visible);
+    for (int i = 0; i < 2 * kRows; ++i)
+        boxes_[i]->setVisible(visible && (isWordBox(i) || shape_.clueColumn));
 }
 
 void WordListEditor::setLabelsVisible(bool visible)
 {
     wordsLabel_->setVisible(visible);
-    cluesLabel_->setVisible(visible);
+    cluesLabel_->setVisible(visible && shape_.clueColumn);
 }
 
 bool WordListEditor::boxesVisible() const
@@ -171,9 +161,9 @@ namespace {
 
 // A text put in by the program (a file's clue may be longer than the typing
 // limit) is kept whole; the box then takes no more than it holds.
-void putText(ListBox* box, const QString& text)
+void putText(ListBox* box, const QString& text, int limit)
 {
-    box->setMaxLength(std::max<int>(static_cast<int>(kWordBoxLimit), static_cast<int>(text.size())));
+    box->setMaxLength(std::max<int>(limit, static_cast<int>(text.size())));
     box->setText(text);
 }
 
@@ -182,10 +172,21 @@ void putText(ListBox* box, const QString& text)
 void WordListEditor::fillProgrammatically(const std::array<std::string, kRows>& words,
                                           const std::array<std::string, kRows>& clues)
 {
+    // The boxes show the document's own list: no clue of the user's changed,
+    // so the stored clue choice stays.
+    const std::int16_t clueMode = window_.settings().clueMode;
+    fillFromDocument(words, clues);
+    window_.settings().clueMode = clueMode;
+    window_.updateCommands();
+}
+
+void WordListEditor::fillFromDocument(const std::array<std::string, kRows>& words,
+                                      const std::array<std::string, kRows>& clues)
+{
     programmaticFill_ = true;
     for (int i = 0; i < kRows; ++i) {
-        putText(boxes_[i], toQString(words[i]));
-        putText(boxes_[kRows + i], toQString(clues[i]));
+        putText(boxes_[i], toQString(words[i]), limitOf(i));
+        putText(boxes_[kRows + i], toQString(clues[i]), limitOf(kRows + i));
     }
     programmaticFill_ = false;
 }
@@ -193,8 +194,8 @@ void WordListEditor::fillProgrammatically(const std::array<std::string, kRows>& 
 void WordListEditor::setTexts(const std::array<std::string, kRows>& words, const std::array<std::string, kRows>& clues)
 {
     for (int i = 0; i < kRows; ++i) {
-        putText(boxes_[i], toQString(words[i]));
-        putText(boxes_[kRows + i], toQString(clues[i]));
+        putText(boxes_[i], toQString(words[i]), limitOf(i));
+        putText(boxes_[kRows + i], toQString(clues[i]), limitOf(kRows + i));
     }
 }
 
@@ -212,34 +213,29 @@ void WordListEditor::focusBox(int index)
     b->setCursorPosition(static_cast<int>(b->text().size()));
 }
 
-void WordListEditor::enableCutCopy(bool enabled)
+void WordListEditor::restorePlace(const Place& place)
 {
-    window_.enableButton(ToolWindow::ButtonCut, enabled);
-    window_.enableButton(ToolWindow::ButtonCopy, enabled);
+    focusBox(place.focusedBox);
+    focusedBox_ = place.focusedBox;
+    focusReturning_ = false;
+    newEditBurst_ = place.newEditBurst;
 }
 
 void WordListEditor::wordChanged(int row)
 {
     ListBox* b = boxes_[row];
-    b->setMaxLength(std::max<int>(static_cast<int>(kWordBoxLimit), static_cast<int>(b->text().size())));
-    const bool any = anyWord();
-    window_.enableButton(ToolWindow::ButtonMake, any);
-    window_.enableCommand(ToolWindow::CmdCopyList, any);
-    window_.enableButton(ToolWindow::ButtonSave, any);
-    if (programmaticFill_)
-        return;
-    window_.enableButton(ToolWindow::ButtonShowPuzzle, false);
-    window_.enableButton(ToolWindow::ButtonPrint, false);
-    window_.enableCommand(ToolWindow::CmdCopyPuzzle, false);
-    window_.enableCommand(ToolWindow::CmdPrintAnswers, false);
-    owner_.storeWord(row, wordText(row));
-    owner_.setPuzzleExists(false);
+    b->setMaxLength(std::max<int>(limitOf(row), static_cast<int>(b->text().size())));
+    // A word typed drops the puzzle (the document does that); one put in by
+    // the program from the document's own data does not.
+    if (!programmaticFill_)
+        owner_.storeWord(row, wordText(row));
+    window_.updateCommands();
 }
 
 void WordListEditor::clueChanged(int row)
 {
     ListBox* b = boxes_[kRows + row];
-    b->setMaxLength(std::max<int>(static_cast<int>(kClueBoxLimit), static_cast<int>(b->text().size())));
+    b->setMaxLength(std::max<int>(limitOf(kRows + row), static_cast<int>(b->text().size())));
     if (!programmaticFill_)
         owner_.storeClue(row, clueText(row));
     updateClueState();
@@ -247,18 +243,14 @@ void WordListEditor::clueChanged(int row)
 
 void WordListEditor::updateClueState()
 {
-    const bool any = anyClue();
-    window_.settings().clueMode = any ? 2 : 1;
-    window_.enableCommand(ToolWindow::CmdCopyList, any);
+    window_.settings().clueMode = anyClue() ? 2 : 1;
+    window_.updateCommands();
 }
 
 void WordListEditor::takeEditSnapshot()
 {
-    for (int i = 0; i < 2 * kRows; ++i)
-        snapshot_.texts[i] = boxes_[i]->text();
-    snapshot_.puzzleExists = owner_.puzzleExists();
-    snapshot_.undoBox = focusedBox_;
-    window_.enableButton(ToolWindow::ButtonUndo, true);
+    owner_.takeEditSnapshot(focusedBox_);
+    window_.updateCommands();
 }
 
 bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
@@ -267,6 +259,10 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
     const bool word = isWordBox(index);
     const int row = index % kRows;
 
+    if (e.key() == Qt::Key_Up || e.key() == Qt::Key_Down || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
+        // Every key press ends the mouse selection, also one that moves on.
+        window_.setSelectionState(false);
+    }
     if (e.key() == Qt::Key_Up || e.key() == Qt::Key_Down) {
         const int next = row + (e.key() == Qt::Key_Up ? -1 : 1);
         if (next >= 0 && next < kRows)
@@ -274,21 +270,16 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
         return true;
     }
     if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
-        if (word)
+        // Down to the next row's word box from a clue box, or from a word
+        // box when there is no clue column.
+        if (word && shape_.clueColumn)
             boxes_[kRows + row]->setFocus(Qt::OtherFocusReason);
         else if (row + 1 < kRows)
             boxes_[row + 1]->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (isStandardEdit(e)) {
-        // The window's commands handle these while enabled. Text copied in
-        // another program since the Edit menu last opened still pastes.
-        if (e.matches(QKeySequence::Paste) && window_.platform().clipboardHasText()) {
-            window_.enableButton(ToolWindow::ButtonPaste, true);
-            window_.trigger(ToolWindow::CmdPaste);
-        }
+    if (takeClipboardKey(window_, e))
         return true;
-    }
 
     if (e.key() == Qt::Key_Delete) {
         if (newEditBurst_) {
@@ -298,21 +289,16 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
         return false;
     }
 
-    int code = -1;
-    if (e.key() == Qt::Key_Backspace)
-        code = 8;
-    else if (!e.text().isEmpty() && !(e.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        code = codeOf(e.text().front());
-
+    const int code = typedCode(e);
     if (code < 0 || (code < 32 && code != 8)) {
         // Keys that move the cursor or select pass through.
-        if (e.text().isEmpty() || e.matches(QKeySequence::SelectAll))
+        if (movesOrSelects(e))
             return false;
         return true;  // a character Windows-1252 cannot hold, or a control code
     }
 
     const auto c = static_cast<unsigned char>(code);
-    const bool accepted = code == 8 || (word ? wordBoxAccepts(c, window_.settings().extraCharsAllowed) : clueBoxAccepts(c));
+    const bool accepted = code == 8 || (word ? shape_.wordAccepts(c, window_.settings().extraCharsAllowed) : clueBoxAccepts(c));
     if (accepted) {
         if (newEditBurst_)
             takeEditSnapshot();
@@ -323,42 +309,43 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
             else
                 box.backspace();
         } else {
-            box.insert(charOf(c));
+            box.insert(cp1252Char(c));
         }
     } else if (window_.commandEnabled(ToolWindow::CmdUndo)) {
         newEditBurst_ = false;
     }
-    enableCutCopy(false);
+    window_.setSelectionState(false);
     return true;
 }
 
 void WordListEditor::keyPassed(ListBox& box)
 {
     // A selection made with the keyboard can be cut and copied too.
-    enableCutCopy(box.hasSelectedText());
+    window_.setSelectionState(box.hasSelectedText());
 }
 
-void WordListEditor::boxFocused(ListBox& box)
+void WordListEditor::boxFocused(ListBox& box, bool userMoved)
 {
     const int index = box.index();
-    if (!(index == focusedBox_ && focusReturning_))
+    const bool sameBox = index == focusedBox_;
+    if (!(sameBox && (focusReturning_ || !userMoved)))
         newEditBurst_ = true;
     focusedBox_ = index;
     focusReturning_ = false;
     if (isWordBox(index))
-        window_.enableCommand(ToolWindow::CmdCopyList, anyWord());
+        window_.updateCommands();
     else if (boxesVisible())
         updateClueState();
 }
 
 void WordListEditor::mousePressed(ListBox&)
 {
-    enableCutCopy(false);
+    window_.setSelectionState(false);
 }
 
 void WordListEditor::mouseReleased(ListBox& box)
 {
-    enableCutCopy(box.hasSelectedText());
+    window_.setSelectionState(box.hasSelectedText());
 }
 
 void WordListEditor::copyText()
@@ -366,20 +353,27 @@ void WordListEditor::copyText()
     ListBox* b = boxes_[focusedBox_];
     const QString selected = b->selectedText();
     b->setFocus(Qt::OtherFocusReason);
+    // An empty selection never wipes what the clipboard holds.
+    if (selected.isEmpty()) {
+        window_.setSelectionState(false);
+        return;
+    }
     window_.platform().setClipboardText(selected);
-    window_.enableButton(ToolWindow::ButtonPaste, true);
+    window_.setClipboardState(true);
 }
 
 void WordListEditor::cutText()
 {
-    takeEditSnapshot();
     ListBox* b = boxes_[focusedBox_];
     const QString selected = b->selectedText();
     b->setFocus(Qt::OtherFocusReason);
+    window_.setSelectionState(false);
+    if (selected.isEmpty())
+        return;
+    takeEditSnapshot();
     window_.platform().setClipboardText(selected);
     b->del();
-    enableCutCopy(false);
-    window_.enableButton(ToolWindow::ButtonPaste, true);
+    window_.setClipboardState(true);
 }
 
 void WordListEditor::pasteText(const QString& clipboard)
@@ -389,7 +383,7 @@ void WordListEditor::pasteText(const QString& clipboard)
         newEditBurst_ = false;
     }
     focusReturning_ = true;
-    snapshot_.undoBox = focusedBox_;
+    owner_.setUndoBox(focusedBox_);
 
     // Characters Windows-1252 cannot hold never reach a box.
     const std::string text = fromQString(clipboard);
@@ -408,24 +402,25 @@ void WordListEditor::pasteText(const QString& clipboard)
             }
             line += ch;
         }
-        std::string kept = pasteFilter(line, isWordBox(index));
+        std::string kept = isWordBox(index) && shape_.wordPasteLine ? shape_.wordPasteLine(line)
+                                                                     : pasteFilter(line, isWordBox(index));
         // Control characters (a tab, for example) cannot be typed either.
         std::erase_if(kept, [](char c) { return static_cast<unsigned char>(c) < 32; });
-        if (kept.size() > kWordBoxLimit)
-            kept.resize(kWordBoxLimit);
+        if (kept.size() > static_cast<std::size_t>(limitOf(index)))
+            kept.resize(static_cast<std::size_t>(limitOf(index)));
         focusedBox_ = index;
         boxes_[index]->insert(toQString(kept));  // the box's limit cuts what does not fit
         lastFilled = index;
         if (!(endedByBreak && pos < text.size() && index < columnEnd))
             break;
+        // Each further line takes the place of the next box's text.
         ++index;
-        boxes_[index]->setCursorPosition(0);
-        boxes_[index]->deselect();
+        boxes_[index]->selectAll();
     }
     focusReturning_ = true;
     focusedBox_ = lastFilled;
     boxes_[lastFilled]->setFocus(Qt::OtherFocusReason);
-    enableCutCopy(false);
+    window_.setSelectionState(false);
 }
 
 void WordListEditor::insertChar(unsigned char code)
@@ -434,47 +429,44 @@ void WordListEditor::insertChar(unsigned char code)
         return;
     if (newEditBurst_) {
         takeEditSnapshot();
-        snapshot_.undoBox = focusedBox_;
         newEditBurst_ = false;
     }
     focusReturning_ = true;
     ListBox* b = boxes_[focusedBox_];
-    if (isWordBox(focusedBox_) && (code == 191 || code == 161)) {
+    if (isWordBox(focusedBox_) && !shape_.wordAccepts(code, window_.settings().extraCharsAllowed)) {
         window_.platform().beep();
     } else {
-        b->insert(charOf(code));
+        b->insert(cp1252Char(code));
     }
     b->setFocus(Qt::OtherFocusReason);
 }
 
 void WordListEditor::undoEdit()
 {
-    window_.enableButton(ToolWindow::ButtonUndo, false);
-    AppSettings& s = window_.settings();
-    s.puzzleFont = s.puzzleFontUndo;
-    for (int i = 0; i < 2 * kRows; ++i)
-        putText(boxes_[i], snapshot_.texts[i]);
-    focusReturning_ = false;
-    focusBox(snapshot_.undoBox);
-    focusedBox_ = snapshot_.undoBox;
-    newEditBurst_ = true;
-    owner_.setPuzzleExists(snapshot_.puzzleExists);
-    if (snapshot_.puzzleExists) {
-        std::array<std::string, kRows> words;
-        std::array<std::string, kRows> clues;
-        for (int i = 0; i < kRows; ++i) {
-            words[i] = wordText(i);
-            clues[i] = clueText(i);
-        }
-        if (owner_.listMatchesSaved(words, clues)) {
-            window_.enableButton(ToolWindow::ButtonShowPuzzle, true);
-            window_.enableButton(ToolWindow::ButtonPrint, true);
-            window_.enableCommand(ToolWindow::CmdCopyPuzzle, true);
-            window_.enableCommand(ToolWindow::CmdPrintAnswers, true);
-        } else {
-            owner_.setPuzzleExists(false);
-        }
+    const int box = owner_.undoEdit();
+    std::array<std::string, kRows> words;
+    std::array<std::string, kRows> clues;
+    for (int i = 0; i < kRows; ++i) {
+        words[i] = owner_.storedWord(i);
+        clues[i] = owner_.storedClue(i);
     }
+    // The restored texts are the user's own: the clue rule follows them.
+    std::array<std::string, kRows> cluesShown;
+    for (int i = 0; i < kRows; ++i)
+        cluesShown[i] = clueText(i);
+    fillFromDocument(words, clues);
+    if (cluesShown != clues)
+        updateClueState();
+    focusReturning_ = false;
+    focusBox(box);
+    focusedBox_ = box;
+    newEditBurst_ = true;
+    window_.updateCommands();
+}
+
+bool WordListEditor::hasSelection() const
+{
+    return boxes_[focusedBox_]->hasSelectedText();
 }
 
 }  // namespace vantrel

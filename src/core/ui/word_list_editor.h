@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QRectF>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
+
+#include "core/input_rules.h"
+#include "core/ui/input_editor.h"
 
 class QLabel;
 
@@ -12,17 +17,45 @@ namespace vantrel {
 class ToolWindow;
 class WordListEditor;
 
-// What the editor needs from the tool whose word list it edits.
+// What differs between the word tools' editors: the typing limits of the two
+// columns, the caption over the clues and the width of a clue box (twips).
+struct WordListShape {
+    std::size_t wordLimit = kWordBoxLimit;
+    std::size_t clueLimit = kClueBoxLimit;
+    QString cluesLabel = QStringLiteral("Clues (optional):");
+    double clueWidth = 1815;
+    // The word column's place and heading (twips), and its typing rules: the
+    // characters a word box takes and what Paste keeps of a clipboard line
+    // (empty: letters only).
+    double wordLeft = 1320;
+    double wordWidth = 1815;
+    double rowTop = 240;
+    QRectF wordsLabelAt{600, 240, 700, 240};
+    std::function<bool(unsigned char, bool extraCharsAllowed)> wordAccepts = wordBoxAccepts;
+    std::function<std::string(std::string_view line)> wordPasteLine;
+    // Without a clue column the clue boxes never show, and Enter in a word
+    // box moves down the column.
+    bool clueColumn = true;
+};
+
+// What the editor needs from the tool whose word list it edits: the
+// document's word list and its one-level undo. An EditSnapshot (the words,
+// the clues, whether a puzzle existed, and the box to return to) is the
+// document's; the editor says when to take it and puts the restored list back
+// into the boxes after an Undo.
 class WordListOwner {
 public:
     virtual ~WordListOwner() = default;
     virtual void storeWord(int row, const std::string& text) = 0;
     virtual void storeClue(int row, const std::string& text) = 0;
-    virtual bool puzzleExists() const = 0;
-    virtual void setPuzzleExists(bool exists) = 0;
-    // True when the words and clues equal those last saved or opened.
-    virtual bool listMatchesSaved(const std::array<std::string, 25>& words,
-                                  const std::array<std::string, 25>& clues) const = 0;
+    virtual const std::string& storedWord(int row) const = 0;
+    virtual const std::string& storedClue(int row) const = 0;
+    virtual void takeEditSnapshot(int undoBox) = 0;
+    virtual void setUndoBox(int undoBox) = 0;
+    // Puts the snapshot back into the document (the puzzle comes back only
+    // when the restored list equals the one last saved or opened); returns
+    // the box to give the focus to.
+    virtual int undoEdit() = 0;
 };
 
 // A word or clue box: a line box whose keys, focus and mouse go through the
@@ -50,18 +83,19 @@ private:
 //
 // Boxes hold only what Windows-1252 can hold. A word box takes letters
 // (and, while extraCharsAllowed is set, spaces, digits and most punctuation),
-// a clue box everything but the double quote; each takes at most 20 typed
-// characters. One level of Undo: an EditSnapshot (the 50 texts, whether a
+// a clue box everything but the double quote; each takes at most its
+// column's limit of typed characters (20 unless the tool's WordListShape
+// says more). One level of Undo: an EditSnapshot (the 50 texts, whether a
 // puzzle existed, and the box to return to) is taken at the first change of
 // an edit burst; a burst starts when a box gets the focus from elsewhere, and
 // at set-up, New, Open, Undo and View > Words. Paste and the character panel
 // give the focus back to the box they changed without starting a new burst.
-class WordListEditor : public QObject {
+class WordListEditor : public QObject, public InputEditor {
     Q_OBJECT
 public:
     static constexpr int kRows = 25;
 
-    WordListEditor(ToolWindow& window, WordListOwner& owner, QWidget* content);
+    WordListEditor(ToolWindow& window, WordListOwner& owner, QWidget* content, WordListShape shape = {});
 
     ListBox* wordBox(int row) const { return boxes_[row]; }
     ListBox* clueBox(int row) const { return boxes_[kRows + row]; }
@@ -78,7 +112,8 @@ public:
     void setLabelsVisible(bool visible);
     bool boxesVisible() const;
 
-    // Fills the boxes from the tool's own data without dropping its puzzle.
+    // Fills the boxes from the tool's own data without dropping its puzzle
+    // and without changing the stored clue choice (clueMode).
     void fillProgrammatically(const std::array<std::string, kRows>& words, const std::array<std::string, kRows>& clues);
     // Sets the texts as if typed (a hand-over or Undo): every change is handled.
     void setTexts(const std::array<std::string, kRows>& words, const std::array<std::string, kRows>& clues);
@@ -87,17 +122,30 @@ public:
     // Puts the cursor at the end of a box and gives it the focus.
     void focusBox(int index);
 
+    // Where the editing stands (the focused box and whether the next change
+    // starts a new edit burst), kept by a failed Open and put back.
+    struct Place {
+        int focusedBox = 0;
+        bool newEditBurst = true;
+    };
+    Place place() const { return {focusedBox_, newEditBurst_}; }
+    void restorePlace(const Place& place);
+
     int focusedBox() const { return focusedBox_; }
     bool focusInClueColumn() const { return focusedBox_ >= kRows; }
     void startEditBurst() { newEditBurst_ = true; }
     bool editBurstPending() const { return newEditBurst_; }
 
-    // The commands of the Edit menu and the character panel.
-    void cutText();
-    void copyText();
-    void pasteText(const QString& clipboard);
-    void insertChar(unsigned char code);
-    void undoEdit();
+    // InputEditor: the commands of the Edit menu and the character panel.
+    void cutText() override;
+    void copyText() override;
+    void pasteText(const QString& clipboard) override;
+    void insertChar(unsigned char code) override;
+    void undoEdit() override;
+    bool hasSelection() const override;
+    bool inputShown() const override { return boxesVisible(); }
+    bool hasInput() const override { return anyWord(); }
+
     void takeEditSnapshot();
 
     // The box events, called by the boxes. keyPress returns true when it
@@ -105,25 +153,25 @@ public:
     // Delete) and keyPassed follows.
     bool keyPress(ListBox& box, QKeyEvent& event);
     void keyPassed(ListBox& box);
-    void boxFocused(ListBox& box);
+    // `userMoved` is false when a closing menu or the window coming back to
+    // the front returned the focus: that is no new edit burst.
+    void boxFocused(ListBox& box, bool userMoved);
     void mousePressed(ListBox& box);
     void mouseReleased(ListBox& box);
 
 private:
-    struct EditSnapshot {
-        std::array<QString, 2 * kRows> texts;
-        bool puzzleExists = false;
-        int undoBox = 0;
-    };
-
+    // The boxes take the texts without storing them back and without the
+    // clue rule.
+    void fillFromDocument(const std::array<std::string, kRows>& words, const std::array<std::string, kRows>& clues);
     void wordChanged(int row);
     void clueChanged(int row);
     void updateClueState();
-    void enableCutCopy(bool enabled);
     bool isWordBox(int index) const { return index < kRows; }
+    int limitOf(int index) const { return static_cast<int>(isWordBox(index) ? shape_.wordLimit : shape_.clueLimit); }
 
     ToolWindow& window_;
     WordListOwner& owner_;
+    WordListShape shape_;
     std::array<ListBox*, 2 * kRows> boxes_{};
     QLabel* wordsLabel_ = nullptr;
     QLabel* cluesLabel_ = nullptr;
@@ -131,7 +179,6 @@ private:
     bool newEditBurst_ = true;
     bool focusReturning_ = false;
     bool programmaticFill_ = false;
-    EditSnapshot snapshot_;
 };
 
 }  // namespace vantrel

@@ -1,150 +1,35 @@
 #include "wordsearch/ui/wordsearch_window.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 
 #include "core/ui/char_panel.h"
-#include "core/ui/picture_toolbar.h"
 #include "core/ui/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "wordsearch/ui/wordsq_options.h"
-#include "wordsearch/wordsearch_file.h"
 #include "wordsearch/wordsearch_output.h"
 
 namespace vantrel {
 
 namespace {
 
-ToolWindowTraits wordsearchTraits()
-{
-    ToolWindowTraits t;
-    t.kind = ToolKind::Wordsearch;
-    t.title = QStringLiteral("Wordsearch Maker");
-    t.background = QColor(0xC0, 0xFF, 0xFF);
-    t.charPanelAt = QPoint(3345, 1680);
-    t.helpPage = HelpPage::Wordsearch;
-    t.ownExtension = ".vnw";
-    t.acceptedExtensions = {".vnw", ".vns", ".vnx"};
-    t.openFilter = QStringLiteral("Wordsearch Files (*.vnw)|*.vnw|All Compatible Files (*.vn*)|*.vn*|All Files (*.*)|*.*");
-    t.saveFilter = QStringLiteral("WordSearch Puzzle (*.vnw)|*.vnw");
-    return t;
-}
-
 // Twips of the puzzle picture's top-left corner in the content area.
 constexpr double kBoxLeft = 2040;
 constexpr double kBoxTop = 240;
-constexpr double kCancelBoxWidth = 2775;
-constexpr double kCancelBoxHeight = 1320;
-// The longest stretch of steps in one event-loop turn.
-constexpr qint64 kTurnBudgetNs = 8'000'000;
-
-QColor colourOf(Rgb rgb)
-{
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
 
 }  // namespace
 
-// ---- PuzzleBox
-
-PuzzleBox::PuzzleBox(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("Box"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-}
-
-void PuzzleBox::setDrawList(DrawList list)
-{
-    // The colour the old drawing ended in is where the new one starts.
-    for (const DrawItem& item : list_.items) {
-        if (const auto* text = std::get_if<DrawText>(&item); text && text->color)
-            carried_ = *text->color;
-        else if (const auto* line = std::get_if<DrawLine>(&item); line && line->color)
-            carried_ = *line->color;
-    }
-    list_ = std::move(list);
-    update();
-}
-
-void PuzzleBox::clear()
-{
-    setDrawList({});
-}
-
-void PuzzleBox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    Rgb colour = carried_;
-    for (const DrawItem& item : list_.items) {
-        if (const auto* text = std::get_if<DrawText>(&item)) {
-            if (text->color)
-                colour = *text->color;
-            p.setFont(toQFont(text->font));
-            p.setPen(colourOf(colour));
-            const QFontMetricsF fm(p.font());
-            p.drawText(QPointF(twipsToPixels(text->x), twipsToPixels(text->y) + fm.ascent()), toQString(text->text));
-        } else if (const auto* line = std::get_if<DrawLine>(&item)) {
-            if (line->color)
-                colour = *line->color;
-            p.setPen(QPen(colourOf(colour), line->width));
-            p.drawLine(twipsPoint(line->x1, line->y1), twipsPoint(line->x2, line->y2));
-        }
-    }
-}
-
-// ---- WordsearchWindow
-
-WordsearchWindow::WordsearchWindow(AppContext& context) : ToolWindow(context, wordsearchTraits()), doc_(context.settings())
+WordsearchWindow::WordsearchWindow(AppContext& context)
+    : ToolWindow(context, ToolKind::Wordsearch), doc_(context.settings())
 {
     setObjectName(QStringLiteral("WordSearch"));
-    hidden_ = new QWidget(content());
-    hidden_->setObjectName(QStringLiteral("Hidden"));
-    hidden_->setFocusPolicy(Qt::StrongFocus);
-    hidden_->setGeometry(0, 0, 1, 1);
-
     editor_ = new WordListEditor(*this, *this, content());
 
-    box_ = new PuzzleBox(content());
-    box_->move(twipsPoint(kBoxLeft, kBoxTop));
-    box_->hide();
+    puzzleBox_ = new PuzzleBox(content());
+    puzzleBox_->move(twipsPoint(kBoxLeft, kBoxTop));
+    puzzleBox_->hide();
 
-    cancelBox_ = new QFrame(content());
-    cancelBox_->setObjectName(QStringLiteral("CancelBox"));
-    cancelBox_->setFrameShape(QFrame::Panel);
-    cancelBox_->setFrameShadow(QFrame::Raised);
-    cancelBox_->setAutoFillBackground(true);
-    cancelBox_->setFixedSize(twipsSize(kCancelBoxWidth, kCancelBoxHeight));
-    label3_ = new QLabel(QStringLiteral("Making up Puzzle"), cancelBox_);
-    label3_->setAlignment(Qt::AlignCenter);
-    label3_->setGeometry(twipsRect(0, 120, kCancelBoxWidth, 300));
-    label4_ = new QLabel(QStringLiteral("Words fitted: 0"), cancelBox_);
-    label4_->setAlignment(Qt::AlignCenter);
-    label4_->setGeometry(twipsRect(0, 450, kCancelBoxWidth, 300));
-    command1_ = new QPushButton(QStringLiteral("Cancel"), cancelBox_);
-    command1_->setGeometry(twipsRect((kCancelBoxWidth - 1095) / 2, 810, 1095, 375));
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        if (run_)
-            run_->requestCancel();
-    });
-    cancelBox_->hide();
-
-    timer1_.setSingleShot(true);
-    timer1_.setInterval(20);
-    connect(&timer1_, &QTimer::timeout, this, [this] { makeTimer_.start(); });
-    makeTimer_.setSingleShot(true);
-    makeTimer_.setInterval(1);
-    connect(&makeTimer_, &QTimer::timeout, this, &WordsearchWindow::makingTurn);
-    timer2_.setSingleShot(true);
-    timer2_.setInterval(20);
-    connect(&timer2_, &QTimer::timeout, this, &WordsearchWindow::finishMaking);
-
-    options_ = new WordsqOptions(*this);
+    options_ = new WordsqOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::Wordsearch, this);
 }
 
@@ -169,6 +54,7 @@ std::array<std::string, 25> WordsearchWindow::clues() const
 void WordsearchWindow::storeWord(int row, const std::string& text)
 {
     doc_.setWord(row, text);
+    openedUnedited_ = false;
 }
 
 void WordsearchWindow::storeClue(int row, const std::string& text)
@@ -176,34 +62,25 @@ void WordsearchWindow::storeClue(int row, const std::string& text)
     doc_.setClue(row, text);
 }
 
-bool WordsearchWindow::listMatchesSaved(const std::array<std::string, 25>& words,
-                                        const std::array<std::string, 25>& clues) const
+CommandState WordsearchWindow::commandState() const
 {
-    return words == doc_.savedState().words && clues == doc_.savedState().clues;
+    CommandState state;
+    state.hasInput = doc_.hasWords();
+    state.canSave = state.hasInput || openedUnedited_;
+    state.puzzleExists = doc_.puzzleExists();
+    state.puzzleShown = puzzleShowing_;
+    state.undoAvailable = doc_.undoAvailable();
+    state.listToCopy = editor_->focusInClueColumn() ? doc_.hasClues() : doc_.hasWords();
+    return state;
 }
 
 void WordsearchWindow::setUpWindow()
 {
     // The words in the boxes are what was handed over; everything else starts afresh.
     doc_.setUp();
-    const bool any = editor_->anyWord();
-    enableButton(ButtonMake, any);
-    enableCommand(CmdCopyList, any);
-    enableButton(ButtonSave, any);
-    enableButton(ButtonPrint, false);
-    enableCommand(CmdPrintAnswers, false);
-    enableButton(ButtonShowInput, false);
-    enableButton(ButtonShowPuzzle, false);
-    enableButton(ButtonCopy, false);
-    enableCommand(CmdCopyPuzzle, false);
-    enableButton(ButtonCut, false);
-    enableButton(ButtonUndo, false);
-    enableButton(ButtonCharPanel, true);
-
-    box_->hide();
-    box_->clear();
-    cancelBox_->hide();
-    puzzleShowing_ = false;
+    doc_.dropUndo();
+    openedUnedited_ = false;
+    hidePuzzle();
     editor_->setLabelsVisible(true);
     editor_->setBoxesVisible(true);
     editor_->focusBox(0);
@@ -217,78 +94,21 @@ void WordsearchWindow::compareWithSaved()
     doc_.compareWithSaved();
 }
 
-void WordsearchWindow::runToolCommand(Command command)
-{
-    switch (command) {
-    case CmdNew:
-        newDocument();
-        break;
-    case CmdPrint:
-        printWorksheet();
-        break;
-    case CmdPrintAnswers:
-        printAnswers();
-        break;
-    case CmdUndo:
-        editor_->undoEdit();
-        break;
-    case CmdMake:
-        startMaking();
-        break;
-    case CmdCut:
-        if (editor_->boxesVisible())
-            editor_->cutText();
-        break;
-    case CmdCopy:
-        if (editor_->boxesVisible())
-            editor_->copyText();
-        break;
-    case CmdPaste:
-        if (editor_->boxesVisible())
-            editor_->pasteText(platform().clipboardText());
-        break;
-    case CmdCopyList:
-        copyList();
-        break;
-    case CmdCopyPuzzle:
-        copyPuzzle();
-        break;
-    case CmdShowInput:
-        showWords();
-        break;
-    case CmdShowPuzzle:
-        showPuzzle();
-        break;
-    case CmdOptions:
-        showOptions();
-        break;
-    default:
-        break;
-    }
-}
-
-void WordsearchWindow::insertCharacter(unsigned char code)
-{
-    if (making())
-        return;
-    editor_->insertChar(code);
-}
-
 // ---- Making
 
 void WordsearchWindow::sizeBox()
 {
     const int n = doc_.settings().size;
-    box_->setFixedSize(twipsSize(puzzleBoxWidth(n), puzzleBoxHeight(n)));
+    puzzleBox_->setFixedSize(twipsSize(puzzleBoxWidth(n), puzzleBoxHeight(n)));
 }
 
 void WordsearchWindow::startMaking()
 {
-    if (run_ || !editor_->anyWord())
+    if (making() || !doc_.hasWords())
         return;
-    box_->clear();
-    box_->hide();
-    hidden_->setFocus();
+    puzzleBox_->clear();
+    puzzleBox_->hide();
+    hiddenFocus()->setFocus();
     editor_->setLabelsVisible(false);
     showCharPanelForView(false);
     run_ = doc_.startMaking(*random_);
@@ -296,106 +116,51 @@ void WordsearchWindow::startMaking()
         return;
     editor_->setBoxesVisible(false);
     sizeBox();
-    box_->show();
+    puzzleBox_->show();
     const double boxW = puzzleBoxWidth(doc_.settings().size);
     const double boxH = puzzleBoxHeight(doc_.settings().size);
-    cancelBox_->move(twipsPoint((boxW - kCancelBoxWidth) / 2 + 1800, boxH / 2 - 660));
-    label4_->setText(QStringLiteral("Words fitted: 0"));
-    cancelBox_->show();
-    cancelBox_->raise();
-    longestTurnMs_ = 0;
-    platform().setBusy(true);
-    timer1_.start();
+    MakingPlan plan;
+    plan.progress = QStringLiteral("Words fitted: 0");
+    plan.cancelBoxAt = QPointF((boxW - MakingRunner::kBoxWidth) / 2 + 1800, boxH / 2 - 660);
+    runner().start(stepsOf(*run_), plan);
 }
 
-void WordsearchWindow::makingTurn()
+void WordsearchWindow::makingEnded(StepStatus status)
 {
     if (!run_)
         return;
-    QElapsedTimer clock;
-    clock.start();
-    WordsearchGenerator::Status status = WordsearchGenerator::Status::Running;
-    do {
-        status = run_->step();
-    } while (status == WordsearchGenerator::Status::Running && clock.nsecsElapsed() < kTurnBudgetNs);
-    longestTurnMs_ = std::max(longestTurnMs_, clock.nsecsElapsed() / 1e6);
-    label4_->setText(QString::fromStdString(run_->progressText()));
-    switch (status) {
-    case WordsearchGenerator::Status::Running:
-        makeTimer_.start();
-        break;
-    case WordsearchGenerator::Status::Finished:
-        timer2_.start();
-        break;
-    case WordsearchGenerator::Status::Cancelled:
-        makingCancelled();
-        break;
-    }
-}
-
-void WordsearchWindow::requestCancel()
-{
-    if (!run_)
-        return;
-    if (run_->status() == WordsearchGenerator::Status::Finished) {
-        // Only the drawing was left: finish at once.
-        timer2_.stop();
-        finishMaking();
+    if (status != StepStatus::Finished) {
+        run_.reset();
+        if (doc_.puzzleExists())
+            showPuzzle();
+        else
+            showWords();
         return;
     }
-    timer1_.stop();
-    makeTimer_.stop();
-    run_->requestCancel();
-    run_->step();
-    makingCancelled();
-}
-
-void WordsearchWindow::makingCancelled()
-{
-    run_.reset();
-    cancelBox_->hide();
-    platform().setBusy(false);
-    if (doc_.puzzle().puzzleExists)
-        showPuzzle();
-    else
-        showWords();
-}
-
-void WordsearchWindow::finishMaking()
-{
-    if (!run_)
-        return;
     const std::string message = run_->finishMessage();
     run_.reset();
     doc_.skipSnapshot = false;
     settings().modified = true;
+    doc_.setPuzzleExists(true);
     showPuzzle();
-    platform().setBusy(false);
     if (!message.empty())
         platform().message(this, toQString(message), MessageButtons::Ok, MessageIcon::None);
-    enableButton(ButtonPrint, true);
-    enableCommand(CmdCopyPuzzle, true);
-    enableCommand(CmdPrintAnswers, true);
-    enableButton(ButtonSave, true);
-    enableButton(ButtonShowInput, true);
-    doc_.puzzle().puzzleExists = true;
 }
 
 // ---- Views
 
+void WordsearchWindow::hidePuzzle()
+{
+    puzzleBox_->clear();
+    puzzleBox_->hide();
+    puzzleShowing_ = false;
+}
+
 void WordsearchWindow::drawPuzzle()
 {
-    box_->setDrawList(vantrel::drawPuzzle(doc_, measure_));
-    cancelBox_->hide();
-    enableButton(ButtonShowPuzzle, false);
-    enableCommand(CmdCopyList, false);
-    enableButton(ButtonPaste, false);
-    enableButton(ButtonCopy, false);
-    enableButton(ButtonCut, false);
-    enableButton(ButtonCharPanel, false);
-    enableButton(ButtonUndo, false);
-    enableButton(ButtonShowInput, true);
+    puzzleBox_->setDrawList(vantrel::drawPuzzle(doc_, measure_));
     puzzleShowing_ = true;
+    updateCommands();
 }
 
 void WordsearchWindow::showPuzzle()
@@ -403,13 +168,13 @@ void WordsearchWindow::showPuzzle()
     platform().setBusy(true);
     editor_->setLabelsVisible(false);
     showCharPanelForView(false);
-    enableButton(ButtonUndo, false);
+    doc_.dropUndo();
     editor_->setBoxesVisible(false);
-    box_->clear();
+    puzzleBox_->clear();
     sizeBox();
-    box_->show();
+    puzzleBox_->show();
     drawPuzzle();
-    hidden_->setFocus();
+    hiddenFocus()->setFocus();
     platform().setBusy(false);
 }
 
@@ -417,20 +182,15 @@ void WordsearchWindow::showWords()
 {
     platform().setBusy(true);
     doc_.takeSnapshot();
-    box_->clear();
-    box_->hide();
-    puzzleShowing_ = false;
-    enableButton(ButtonUndo, false);
-    enableButton(ButtonCharPanel, true);
-    enableButton(ButtonShowInput, false);
+    hidePuzzle();
+    doc_.dropUndo();
     editor_->setLabelsVisible(true);
     editor_->fillProgrammatically(words(), clues());
     editor_->setBoxesVisible(true);
     editor_->focusBox(0);
     if (settings().charPanelShown)
         showCharPanelForView(true);
-    enableButton(ButtonShowPuzzle, doc_.puzzle().puzzleExists);
-    enableCommand(CmdCopyList, true);
+    updateCommands();
     platform().setBusy(false);
     editor_->startEditBurst();
 }
@@ -442,26 +202,21 @@ void WordsearchWindow::newDocument()
     if (!askSaveChanges())
         return;
     platform().setBusy(true);
-    for (int b : {ButtonPrint, ButtonCopy, ButtonCut, ButtonSave, ButtonShowPuzzle, ButtonMake, ButtonShowInput,
-                  ButtonUndo})
-        enableButton(b, false);
-    enableCommand(CmdPrintAnswers, false);
-    enableCommand(CmdCopyList, false);
-    enableCommand(CmdCopyPuzzle, false);
-    box_->clear();
-    box_->hide();
-    puzzleShowing_ = false;
-    enableButton(ButtonCharPanel, true);
+    hidePuzzle();
     editor_->setLabelsVisible(true);
     doc_.newDocument();
+    doc_.dropUndo();
+    openedUnedited_ = false;
     setCaptionFromName();
     editor_->fillProgrammatically({}, {});
     editor_->setBoxesVisible(true);
     editor_->focusBox(0);
     doc_.recordSaved();
     settings().modified = false;
-    doc_.puzzle().puzzleExists = false;
+    doc_.setPuzzleExists(false);
     editor_->startEditBurst();
+    setSelectionState(false);
+    updateCommands();
     if (settings().charPanelShown && charPanel()->isHidden())
         showCharPanelForView(true);
     platform().setBusy(false);
@@ -469,7 +224,7 @@ void WordsearchWindow::newDocument()
 
 std::optional<QString> WordsearchWindow::writeFile(const std::string& path)
 {
-    const WordsearchWriteResult result = saveWordsearchFile(doc_, path);
+    const FileResult result = doc_.saveTo(path);
     if (result.ok())
         return std::nullopt;
     return QString::fromStdString(result.message);
@@ -477,71 +232,98 @@ std::optional<QString> WordsearchWindow::writeFile(const std::string& path)
 
 void WordsearchWindow::beforeOpenDialog()
 {
-    box_->hide();
+    puzzleBox_->hide();
+    // While the dialog is up neither view is on show; the panel's command is
+    // open as in the word list.
     enableButton(ButtonCharPanel, true);
     editor_->setLabelsVisible(false);
 }
 
 void WordsearchWindow::openCancelled()
 {
-    if (commandEnabled(CmdShowInput)) {
+    if (puzzleShowing_) {
         showPuzzle();
-        return;
+    } else {
+        editor_->focusBox(0);
+        editor_->setLabelsVisible(true);
     }
-    editor_->focusBox(0);
-    editor_->setLabelsVisible(true);
     editor_->takeEditSnapshot();
 }
 
 std::optional<QString> WordsearchWindow::readFile(const std::string& path)
 {
     editor_->setBoxesVisible(false);
-    const WordsearchReadResult result = openWordsearchFile(doc_, path);
+    const FileResult result = doc_.open(path);
     editor_->fillProgrammatically(words(), clues());
-    const bool any = doc_.hasAnyWord();
-    enableButton(ButtonMake, any);
-    enableCommand(CmdCopyList, any);
-    enableButton(ButtonSave, true);
-    if (!doc_.puzzle().puzzleExists) {
-        enableCommand(CmdPrintAnswers, false);
-        enableButton(ButtonPrint, false);
-        enableCommand(CmdCopyPuzzle, false);
+    openedUnedited_ = true;
+    if (!doc_.puzzleExists()) {
         showWords();
         editor_->focusBox(0);
     } else {
-        enableButton(ButtonPrint, true);
-        enableCommand(CmdCopyPuzzle, true);
-        enableCommand(CmdPrintAnswers, true);
         showPuzzle();
     }
-    enableButton(ButtonUndo, false);
+    doc_.dropUndo();
     editor_->startEditBurst();
+    // The saved state is what the boxes now show.
+    doc_.recordSaved();
+    updateCommands();
     if (result.ok())
         return std::nullopt;
     return QString::fromStdString(result.message);
 }
 
-void WordsearchWindow::leaving(std::optional<ToolKind>)
+std::function<void()> WordsearchWindow::keepForFailedRead()
 {
-    // The list waits in the Crossword Maker's boxes, whichever way the user goes.
-    context().parkedList.words = words();
-    context().parkedList.clues = clues();
+    auto kept = std::make_shared<const WordsearchDocument>(doc_);
+    const bool unedited = openedUnedited_;
+    const bool puzzleShown = puzzleShowing_;
+    const WordListEditor::Place place = editor_->place();
+    return [this, kept, unedited, puzzleShown, place] {
+        doc_.restore(*kept);
+        openedUnedited_ = unedited;
+        editor_->fillProgrammatically(words(), clues());
+        if (puzzleShown) {
+            editor_->setLabelsVisible(false);
+            editor_->setBoxesVisible(false);
+            sizeBox();
+            puzzleBox_->show();
+            drawPuzzle();
+            hiddenFocus()->setFocus();
+        } else {
+            hidePuzzle();
+            editor_->setLabelsVisible(true);
+            editor_->setBoxesVisible(true);
+            editor_->restorePlace(place);
+        }
+    };
+}
+
+ToolInput WordsearchWindow::giveUpInput(std::optional<ToolKind>)
+{
+    ToolInput input;
+    input.list = WordListRows{words(), clues()};
     editor_->clearAll();
-    box_->clear();
-    box_->hide();
-    puzzleShowing_ = false;
+    hidePuzzle();
+    return input;
+}
+
+void WordsearchWindow::takeInput(const HandedInput& input)
+{
+    if (input.list)
+        editor_->setTexts(input.list->words, input.wordsOnly ? clues() : input.list->clues);
 }
 
 // ---- Output
 
 void WordsearchWindow::printWorksheet()
 {
-    if (!doc_.puzzle().puzzleExists)
+    if (!doc_.puzzleExists())
         return;
-    enableButton(ButtonUndo, false);
+    doc_.dropUndo();
+    updateCommands();
     PrintChoices choices;
     choices.showClueChoice = true;
-    choices.ownCluesEnabled = doc_.hasAnyClue();
+    choices.ownCluesEnabled = doc_.hasClues();
     choices.clueMode = settings().clueMode;
     runWorksheetJob(this, settings(), platform(), ToolKind::Wordsearch, choices,
                     [this](PrintSurface& surface) { printWorksheetBody(surface, doc_, measure_); });
@@ -549,16 +331,17 @@ void WordsearchWindow::printWorksheet()
 
 void WordsearchWindow::printAnswers()
 {
-    if (!doc_.puzzle().puzzleExists)
+    if (!doc_.puzzleExists())
         return;
-    enableButton(ButtonUndo, false);
+    doc_.dropUndo();
+    updateCommands();
     runAnswerJob(this, settings(), platform(), ToolKind::Wordsearch, PrintChoices{},
                  [this](PrintSurface& surface) { printAnswerBody(surface, doc_, measure_); });
 }
 
 void WordsearchWindow::copyPuzzle()
 {
-    if (!doc_.puzzle().puzzleExists)
+    if (!doc_.puzzleExists())
         return;
     showClipIcon();
     platform().setClipboardText(toQString(copyPuzzleText(doc_)));
@@ -583,11 +366,8 @@ void WordsearchWindow::showOptions()
         startMaking();
         break;
     case WordsearchAfterOptions::PuzzleDropped:
-        enableButton(ButtonShowPuzzle, false);
-        enableButton(ButtonPrint, false);
-        enableCommand(CmdCopyPuzzle, false);
-        enableCommand(CmdPrintAnswers, false);
-        doc_.puzzle().puzzleExists = false;
+        doc_.setPuzzleExists(false);
+        updateCommands();
         break;
     case WordsearchAfterOptions::Nothing:
         break;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QFrame>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
-#include "core/draw_list.h"
 #include "core/random.h"
+#include "core/ui/draw_list_view.h"
+#include "core/ui/making_runner.h"
 #include "core/ui/qt_text_measure.h"
 #include "core/ui/tool_window.h"
 #include "core/ui/word_list_editor.h"
@@ -15,6 +13,7 @@
 #include "wordsearch/wordsearch_generator.h"
 #include "wordsearch/wordsearch_options.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -22,34 +21,10 @@ namespace vantrel {
 
 class WordsqOptions;
 
-// The puzzle picture: paints the draw list the engine built, in twips from
-// its top-left corner, and keeps it so that a covered window repaints. An
-// item without a colour takes the colour last set, which carries over from
-// one drawing to the next as on a real picture.
-class PuzzleBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit PuzzleBox(QWidget* parent);
-    void setDrawList(DrawList list);
-    void clear();
-    const DrawList& drawList() const { return list_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    DrawList list_;
-    Rgb carried_ = kBlack;
-};
-
-// The Wordsearch Maker's window: the word list editor, the puzzle picture
-// and the progress panel of a making, over a WordsearchDocument.
-//
-// A making runs the engine's stepper from a one-shot timer. Each timer turn
-// runs steps until about 8 ms have passed, so the window repaints and reacts
-// between turns; any command, a menu opened or the panel's Cancel button
-// cancels the run before anything else happens, and the document comes back
-// exactly as it was before the run.
+// The Wordsearch Maker's window: the word list editor and the puzzle picture
+// over a WordsearchDocument, with the options dialog. The frame runs the
+// making (its runner drives the document's WordsearchGenerator); this window
+// says what a finished or cancelled run shows.
 class WordsearchWindow : public ToolWindow, public WordListOwner {
     Q_OBJECT
 public:
@@ -58,58 +33,58 @@ public:
 
     WordsearchDocument& document() { return doc_; }
     WordListEditor& editor() { return *editor_; }
-    PuzzleBox* puzzleBox() const { return box_; }
-    QFrame* cancelBox() const { return cancelBox_; }
-    QLabel* fittedLabel() const { return label4_; }
-    QPushButton* cancelButton() const { return command1_; }
+    PuzzleBox* puzzleBox() const { return puzzleBox_; }
+    QFrame* cancelBox() const { return runner().cancelBox(); }
+    QLabel* fittedLabel() const { return runner().progressLabel(); }
+    QPushButton* cancelButton() const { return runner().cancelButton(); }
     WordsqOptions* optionsDialog() const { return options_; }
-    bool making() const { return run_ != nullptr; }
     bool puzzleViewShown() const { return puzzleShowing_; }
 
     // Replaces the clock-seeded generator (tests).
     void setRandom(Random& random) { random_ = &random; }
 
     // The longest event-loop turn of the last making, in milliseconds.
-    double longestMakingTurnMs() const { return longestTurnMs_; }
+    double longestMakingTurnMs() const { return runner().longestTurnMs(); }
 
     // WordListOwner
     void storeWord(int row, const std::string& text) override;
     void storeClue(int row, const std::string& text) override;
-    bool puzzleExists() const override { return doc_.puzzle().puzzleExists; }
-    void setPuzzleExists(bool exists) override { doc_.puzzle().puzzleExists = exists; }
-    bool listMatchesSaved(const std::array<std::string, 25>& words,
-                          const std::array<std::string, 25>& clues) const override;
+    const std::string& storedWord(int row) const override { return doc_.word(row); }
+    const std::string& storedClue(int row) const override { return doc_.clue(row); }
+    void takeEditSnapshot(int undoBox) override { doc_.takeEditSnapshot(undoBox); }
+    void setUndoBox(int undoBox) override { doc_.setUndoBox(undoBox); }
+    int undoEdit() override { return doc_.undoEdit(); }
 
-    void startMaking();
-    void showPuzzle();
+    void startMaking() override;
+    void showPuzzle() override;
     void showWords();
-    void newDocument();
-    void printWorksheet();
-    void printAnswers();
-    void copyPuzzle();
-    void copyList();
-    void showOptions();
+    void showInput() override { showWords(); }
+    void newDocument() override;
+    void printWorksheet() override;
+    void printAnswers() override;
+    void copyPuzzle() override;
+    void copyList() override;
+    void showOptions() override;
+
+    ToolInput giveUpInput(std::optional<ToolKind> to) override;
+    void takeInput(const HandedInput& input) override;
 
 protected:
     void setUpWindow() override;
     void compareWithSaved() override;
-    void runToolCommand(Command command) override;
-    void insertCharacter(unsigned char code) override;
+    InputEditor* inputEditor() override { return editor_; }
+    CommandState commandState() const override;
     std::optional<QString> writeFile(const std::string& path) override;
     void beforeOpenDialog() override;
     void openCancelled() override;
     std::optional<QString> readFile(const std::string& path) override;
-    void leaving(std::optional<ToolKind> to) override;
-    bool isMaking() const override { return making(); }
-    void requestCancel() override;
-    bool puzzleShowing() const override { return puzzleShowing_; }
+    std::function<void()> keepForFailedRead() override;
+    void makingEnded(StepStatus status) override;
 
 private:
     void drawPuzzle();
     void sizeBox();
-    void makingTurn();
-    void finishMaking();
-    void makingCancelled();
+    void hidePuzzle();
     std::array<std::string, 25> words() const;
     std::array<std::string, 25> clues() const;
 
@@ -118,19 +93,13 @@ private:
     Random* random_ = &clockRandom_;
     QtTextMeasure measure_;
     WordListEditor* editor_ = nullptr;
-    PuzzleBox* box_ = nullptr;
-    QWidget* hidden_ = nullptr;
-    QFrame* cancelBox_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    PuzzleBox* puzzleBox_ = nullptr;
     WordsqOptions* options_ = nullptr;
     std::unique_ptr<WordsearchGenerator> run_;
-    QTimer timer1_;
-    QTimer makeTimer_;
-    QTimer timer2_;
     bool puzzleShowing_ = false;
-    double longestTurnMs_ = 0;
+    // Open enables Save even for a file without words, until a word is
+    // edited.
+    bool openedUnedited_ = false;
 };
 
 }  // namespace vantrel

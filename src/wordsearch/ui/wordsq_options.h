@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QLabel>
 #include <array>
 
+#include "core/ui/options_dialog.h"
 #include "wordsearch/wordsearch_options.h"
 
 class QCheckBox;
@@ -13,7 +13,7 @@ class QRadioButton;
 
 namespace vantrel {
 
-class WordsearchWindow;
+class WordsearchDocument;
 
 // A picture of an arrow; a click on it toggles its direction box.
 class ArrowPicture : public QLabel {
@@ -33,10 +33,10 @@ protected:
 // the controls' values to the engine, which sets the three change flags.
 // With no direction checked OK shows "No direction choices made!" and the
 // dialog stays open. Enter anywhere in it is OK.
-class WordsqOptions : public QDialog {
+class WordsqOptions : public OptionsDialog {
     Q_OBJECT
 public:
-    explicit WordsqOptions(WordsearchWindow& window);
+    WordsqOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, WordsearchDocument& document);
 
     void prepare();
     const WordsearchChangeFlags& flags() const { return flags_; }
@@ -44,42 +44,35 @@ public:
 
     QCheckBox* directionBox(int k) const { return directions_[k]; }
     ArrowPicture* arrow(int k) const { return arrows_[k]; }
-    QRadioButton* upperCase() const { return option1_; }
-    QRadioButton* lowerCase() const { return option2_; }
-    QCheckBox* distracters() const { return check1_; }
-    QRadioButton* wordsOnly() const { return option3_; }
-    QRadioButton* allLetters() const { return option4_; }
-    QComboBox* sizeList() const { return getSize_; }
-    QPushButton* fontButton() const { return comFont_; }
-    QPushButton* okButton() const { return command1_; }
-    QPushButton* cancelButton() const { return command2_; }
-    QPushButton* helpButton() const { return commandHelp_; }
+    QRadioButton* upperCase() const { return upperCase_; }
+    QRadioButton* lowerCase() const { return lowerCase_; }
+    QCheckBox* distracters() const { return distracters_; }
+    QRadioButton* wordsOnly() const { return wordsOnly_; }
+    QRadioButton* allLetters() const { return allLetters_; }
+    QComboBox* sizeList() const { return sizeList_; }
+    QPushButton* fontButton() const { return fontButton_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool applyOk() override;
+    void cancelled() override;
 
 private:
-    void ok();
-
-    WordsearchWindow& window_;
+    WordsearchDocument& document_;
     WordsearchChangeFlags flags_;
     std::array<QCheckBox*, 8> directions_{};
     std::array<ArrowPicture*, 8> arrows_{};
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QRadioButton* option3_ = nullptr;
-    QRadioButton* option4_ = nullptr;
-    QComboBox* getSize_ = nullptr;
-    QPushButton* comFont_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* commandHelp_ = nullptr;
-    // The font the dialog will hand over; the font dialog changes it.
-    std::string fontName_;
+    QRadioButton* upperCase_ = nullptr;
+    QRadioButton* lowerCase_ = nullptr;
+    QCheckBox* distracters_ = nullptr;
+    QRadioButton* wordsOnly_ = nullptr;
+    QRadioButton* allLetters_ = nullptr;
+    QComboBox* sizeList_ = nullptr;
+    QPushButton* fontButton_ = nullptr;
+    // The font the dialog will hand over; the font dialog changes it. The
+    // size as it came from the settings is kept (it may be fractional) until
+    // a font is chosen.
+    FontSpec font_;
     double fontSize_ = 12;
-    bool fontBold_ = false;
-    bool fontItalic_ = false;
 };
 
 }  // namespace vantrel

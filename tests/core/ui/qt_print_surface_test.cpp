@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <regex>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/page_layout.h"
@@ -127,6 +130,162 @@ TEST_F(QtPrintSurfaceTest, MetricsAreInTwips)
     surface->newLine();
     EXPECT_EQ(surface->x(), 0);
     surface->abortDocument();
+}
+
+std::string run(const std::string& command)
+{
+    std::string text;
+    if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+            text.append(buffer, n);
+        pclose(p);
+    }
+    return text;
+}
+
+int pdfPages(const std::string& pdf)
+{
+    const std::string info = run("pdfinfo '" + pdf + "'");
+    std::smatch m;
+    if (!std::regex_search(info, m, std::regex("Pages: +([0-9]+)")))
+        return 0;
+    return std::stoi(m[1]);
+}
+
+std::string fileContents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Prints a heading and `lines` numbered lines of text, as a text tool does.
+void printPassage(PrintSurface& surface, int lines)
+{
+    AppSettings settings;
+    settings.worksheetHeading = "Long passage";
+    printHeadingBlock(surface, settings, ToolKind::CodeBreaker);
+    surface.setFont(settings.puzzleFont);
+    WrapOptions options;
+    options.numberLines = true;
+    options.lineStart = 1600;
+    surface.setX(1600);
+    std::string passage;
+    for (int i = 1; i <= lines; ++i)
+        passage += "Passage line " + std::to_string(i) + " ends here.\r\n";
+    printWrapped(surface, passage, options);
+}
+
+TEST_F(QtPrintSurfaceTest, LongPassageGoesOnOverAsManyPagesAsItNeeds)
+{
+    const std::string pdf = dir_ + "/long.pdf";
+    auto surface = QtPrintSurface::forPdf(pdf);
+    ASSERT_TRUE(surface);
+    printPassage(*surface, 150);
+    const int pages = surface->pageCount();
+    surface->endDocument();
+    ASSERT_TRUE(surface->succeeded()) << surface->failure();
+
+    EXPECT_GE(pages, 3);
+    EXPECT_EQ(pdfPages(pdf), pages);
+    // Every line is there once, in order, and the second page starts with
+    // the line the first page had no room for.
+    const std::string text = pdfText(pdf);
+    std::size_t at = 0;
+    for (int i = 1; i <= 150; ++i) {
+        const std::string line = "Passage line " + std::to_string(i) + " ends here.";
+        const std::size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line;
+        at = found + line.size();
+    }
+    const std::string first = run("pdftotext -layout -l 1 '" + pdf + "' -");
+    const std::string second = run("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+    std::smatch last;
+    ASSERT_TRUE(std::regex_search(first, last, std::regex("([0-9]+) +Passage line [0-9]+ ends here\\.\\s*$")));
+    const int lastOnFirst = std::stoi(last[1]);
+    EXPECT_TRUE(std::regex_search(second, std::regex("^\\s*" + std::to_string(lastOnFirst + 1) +
+                                                       " +Passage line " + std::to_string(lastOnFirst + 1))))
+        << second;
+}
+
+TEST_F(QtPrintSurfaceTest, PdfThatCannotBeWrittenLeavesTheOldOneWhole)
+{
+    const std::string pdf = dir_ + "/old.pdf";
+    std::ofstream(pdf) << "the old sheet";
+    auto surface = QtPrintSurface::forPdf(pdf);
+    ASSERT_TRUE(surface);
+    printPassage(*surface, 40);
+
+    // A file size limit makes the write fail part-way, as a full disk does.
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    surface->endDocument();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(surface->succeeded());
+    EXPECT_EQ(surface->failure(), "Device error!");
+    EXPECT_EQ(fileContents(pdf), "the old sheet");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(QtPrintSurfaceTest, NewPdfTakesTheUmaskAndAReprintKeepsTheMode)
+{
+    const std::string pdf = dir_ + "/modes.pdf";
+    const mode_t oldMask = umask(027);
+    auto surface = QtPrintSurface::forPdf(pdf);
+    ASSERT_TRUE(surface);
+    surface->printText("first");
+    surface->endDocument();
+    umask(oldMask);
+    ASSERT_TRUE(surface->succeeded());
+    EXPECT_EQ(fs::status(pdf).permissions(), fs::perms(0640));
+
+    fs::permissions(pdf, fs::perms(0604));
+    surface = QtPrintSurface::forPdf(pdf);
+    ASSERT_TRUE(surface);
+    surface->printText("second");
+    surface->endDocument();
+    ASSERT_TRUE(surface->succeeded());
+    EXPECT_EQ(fs::status(pdf).permissions(), fs::perms(0604));
+    EXPECT_NE(pdfText(pdf).find("second"), std::string::npos);
+}
+
+TEST_F(QtPrintSurfaceTest, PdfOverAnythingButARegularFileIsRefused)
+{
+    fs::create_directory(dir_ + "/folder");
+    ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0600), 0);
+    fs::create_symlink(dir_ + "/nowhere", dir_ + "/dangling.pdf");
+    for (const std::string name : {"folder", "folder/", "fifo", "dangling.pdf"})
+        EXPECT_FALSE(QtPrintSurface::forPdf(dir_ + "/" + name)) << name;
+    EXPECT_TRUE(fs::is_fifo(dir_ + "/fifo"));
+    EXPECT_TRUE(fs::is_directory(dir_ + "/folder"));
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/dangling.pdf"));
+}
+
+TEST_F(QtPrintSurfaceTest, PrintToFileFromThePrintDialogIsSavedWhole)
+{
+    const std::string pdf = dir_ + "/chosen.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    {
+        QtPrintSurface surface(printer);
+        ASSERT_TRUE(surface.isActive());
+        printPassage(surface, 80);
+        // Nothing reaches the file before the document ends.
+        EXPECT_FALSE(fs::exists(pdf));
+        surface.endDocument();
+        EXPECT_TRUE(surface.succeeded()) << surface.failure();
+        EXPECT_EQ(pdfPages(pdf), surface.pageCount());
+    }
+    EXPECT_NE(pdfText(pdf).find("Passage line 80 ends here."), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST(QtText, RoundTripAndLineBreaks)

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -363,6 +366,62 @@ TEST(HelpWindow, EveryPageHasItsCaptionAndNamesCommandsInRed)
     const HelpContent content = helpContent(HelpPage::TextMaze);
     EXPECT_TRUE(content.page1[1].contains(QStringLiteral("150 to 200")));
     EXPECT_FALSE(content.page1[1].contains(QStringLiteral("250")));
+}
+
+// The menus of the six tool windows as they show them, access keys and
+// ellipses left out.
+const std::map<QString, QStringList>& menuItems()
+{
+    static const std::map<QString, QStringList> items = {
+        {QStringLiteral("File"), {"New", "Open", "Save", "Save As", "Print", "Print Answers", "Main Menu", "Exit"}},
+        {QStringLiteral("Edit"),
+         {"Undo", "Make Puzzle", "Scramble Current Word", "Scramble All Words", "Cut", "Copy", "Paste", "Copy List",
+          "Copy Puzzle"}},
+        {QStringLiteral("View"),
+         {"Words", "Text", "Puzzle", "Options", "Headings", "Extended Character Set", "Toolbar"}},
+        {QStringLiteral("Tools"),
+         {"Crossword Maker", "Wordsearch Maker", "Word Scrambler", "Text Maze", "Code Breaker", "Text Scrambler"}},
+        {QStringLiteral("Help"), {"General", "Tools", "Printing", "About Vantrel"}}};
+    return items;
+}
+
+TEST(HelpWindow, EveryMenuPathNamesAMenuAndOneOfItsItems)
+{
+    // A menu followed by an item with no separator between them.
+    const QRegularExpression joined(QStringLiteral("\\{(File|Edit|View|Tools|Help)\\}\\s*\\{"));
+    const QRegularExpression path(QStringLiteral("\\{(File|Edit|View|Tools|Help)\\} > \\{([^}]*)\\}"));
+    int paths = 0;
+    for (HelpPage page : {HelpPage::General, HelpPage::Crossword, HelpPage::Wordsearch, HelpPage::WordScrambler,
+                          HelpPage::TextMaze, HelpPage::CodeBreaker, HelpPage::TextScrambler, HelpPage::Printing}) {
+        const HelpContent content = helpContent(page);
+        std::vector<QString> lines = content.page1;
+        lines.insert(lines.end(), content.page2.begin(), content.page2.end());
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.contains(joined)) << line.toStdString();
+            for (auto it = path.globalMatch(line); it.hasNext();) {
+                const auto match = it.next();
+                ++paths;
+                EXPECT_TRUE(menuItems().at(match.captured(1)).contains(match.captured(2)))
+                    << match.captured(0).toStdString() << " in " << content.caption.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(paths, 30);
+}
+
+TEST(HelpWindow, RecommendsOnlyFixedWidthFontsThatAreInstalled)
+{
+    const HelpContent printing = helpContent(HelpPage::Printing);
+    QString text;
+    for (const QString& line : printing.page1)
+        text += line;
+    const QRegularExpression suggestion(QStringLiteral("such as (.+) or ([^,]+),"));
+    const auto match = suggestion.match(text);
+    ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    for (const QString& family : {match.captured(1), match.captured(2)}) {
+        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
+        EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << family.toStdString();
+    }
 }
 
 TEST(AboutBox, ShowsTheVersionLine)

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "core/app_settings.h"
 #include "core/ui/app_context.h"
@@ -23,6 +22,7 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/scripted_platform.h"
 #include "core/ui/word_list_editor.h"
+#include "support/program_fixture.h"
 #include "wordsearch/ui/wordsearch_window.h"
 
 namespace vantrel {
@@ -30,34 +30,19 @@ namespace vantrel {
 // The main menu and a Wordsearch window over a scripted platform, in a
 // temporary program folder. The Wordsearch window is brought up as from the
 // main menu and set up before each test.
-class WordsearchWindowTest : public testing::Test {
+class WordsearchWindowTest : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vantrel-ui-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        settings_ = AppSettings::startUp(dir_);
-        context_ = std::make_unique<AppContext>(settings_, platform_);
-        context_->onEnd = [this] { ++ends_; };
-        front_ = std::make_unique<FrontPage>(*context_);
-        context_->setFrontPage(front_.get());
+        startProgram();
         window_ = std::make_unique<WordsearchWindow>(*context_);
-        front_->show();
-        context_->openTool(ToolKind::Wordsearch, front_.get());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->setupPending(); }, 5000));
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        QApplication::processEvents();
+        bringUp(*window_);
     }
 
     void TearDown() override
     {
-        EXPECT_TRUE(platform_.unexpected.empty()) << platform_.unexpected.front();
         window_.reset();
-        front_.reset();
-        context_.reset();
-        std::filesystem::remove_all(dir_);
+        endProgram();
     }
 
     WordListEditor& editor() { return window_->editor(); }
@@ -106,15 +91,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->making() && window_->puzzleViewShown(); }, 10000));
     }
 
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-
-    std::string dir_;
-    AppSettings settings_;
-    ScriptedPlatform platform_;
-    std::unique_ptr<AppContext> context_;
-    std::unique_ptr<FrontPage> front_;
     std::unique_ptr<WordsearchWindow> window_;
-    int ends_ = 0;
 };
 
 }  // namespace vantrel

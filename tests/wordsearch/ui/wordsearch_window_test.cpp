@@ -10,6 +10,7 @@
 
 #include "core/ui/char_panel.h"
 #include "core/ui/heading_dialogs.h"
+#include "support/pdf_text.h"
 #include "wordsearch/ui/wordsq_options.h"
 #include "wordsearch/wordsearch_file.h"
 
@@ -22,20 +23,6 @@ std::string readFile(const std::string& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string pdfText(const std::string& pdf)
-{
-    const std::string command = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            text.append(buffer, n);
-        pclose(p);
-    }
-    return text;
 }
 
 // Answers GetPrint or GetTitle with OK as the dialog stands.
@@ -72,38 +59,6 @@ TEST_F(WordsearchWindowTest, SetUpStartsUntitledWithOnlyTheAlwaysAvailableComman
     EXPECT_FALSE(enabled(ToolWindow::CmdSave));
 }
 
-TEST_F(WordsearchWindowTest, ToolbarHiddenInOneSetUpStaysHiddenInTheNext)
-{
-    window_->clickButton(ToolWindow::ButtonToolbar);
-    EXPECT_TRUE(window_->toolbar()->isHidden());
-    EXPECT_FALSE(settings_.toolbarShown);
-    EXPECT_FALSE(window_->action(ToolWindow::CmdToolbar)->isChecked());
-
-    window_->trigger(ToolWindow::CmdMainMenu);
-    EXPECT_TRUE(window_->isHidden());
-    EXPECT_TRUE(front_->isVisible());
-    context_->openTool(ToolKind::Wordsearch, front_.get());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->setupPending(); }, 5000));
-    EXPECT_TRUE(window_->toolbar()->isHidden());
-
-    window_->trigger(ToolWindow::CmdToolbar);
-    EXPECT_TRUE(window_->toolbar()->isVisible());
-    EXPECT_TRUE(settings_.toolbarShown);
-}
-
-TEST_F(WordsearchWindowTest, CharacterPanelFollowsItsSettingAndTip)
-{
-    window_->trigger(ToolWindow::CmdCharPanel);
-    EXPECT_TRUE(window_->charPanel()->isVisible());
-    EXPECT_TRUE(settings_.charPanelShown);
-    EXPECT_EQ(window_->toolbar()->button(ToolWindow::ButtonCharPanel)->toolTip(),
-              QStringLiteral(" Hide Extended Character Set "));
-    window_->clickButton(ToolWindow::ButtonCharPanel);
-    EXPECT_TRUE(window_->charPanel()->isHidden());
-    EXPECT_EQ(window_->toolbar()->button(ToolWindow::ButtonCharPanel)->toolTip(),
-              QStringLiteral(" Show Extended Character Set "));
-}
-
 TEST_F(WordsearchWindowTest, CtrlDFlipsExtraCharactersInWindowAndMainMenu)
 {
     typeInto(wordBox(0), QStringLiteral("a7 b"));
@@ -116,77 +71,6 @@ TEST_F(WordsearchWindowTest, CtrlDFlipsExtraCharactersInWindowAndMainMenu)
     EXPECT_FALSE(settings_.extraCharsAllowed);
     typeChars(wordBox(0), QStringLiteral("9 "));
     EXPECT_EQ(wordBox(0)->text(), QStringLiteral("ab7 c"));
-}
-
-// ---- The save prompt
-
-struct PromptCase {
-    const char* name;
-    std::vector<MessageAnswer> answers;
-    bool saveAsAnswered;  // the Save As dialog chooses a file (else it is cancelled)
-    bool goesOn;          // New goes ahead
-    bool written;
-};
-
-class SavePromptTest : public WordsearchWindowTest, public testing::WithParamInterface<PromptCase> {};
-
-TEST_P(SavePromptTest, NewAsksAndObeys)
-{
-    const PromptCase& c = GetParam();
-    typeWords({QStringLiteral("apple"), QStringLiteral("pear")});
-    for (MessageAnswer a : c.answers)
-        platform_.messageAnswers.push_back(a);
-    if (c.answers.front() == MessageAnswer::Yes)
-        platform_.fileAnswers.push_back(c.saveAsAnswered ? std::optional<std::string>(path("fruit.vnw")) : std::nullopt);
-
-    window_->trigger(ToolWindow::CmdNew);
-
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Save file?"));
-    EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(wordBox(0)->text().isEmpty(), c.goesOn);
-    EXPECT_EQ(std::filesystem::exists(path("fruit.vnw")), c.written);
-    if (!c.goesOn) {
-        EXPECT_EQ(wordBox(1)->text(), QStringLiteral("pear"));
-        EXPECT_TRUE(window_->isVisible());
-    }
-    if (c.answers.front() == MessageAnswer::Yes && !c.saveAsAnswered)
-        EXPECT_TRUE(settings_.saveCancelled);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Answers, SavePromptTest,
-    testing::Values(PromptCase{"No", {MessageAnswer::No}, false, true, false},
-                    PromptCase{"Cancel", {MessageAnswer::Cancel}, false, false, false},
-                    PromptCase{"YesThenSaved", {MessageAnswer::Yes}, true, true, true},
-                    PromptCase{"YesThenSaveAsCancelled", {MessageAnswer::Yes}, false, false, false}),
-    [](const testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
-
-TEST_F(WordsearchWindowTest, ClosingAskesWithTheDocumentNameAndCancelKeepsTheWindow)
-{
-    typeWords({QStringLiteral("apple")});
-    platform_.fileAnswers.push_back(path("orchard.vnw"));
-    window_->trigger(ToolWindow::CmdSaveAs);
-    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - orchard"));
-    typeInto(wordBox(1), QStringLiteral("plum"));
-
-    platform_.messageAnswers.push_back(MessageAnswer::Cancel);
-    EXPECT_FALSE(window_->close());
-    EXPECT_EQ(platform_.messages.back().text, QStringLiteral("Save changes to orchard?"));
-    EXPECT_EQ(ends_, 0);
-    EXPECT_TRUE(window_->isVisible());
-
-    platform_.messageAnswers.push_back(MessageAnswer::No);
-    window_->trigger(ToolWindow::CmdExit);
-    EXPECT_EQ(platform_.messages.size(), 2u);
-    EXPECT_EQ(ends_, 1);
-}
-
-TEST_F(WordsearchWindowTest, NothingToSaveMeansNoPrompt)
-{
-    window_->trigger(ToolWindow::CmdExit);
-    EXPECT_TRUE(platform_.messages.empty());
-    EXPECT_EQ(ends_, 1);
 }
 
 // ---- Word list editor
@@ -370,7 +254,7 @@ TEST_F(WordsearchWindowTest, CancelButtonBeforeAnyPuzzleReturnsToTheWordList)
     EXPECT_FALSE(window_->puzzleViewShown());
     EXPECT_TRUE(wordBox(0)->isVisible());
     EXPECT_EQ(wordBox(0)->text(), QStringLiteral("apple"));
-    EXPECT_FALSE(window_->document().puzzle().puzzleExists);
+    EXPECT_FALSE(window_->document().puzzleExists());
 }
 
 TEST_F(WordsearchWindowTest, WordsThatDoNotFitAreReportedWithTheSorryMessage)
@@ -430,48 +314,6 @@ TEST_F(WordsearchWindowTest, OptionsRefuseNoDirectionAndRedrawACaseChange)
 
 // ---- Files
 
-TEST_F(WordsearchWindowTest, OpenShowsTheDialogAgainForAWrongCaseExtension)
-{
-    platform_.fileAnswers.push_back(path("story.VNW"));
-    platform_.fileAnswers.push_back(std::nullopt);
-    window_->trigger(ToolWindow::CmdOpen);
-    ASSERT_EQ(platform_.fileRequests.size(), 2u);
-    EXPECT_EQ(platform_.fileRequests[0].title, QStringLiteral("Open"));
-    EXPECT_EQ(platform_.fileRequests[0].fileName, "*.vnw");
-    EXPECT_EQ(platform_.fileRequests[0].filter,
-              QStringLiteral("Wordsearch Files (*.vnw)|*.vnw|All Compatible Files (*.vn*)|*.vn*|All Files (*.*)|*.*"));
-    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
-}
-
-TEST_F(WordsearchWindowTest, SaveAsReplacesTheTypedExtensionAndMovesTheFolder)
-{
-    typeWords({QStringLiteral("apple")});
-    std::filesystem::create_directory(path("work"));
-    platform_.fileAnswers.push_back(path("work/my.list.txt"));
-    window_->trigger(ToolWindow::CmdSaveAs);
-    EXPECT_EQ(platform_.fileRequests[0].title, QStringLiteral("Save As"));
-    EXPECT_EQ(platform_.fileRequests[0].fileName, "*.vnw");
-    EXPECT_EQ(platform_.fileRequests[0].filter, QStringLiteral("WordSearch Puzzle (*.vnw)|*.vnw"));
-    EXPECT_TRUE(std::filesystem::exists(path("work/my.vnw")));
-    EXPECT_EQ(settings_.currentFolder, path("work/"));
-    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - my"));
-    EXPECT_TRUE(window_->saveIcon()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->saveIcon()->isHidden(); }, 3000));
-}
-
-TEST_F(WordsearchWindowTest, FailedWriteReportsAfterABeepAndKeepsTheDocumentModified)
-{
-    typeWords({QStringLiteral("apple")});
-    platform_.fileAnswers.push_back(path("missing/folder/x.vnw"));
-    window_->trigger(ToolWindow::CmdSaveAs);
-    EXPECT_EQ(platform_.beeps, 1);
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Path not found!"));
-    EXPECT_TRUE(settings_.saveCancelled);
-    EXPECT_TRUE(window_->saveIcon()->isHidden());
-    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
-}
-
 TEST_F(WordsearchWindowTest, DamagedFileStaysUntitledSoSaveAsksForAName)
 {
     {
@@ -482,7 +324,8 @@ TEST_F(WordsearchWindowTest, DamagedFileStaysUntitledSoSaveAsksForAName)
     window_->trigger(ToolWindow::CmdOpen);
     EXPECT_EQ(platform_.beeps, 1);
     ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Cannot read file."));
+    EXPECT_EQ(platform_.messages[0].text,
+              QStringLiteral("Cannot read file.\n") + QString::fromStdString(path("broken.vnw")));
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
     const std::string before = readFile(path("broken.vnw"));
 
@@ -617,38 +460,6 @@ TEST_F(WordsearchWindowTest, PrintDialogCancelledKeepsWhatGetPrintStored)
     EXPECT_EQ(platform_.printDialogs, 1);
 }
 
-TEST_F(WordsearchWindowTest, HeadingsDialogStoresOnOkOnly)
-{
-    platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& h = static_cast<HeadingsDialog&>(d);
-        h.instText()->setPlainText(QStringLiteral("Find us"));
-        h.cancelButton()->click();
-        return d.result();
-    });
-    window_->clickButton(ToolWindow::ButtonHeadings);
-    EXPECT_TRUE(settings_.worksheetHeading.empty());
-    platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& h = static_cast<HeadingsDialog&>(d);
-        h.instText()->setPlainText(QStringLiteral("Find us"));
-        h.answerText()->setText(QStringLiteral("Key"));
-        QTest::keyClick(h.answerText(), Qt::Key_Return);
-        return d.result();
-    });
-    window_->trigger(ToolWindow::CmdHeadings);
-    EXPECT_EQ(settings_.worksheetHeading, "Find us");
-    EXPECT_EQ(settings_.answerHeading, "Key");
-}
-
-TEST_F(WordsearchWindowTest, HelpButtonOpensTheWordsearchPageOnPageOne)
-{
-    platform_.dialogHandlers.push_back([](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Wordsearch Maker"));
-        return QDialog::Accepted;
-    });
-    window_->clickButton(ToolWindow::ButtonHelp);
-    EXPECT_EQ(platform_.dialogTitles.back(), QStringLiteral("Wordsearch Maker"));
-}
-
 }  // namespace
 }  // namespace vantrel
 
@@ -668,24 +479,11 @@ TEST_F(WordsearchWindowTest, MainMenuParksTheListAndCancelStaysInTheTool)
     window_->clickButton(ToolWindow::ButtonMainMenu);
     EXPECT_TRUE(window_->isHidden());
     EXPECT_TRUE(front_->isVisible());
-    EXPECT_EQ(context_->parkedList.words[0], "owl");
-    EXPECT_EQ(context_->parkedList.clues[0], "hoots");
+    ASSERT_TRUE(context_->parkedList());
+    EXPECT_EQ(context_->parkedList()->words[0], "owl");
+    EXPECT_EQ(context_->parkedList()->clues[0], "hoots");
     EXPECT_TRUE(wordBox(0)->text().isEmpty());
     EXPECT_TRUE(clueBox(0)->text().isEmpty());
-}
-
-TEST_F(WordsearchWindowTest, WindowStateIsSharedByAllWindows)
-{
-    window_->showNormal();
-    QApplication::processEvents();
-    EXPECT_FALSE(context_->windowState() & Qt::WindowMaximized);
-    window_->trigger(ToolWindow::CmdMainMenu);
-    EXPECT_FALSE(front_->isMaximized());
-    front_->showMaximized();
-    QApplication::processEvents();
-    EXPECT_TRUE(context_->windowState() & Qt::WindowMaximized);
-    context_->openTool(ToolKind::Wordsearch, front_.get());
-    EXPECT_TRUE(window_->isMaximized());
 }
 
 TEST_F(WordsearchWindowTest, KeyboardSelectionCutsAndUndoBringsItBack)
@@ -724,22 +522,6 @@ TEST_F(WordsearchWindowTest, OptionsHelpOpensTheWordsearchPageAndCancelChangesNo
     window_->optionsDialog()->prepare();
     EXPECT_EQ(window_->optionsDialog()->sizeList()->currentIndex(), 12);
     EXPECT_FALSE(window_->optionsDialog()->distracters()->isChecked());
-}
-
-TEST_F(WordsearchWindowTest, ToolbarIconsFollowTheMouseInTheWindow)
-{
-    PictureToolbar* bar = window_->toolbar();
-    bar->mouseOver(2);
-    bar->mouseOver(3);
-    EXPECT_EQ(bar->buttonState(3), 2);
-    EXPECT_EQ(bar->buttonState(2), 1);
-    bar->mouseOver(4);  // Save is disabled: no highlight, and 3 stays lit
-    EXPECT_EQ(bar->buttonState(4), 4);
-    EXPECT_EQ(bar->buttonState(3), 2);
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), window_->content()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window_->content(), &move);
-    EXPECT_EQ(bar->buttonState(3), 1);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "core/ui/edit_keys.h"
+
+#include "core/ui/qt_text.h"
+#include "core/ui/tool_window.h"
+
+namespace vantrel {
+
+bool takeClipboardKey(ToolWindow& window, const QKeyEvent& e)
+{
+    if (!isClipboardEditKey(e))
+        return false;
+    if (e.matches(QKeySequence::Paste) && window.platform().clipboardHasText()) {
+        window.setClipboardState(true);
+        window.trigger(ToolWindow::CmdPaste);
+    }
+    return true;
+}
+
+int typedCode(const QKeyEvent& e)
+{
+    if (e.key() == Qt::Key_Backspace)
+        return 8;
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
+        return 13;
+    if (e.text().isEmpty() || (e.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return -1;
+    return cp1252CodeOf(e.text().front());
+}
+
+}  // namespace vantrel

@@ -1,0 +1,371 @@
+#include "core/ui/text_editor.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextCursor>
+
+#include "core/draw_list.h"
+#include "core/ui/edit_keys.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/tool_window.h"
+#include "core/ui/twips.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kDoubleQuote = 34;
+
+// A selection as plain text: Qt marks line breaks in a selection with the
+// paragraph separator.
+QString plainSelection(const QTextCursor& cursor)
+{
+    QString s = cursor.selectedText();
+    s.replace(QChar(0x2029), QChar('\n'));
+    s.replace(QChar(0x2028), QChar('\n'));
+    return s;
+}
+
+// Pasted text as the box may hold it: line breaks of any kind become one
+// break; double quotes, characters Windows-1252 cannot hold and control
+// characters other than the tab are left out.
+QString pasteable(const QString& clipboard)
+{
+    QString out;
+    out.reserve(clipboard.size());
+    for (qsizetype i = 0; i < clipboard.size(); ++i) {
+        const QChar c = clipboard[i];
+        if (c == QChar('\r')) {
+            if (i + 1 < clipboard.size() && clipboard[i + 1] == QChar('\n'))
+                ++i;
+            out += QChar('\n');
+            continue;
+        }
+        if (c == QChar('\n') || c == QChar(0x2029) || c == QChar(0x2028)) {
+            out += QChar('\n');
+            continue;
+        }
+        const int code = cp1252CodeOf(c);
+        if (code < 0 || code == kDoubleQuote || (code < 32 && code != '\t'))
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- TextBox
+
+TextBox::TextBox(TextEditor& editor, QWidget* parent) : QPlainTextEdit(parent), editor_(editor)
+{
+    setObjectName(QStringLiteral("TextBox"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setUndoRedoEnabled(false);
+    setTabChangesFocus(true);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+bool TextBox::event(QEvent* e)
+{
+    // The clipboard keys and Undo belong to the window's commands.
+    if (e->type() == QEvent::ShortcutOverride && isClipboardEditKey(*static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    if (!editor_.keyPress(*e)) {
+        QPlainTextEdit::keyPressEvent(e);
+        editor_.keyPassed();
+    }
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    // Closing a menu or coming back from another program gives the focus
+    // back without the user moving it.
+    editor_.boxFocused(e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e)
+{
+    // The middle button would paste the X selection past the box's rules.
+    if (e->button() == Qt::MiddleButton)
+        return;
+    editor_.mousePressed();
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::MiddleButton)
+        return;
+    QPlainTextEdit::mouseReleaseEvent(e);
+    editor_.mouseReleased();
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source)
+{
+    // Whatever way text arrives, it follows the rules of Paste.
+    editor_.pasteText(source->text());
+}
+
+// ---- TextEditor
+
+TextEditor::TextEditor(ToolWindow& window, TextEditorOwner& owner, QWidget* content, const TextBoxLayout& layout)
+    : QObject(content), window_(window), owner_(owner), layout_(layout)
+{
+    QFont font(QString::fromLatin1(kWindowFontFace));
+    font.setPixelSize(11);
+
+    box_ = new TextBox(*this, content);
+    box_->setFont(font);
+    box_->setGeometry(twipsRect(layout.box.x(), layout.box.y(), layout.box.width(), layout.box.height()));
+    box_->setVerticalScrollBarPolicy(layout.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    connect(box_, &QPlainTextEdit::textChanged, this, &TextEditor::changed);
+
+    label_ = new QLabel(layout.label, content);
+    if (!layout.labelName.isEmpty())
+        label_->setObjectName(layout.labelName);
+    label_->setFont(font);
+    label_->setToolTip(layout.labelTip);
+    label_->setGeometry(twipsRect(layout.labelAt.x(), layout.labelAt.y(), 600, 240));
+}
+
+std::string TextEditor::text() const
+{
+    return fromQString(box_->toPlainText(), true);
+}
+
+void TextEditor::putText(const std::string& text)
+{
+    programmaticFill_ = true;
+    box_->setPlainText(toQString(text, true));
+    programmaticFill_ = false;
+}
+
+void TextEditor::setShown(bool shown)
+{
+    box_->setVisible(shown);
+    label_->setVisible(shown);
+}
+
+void TextEditor::focusAtEnd()
+{
+    QTextCursor c = box_->textCursor();
+    c.movePosition(QTextCursor::End);
+    box_->setTextCursor(c);
+    box_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TextEditor::hasSelection() const
+{
+    return box_->textCursor().hasSelection();
+}
+
+bool TextEditor::inputShown() const
+{
+    return !box_->isHidden();
+}
+
+bool TextEditor::hasInput() const
+{
+    return !box_->document()->isEmpty();
+}
+
+std::size_t TextEditor::storedLength(const QString& text) const
+{
+    // A line break is stored as CR LF.
+    return static_cast<std::size_t>(text.size() + text.count(QChar('\n')));
+}
+
+void TextEditor::changed()
+{
+    // The program's own fill leaves the document's text and puzzle alone.
+    if (!programmaticFill_)
+        owner_.storeText(text(), true);
+    window_.updateCommands();
+}
+
+void TextEditor::recordUndoPoint()
+{
+    owner_.recordUndoPoint();
+    window_.updateCommands();
+}
+
+void TextEditor::enableCutCopy(bool enabled)
+{
+    window_.setSelectionState(enabled);
+}
+
+void TextEditor::seeClipboard()
+{
+    window_.setClipboardState(window_.platform().clipboardHasText());
+}
+
+void TextEditor::insertLimited(const QString& text)
+{
+    QString kept = text;
+    if (layout_.limit != 0) {
+        QTextCursor c = box_->textCursor();
+        const std::size_t now = storedLength(box_->toPlainText()) - storedLength(plainSelection(c));
+        std::size_t room = layout_.limit > now ? layout_.limit - now : 0;
+        qsizetype n = 0;
+        for (; n < kept.size(); ++n) {
+            const std::size_t need = kept[n] == QChar('\n') ? 2 : 1;
+            if (need > room)
+                break;
+            room -= need;
+        }
+        kept.truncate(n);
+    }
+    if (kept.isEmpty())
+        return;
+    QTextCursor c = box_->textCursor();
+    c.insertText(kept);
+    box_->setTextCursor(c);
+    box_->ensureCursorVisible();
+}
+
+bool TextEditor::keyPress(QKeyEvent& e)
+{
+    if (takeClipboardKey(window_, e))
+        return true;
+
+    if (e.key() == Qt::Key_Delete) {
+        if (undoPending_) {
+            recordUndoPoint();
+            undoPending_ = false;
+        }
+        return false;
+    }
+
+    const int code = typedCode(e);
+    if (code < 0 || (code < 32 && code != 8 && code != 13)) {
+        // Keys that move the caret or select pass through; a character
+        // Windows-1252 cannot hold, or a control code, is dropped.
+        return !movesOrSelects(e);
+    }
+
+    if (undoPending_)
+        recordUndoPoint();
+    undoPending_ = false;
+    enableCutCopy(false);
+    if (code == kDoubleQuote) {
+        window_.platform().beep();
+        return true;
+    }
+    if (code == 8) {
+        QTextCursor c = box_->textCursor();
+        c.deletePreviousChar();
+        box_->setTextCursor(c);
+    } else if (code == 13) {
+        insertLimited(QStringLiteral("\n"));
+    } else {
+        insertLimited(cp1252Char(static_cast<unsigned char>(code)));
+    }
+    return true;
+}
+
+void TextEditor::keyPassed()
+{
+    // A selection made with the keyboard can be cut and copied too.
+    enableCutCopy(hasSelection());
+}
+
+void TextEditor::boxFocused(bool userMoved)
+{
+    if (userMoved && !returningFocus_)
+        undoPending_ = true;
+    returningFocus_ = false;
+    seeClipboard();
+}
+
+void TextEditor::mousePressed()
+{
+    enableCutCopy(false);
+    undoPending_ = true;
+}
+
+void TextEditor::mouseReleased()
+{
+    enableCutCopy(hasSelection());
+}
+
+void TextEditor::copyText()
+{
+    const QString selected = plainSelection(box_->textCursor());
+    returningFocus_ = !box_->hasFocus();
+    box_->setFocus(Qt::OtherFocusReason);
+    if (!selected.isEmpty())
+        window_.platform().setClipboardText(selected);
+    seeClipboard();
+}
+
+void TextEditor::cutText()
+{
+    recordUndoPoint();
+    QTextCursor c = box_->textCursor();
+    const QString selected = plainSelection(c);
+    returningFocus_ = !box_->hasFocus();
+    box_->setFocus(Qt::OtherFocusReason);
+    if (!selected.isEmpty()) {
+        window_.platform().setClipboardText(selected);
+        c.removeSelectedText();
+        box_->setTextCursor(c);
+    }
+    enableCutCopy(false);
+    seeClipboard();
+}
+
+void TextEditor::pasteText(const QString& clipboard)
+{
+    if (!inputShown())
+        return;
+    if (undoPending_) {
+        recordUndoPoint();
+        undoPending_ = false;
+    }
+    returningFocus_ = !box_->hasFocus();
+    insertLimited(pasteable(clipboard));
+    box_->setFocus(Qt::OtherFocusReason);
+    enableCutCopy(false);
+}
+
+void TextEditor::insertChar(unsigned char code)
+{
+    if (!inputShown())
+        return;
+    if (undoPending_) {
+        recordUndoPoint();
+        undoPending_ = false;
+    }
+    returningFocus_ = !box_->hasFocus();
+    insertLimited(cp1252Char(code));
+    box_->setFocus(Qt::OtherFocusReason);
+}
+
+void TextEditor::undoEdit()
+{
+    undoPending_ = true;
+    owner_.undoTextEdit();
+    window_.updateCommands();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "cli/run_cli.h"
+#include "core/recording_surface.h"
+
+namespace vantrel::cli {
+namespace {
+
+// A recording surface that also notes the page of every box.
+class BoxPagesSurface : public RecordingSurface {
+public:
+    struct Box {
+        int page;
+        double y;
+        double height;
+    };
+    std::vector<Box> boxes;
+
+protected:
+    void paintBox(int page, double x, double y, double width, double height) override
+    {
+        boxes.push_back({page, y, height});
+        RecordingSurface::paintBox(page, x, y, width, height);
+    }
+};
+
+// Hands the calls on to a surface the test keeps.
+class Forwarding : public PrintSurface {
+public:
+    explicit Forwarding(BoxPagesSurface& t) : t_(t) {}
+    void setFont(const FontSpec& font) override { t_.setFont(font); }
+    const FontSpec& font() const override { return t_.font(); }
+    void setX(double x) override { t_.setX(x); }
+    void setY(double y) override { t_.setY(y); }
+    double x() const override { return t_.x(); }
+    double y() const override { return t_.y(); }
+    void printText(std::string_view text) override { t_.printText(text); }
+    void newLine() override { t_.newLine(); }
+    void tabToColumn(int column) override { t_.tabToColumn(column); }
+    void setLineWidth(int width) override { t_.setLineWidth(width); }
+    void drawBox(double x, double y, double w, double h) override { t_.drawBox(x, y, w, h); }
+    void drawLine(double x1, double y1, double x2, double y2) override { t_.drawLine(x1, y1, x2, y2); }
+    double textWidth(std::string_view text) const override { return t_.textWidth(text); }
+    double lineHeight() const override { return t_.lineHeight(); }
+    void keepTogether(double top, double height) override { t_.keepTogether(top, height); }
+    void endDocument() override { t_.endDocument(); }
+    void abortDocument() override { t_.abortDocument(); }
+    std::string failure() const override { return t_.failure(); }
+
+private:
+    BoxPagesSurface& t_;
+};
+
+struct OverflowRow {
+    const char* tool;
+    std::string input;
+    std::vector<std::string> makeOptions;
+    std::vector<std::string> printOptions;
+    bool worksheetOverflows;
+    bool answersOverflow;
+};
+
+std::string numberedLines(int n)
+{
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += "Line " + std::to_string(i) + " of the passage.\n";
+    return text;
+}
+
+// Lines that wrap once each wherever line breaks are kept, and fill some 90
+// printed lines where they are not.
+std::string longLines(int n)
+{
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += "Line " + std::to_string(i) + " of the passage, with words enough to fill the width of one printed "
+                "line and more.\n";
+    return text;
+}
+
+std::string headingOfLines(int n)
+{
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += (i > 1 ? "\n" : "") + std::string("Instruction ") + std::to_string(i);
+    return text;
+}
+
+std::string wordRows(int n, bool longClues)
+{
+    const char* words[] = {"tea",  "eat",   "ate",   "net",  "ten",   "rat",   "tar",   "art",   "star",
+                           "rats", "tears", "rate",  "east", "seat",  "neat",  "ante",  "tern",  "rent",
+                           "earn", "near",  "stare", "taste", "treat", "state", "tenet"};
+    std::string rows;
+    for (int i = 0; i < n; ++i) {
+        rows += words[i];
+        rows += '\t';
+        rows += longClues ? "A long clue that runs over two or three lines of the list, number " + std::to_string(i)
+                          : "clue " + std::to_string(i);
+        rows += '\n';
+    }
+    return rows;
+}
+
+class PageOverflow : public testing::TestWithParam<OverflowRow> {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vantrel-pages-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Runs the command line; printing goes to `surface`.
+    int run(const std::vector<std::string>& args, BoxPagesSurface* surface)
+    {
+        FixedTextMeasure measure;
+        CliContext context{out_, err_, {}, &measure};
+        context.openPdf = [surface](const std::string&) -> std::unique_ptr<PrintSurface> {
+            return std::make_unique<Forwarding>(*surface);
+        };
+        return runCli(args, context);
+    }
+
+    std::string dir_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+std::vector<std::string> textsOf(const RecordingSurface& s)
+{
+    std::vector<std::string> texts;
+    for (const auto& t : s.texts())
+        texts.push_back(t.text);
+    return texts;
+}
+
+// Printed on A4 pages, a sheet shows exactly what it shows on one endless
+// page, nothing below the printable area, and every grid whole on one page.
+TEST_P(PageOverflow, EverythingIsPrintedOnThePages)
+{
+    const OverflowRow& row = GetParam();
+    const CliTool* tool = nullptr;
+    for (const CliTool* t : cliTools()) {
+        if (t->name() == row.tool)
+            tool = t;
+    }
+    if (!tool)
+        GTEST_SKIP() << row.tool << " is not in this build";
+
+    const std::string input = dir_ + "/input.txt";
+    std::ofstream(input, std::ios::binary) << row.input;
+    const std::string sheet = dir_ + "/sheet" + std::string(tool->extension());
+    std::vector<std::string> make = {"make", row.tool, tool->takesWords() ? "--words" : "--text", input,
+                                     "--seed", "5", "-o", sheet};
+    make.insert(make.end(), row.makeOptions.begin(), row.makeOptions.end());
+    ASSERT_EQ(run(make, nullptr), kDone) << err_.str();
+
+    for (const bool answers : {false, true}) {
+        SCOPED_TRACE(answers ? "answer sheet" : "worksheet");
+        std::vector<std::string> print = {"print", sheet, "--pdf", dir_ + "/sheet.pdf"};
+        if (answers)
+            print.push_back("--answers");
+        print.insert(print.end(), row.printOptions.begin(), row.printOptions.end());
+
+        BoxPagesSurface a4;
+        ASSERT_EQ(run(print, &a4), kDone) << err_.str();
+        BoxPagesSurface endless;
+        endless.setPageHeight(1e9);
+        ASSERT_EQ(run(print, &endless), kDone) << err_.str();
+
+        EXPECT_EQ(endless.pageCount(), 1);
+        EXPECT_EQ(a4.pageCount() > 1, answers ? row.answersOverflow : row.worksheetOverflows) << a4.pageCount();
+        EXPECT_EQ(textsOf(a4), textsOf(endless));
+        for (const auto& t : a4.texts()) {
+            EXPECT_GE(t.y, 0) << t.text;
+            EXPECT_LE(t.y + t.font.size * 20.0, RecordingSurface::kA4PageHeight) << t.text << " on page " << t.page;
+        }
+        std::set<int> boxPages;
+        for (const auto& box : a4.boxes) {
+            EXPECT_LE(box.y + box.height, RecordingSurface::kA4PageHeight);
+            boxPages.insert(box.page);
+        }
+        EXPECT_LE(boxPages.size(), 1u);
+        EXPECT_TRUE(a4.ended());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, PageOverflow,
+    testing::Values(
+        // 60 lines of text and the letter key below them.
+        OverflowRow{"codebreaker", numberedLines(60), {}, {}, true, true},
+        OverflowRow{"codebreaker", numberedLines(30), {}, {"--double-space", "--number-lines"}, true, true},
+        OverflowRow{"textscrambler", longLines(80), {}, {}, true, true},
+        OverflowRow{"textscrambler", longLines(40), {"--style", "letters"}, {"--double-space"}, true, true},
+        // Long clues in two columns below the crossword.
+        OverflowRow{"crossword", wordRows(13, true), {"--heading", headingOfLines(25)}, {"--clues", "clues"}, true,
+                    false},
+        OverflowRow{"wordsearch", wordRows(25, false), {"--heading", headingOfLines(40)}, {"--clues", "clues"},
+                    true, false},
+        OverflowRow{"wordscrambler", wordRows(25, false), {"--heading", headingOfLines(30)}, {"--double-space"},
+                    true, false},
+        OverflowRow{"textmaze", "A text to wind through the maze.", {"--heading", headingOfLines(60), "--spaced",
+                    "--boxed"}, {}, true, false}),
+    [](const testing::TestParamInfo<OverflowRow>& info) {
+        return std::string(info.param.tool) + std::to_string(info.index);
+    });
+
+}  // namespace
+}  // namespace vantrel::cli

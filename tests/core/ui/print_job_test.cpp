@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "core/ui/heading_dialogs.h"
+#include "core/ui/print_job.h"
+#include "core/ui/scripted_platform.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A print job whose document cannot be finished: the window says so and the
+// job does not count as printed.
+class FailedEndTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vantrel-job-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        platform.dialogHandlers.push_back([](QDialog& d) {
+            static_cast<HeadingDialogBase&>(d).okButton()->click();
+            return d.result();
+        });
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    AppSettings settings;
+    ScriptedPlatform platform;
+    std::string dir_;
+};
+
+TEST_F(FailedEndTest, RecordingJobWhoseEndFailsIsReported)
+{
+    platform.printAnswers.push_back({});
+    const PrintJobOutcome out =
+        runWorksheetJob(nullptr, settings, platform, ToolKind::CodeBreaker, PrintChoices{}, [&](PrintSurface& s) {
+            s.printText("body");
+            platform.recordedJobs.back()->failEndWith("Device error!");
+        });
+    EXPECT_TRUE(out.confirmed);
+    EXPECT_FALSE(out.printed);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Device error!"));
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(platform.busyDepth, 0);
+}
+
+TEST_F(FailedEndTest, PdfOnAFullDiskIsReportedAndTheOldFileKept)
+{
+    const std::string pdf = dir_ + "/sheet.pdf";
+    std::ofstream(pdf) << "the old sheet";
+    platform.printAnswers.push_back({ScriptedPlatform::PrintAnswer::Pdf, pdf});
+
+    // A file size limit makes the write fail as a full disk does, for root too.
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const PrintJobOutcome out = runAnswerJob(nullptr, settings, platform, ToolKind::CodeBreaker, PrintChoices{},
+                                             [](PrintSurface& s) { s.printText("the new answers"); });
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(out.printed);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Device error!"));
+    std::ifstream in(pdf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old sheet");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(FailedEndTest, JobThatEndsWellSaysNothing)
+{
+    const std::string pdf = dir_ + "/sheet.pdf";
+    platform.printAnswers.push_back({ScriptedPlatform::PrintAnswer::Pdf, pdf});
+    const PrintJobOutcome out = runAnswerJob(nullptr, settings, platform, ToolKind::CodeBreaker, PrintChoices{},
+                                             [](PrintSurface& s) { s.printText("answers"); });
+    EXPECT_TRUE(out.printed);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.beeps, 0);
+    EXPECT_TRUE(fs::is_regular_file(pdf));
+}
+
+}  // namespace
+}  // namespace vantrel
