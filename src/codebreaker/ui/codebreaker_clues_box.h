@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <array>
+
+#include "codebreaker/codebreaker_document.h"
+
+namespace vantrel {
+
+// One box of the key panel: a bordered label with its letter centred. A press
+// is a click; a double click is reported on its own, never as a second click.
+class KeyLetterBox : public QLabel {
+    Q_OBJECT
+public:
+    KeyLetterBox(const QString& name, QWidget* parent);
+
+signals:
+    void pressed();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// The key panel of the Code Breaker's puzzle view: two rows of 26 boxes on a
+// grey ground. Column j (1 to 26) belongs to code letter j: its top box
+// (`CodeLetterBox` j - 1) holds the fixed letter, its bottom box
+// (`RealLetter` j - 1) the solution letter or "-". The panel only shows the
+// KeyColumnView the document gives for each column and reports the user's
+// clicks; the window asks the document what they change and shows the
+// columns again.
+class CluesBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit CluesBox(QWidget* parent);
+
+    // Shows one column (1 to 26) or all of them.
+    void showColumn(int column, const KeyColumnView& view);
+    void showColumns(const CodeDocument& document);
+
+    KeyLetterBox* codeLetterBox(int column) const { return codeLetters_[column - 1]; }
+    KeyLetterBox* realLetter(int column) const { return realLetters_[column - 1]; }
+    // The solution box's letter and whether it is highlighted, as shown.
+    QString solutionShown(int column) const { return realLetter(column)->text(); }
+    bool highlightShown(int column) const;
+    bool codeLetterGrey(int column) const;
+
+signals:
+    // A click on either box of the column.
+    void columnClicked(int column);
+    // The second click of a double click on the solution box.
+    void solutionDoubleClicked(int column);
+
+private:
+    std::array<KeyLetterBox*, kLetterCount> codeLetters_{};
+    std::array<KeyLetterBox*, kLetterCount> realLetters_{};
+};
+
+}  // namespace vantrel

@@ -1,0 +1,395 @@
+#include "codebreaker/ui/codebreaker_window.h"
+
+#include <QLabel>
+
+#include "codebreaker/codebreaker_output.h"
+#include "codebreaker/ui/codebreaker_clues_box.h"
+#include "codebreaker/ui/codebreaker_coded_text_box.h"
+#include "codebreaker/ui/codebreaker_options_dialog.h"
+#include "core/page_layout.h"
+#include "core/ui/char_panel.h"
+#include "core/ui/input_editor.h"
+#include "core/ui/print_job.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/twips.h"
+
+namespace vantrel {
+
+namespace {
+
+TextBoxLayout codeTextLayout()
+{
+    TextBoxLayout layout;
+    layout.box = QRectF(480, 180, 7065, 6145);
+    layout.scrollBar = true;
+    layout.label = QStringLiteral("Text:");
+    layout.labelAt = QPointF(0, 180);
+    layout.labelTip = QStringLiteral("Enter the text to be coded");
+    layout.labelName = QStringLiteral("Label3");
+    return layout;
+}
+
+QLabel* keyPanelLabel(const QString& caption, QWidget* parent, double y, double width)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(twipsRect(0, y, width, 255));
+    label->setToolTip(QStringLiteral("Highlighted letters will be printed on the worksheet"));
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+CodeBreakerWindow::CodeBreakerWindow(AppContext& context)
+    : ToolWindow(context, ToolKind::CodeBreaker), doc_(context.settings())
+{
+    setObjectName(QStringLiteral("Code"));
+    editor_ = new TextEditor(*this, *this, content(), codeTextLayout());
+
+    puzzleBox_ = new CodedTextBox(hiddenFocus(), content());
+    puzzleBox_->setGeometry(twipsRect(1305, 180, 7065, 5550));
+    puzzleBox_->hide();
+    codedLettersLabel_ = keyPanelLabel(QStringLiteral("Coded letters:"), content(), 5760, 1335);
+    solutionLabel_ = keyPanelLabel(QStringLiteral("Solution:"), content(), 6060, 1095);
+    cluesBox_ = new CluesBox(content());
+    cluesBox_->move(twipsPoint(1290, 5730));
+    cluesBox_->hide();
+    connect(cluesBox_, &CluesBox::columnClicked, this, &CodeBreakerWindow::clickColumn);
+    connect(cluesBox_, &CluesBox::solutionDoubleClicked, this, &CodeBreakerWindow::doubleClickSolution);
+    charPanel()->raise();
+
+    options_ = new CodeOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    context.addToolWindow(ToolKind::CodeBreaker, this);
+}
+
+CodeBreakerWindow::~CodeBreakerWindow() = default;
+
+// ---- Set-up, state and commands
+
+void CodeBreakerWindow::setUpWindow()
+{
+    // The text in the box is what was handed over; everything else starts afresh.
+    doc_.setUp(editor_->text());
+    undoAvailable_ = false;
+    setPuzzleWidgetsShown(false);
+    enterTextView();
+    setCaptionFromName();
+    applySharedSetUp();
+}
+
+void CodeBreakerWindow::compareWithSaved()
+{
+    doc_.compareWithSaved();
+}
+
+InputEditor* CodeBreakerWindow::inputEditor()
+{
+    return editor_;
+}
+
+CommandState CodeBreakerWindow::commandState() const
+{
+    CommandState state;
+    state.hasInput = doc_.hasText();
+    state.canSave = state.hasInput;
+    state.puzzleExists = doc_.puzzleExists();
+    state.puzzleShown = puzzleShowing_;
+    state.undoAvailable = undoAvailable_;
+    return state;
+}
+
+void CodeBreakerWindow::refreshCommands()
+{
+    updateCommands();
+    // An options change made in the puzzle view can be taken back there,
+    // while every other step of the puzzle view leaves Undo off.
+    if (puzzleShowing_ && undoAvailable_)
+        enableButton(ButtonUndo, true);
+}
+
+void CodeBreakerWindow::runToolCommand(Command command)
+{
+    switch (command) {
+    case CmdNew:
+        newDocument();
+        break;
+    case CmdPrint:
+        printWorksheet();
+        break;
+    case CmdPrintAnswers:
+        printAnswers();
+        break;
+    case CmdMake:
+        makePuzzle();
+        break;
+    case CmdCopyPuzzle:
+        copyPuzzle();
+        break;
+    case CmdShowInput:
+        showTextView();
+        break;
+    case CmdShowPuzzle:
+        showPuzzleView();
+        break;
+    case CmdOptions:
+        showOptions();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Making and the two views
+
+void CodeBreakerWindow::makePuzzle()
+{
+    if (!doc_.makePuzzle(*random_))
+        return;
+    showPuzzleView();
+}
+
+void CodeBreakerWindow::setPuzzleWidgetsShown(bool shown)
+{
+    puzzleBox_->setVisible(shown);
+    cluesBox_->setVisible(shown);
+    codedLettersLabel_->setVisible(shown);
+    solutionLabel_->setVisible(shown);
+    puzzleShowing_ = shown;
+}
+
+void CodeBreakerWindow::drawCodedText()
+{
+    FontSpec screen = settings().puzzleFont;
+    screen.size = static_cast<std::int16_t>(screenFontSize(screen.size));
+    puzzleBox_->setFont(toQFont(screen));
+    puzzleBox_->setPlainText(toQString(applyCaseMode(doc_.codedText(), settings().caseMode), true));
+    cluesBox_->showColumns(doc_);
+}
+
+void CodeBreakerWindow::showPuzzleView()
+{
+    if (!doc_.showPuzzleView())
+        return;
+    editor_->setShown(false);
+    showCharPanelForView(false);
+    undoAvailable_ = false;
+    drawCodedText();
+    setPuzzleWidgetsShown(true);
+    hiddenFocus()->setFocus();
+    refreshCommands();
+}
+
+void CodeBreakerWindow::enterTextView()
+{
+    editor_->setShown(true);
+    editor_->focusAtEnd();
+    editor_->setUndoPending();
+}
+
+void CodeBreakerWindow::showTextView()
+{
+    undoAvailable_ = false;
+    setPuzzleWidgetsShown(false);
+    doc_.showTextView();
+    enterTextView();
+    if (settings().charPanelShown)
+        showCharPanelForView(true);
+    refreshCommands();
+}
+
+// ---- Key panel
+
+void CodeBreakerWindow::clickColumn(int column)
+{
+    if (!puzzleShowing_)
+        return;
+    doc_.clickColumn(column);
+    cluesBox_->showColumn(column, doc_.keyColumn(column));
+}
+
+void CodeBreakerWindow::doubleClickSolution(int column)
+{
+    if (!puzzleShowing_)
+        return;
+    doc_.doubleClickSolution(column);
+    cluesBox_->showColumns(doc_);
+}
+
+// ---- Text editor
+
+void CodeBreakerWindow::storeText(const std::string& text, bool discardPuzzle)
+{
+    if (discardPuzzle)
+        doc_.editText(text);
+    else
+        doc_.setPlainText(text);
+}
+
+void CodeBreakerWindow::recordUndoPoint()
+{
+    // The first edit after a checkpoint takes the snapshot there; every later
+    // run of typing starts an undo step of its own.
+    if (!doc_.passCheckpoint())
+        doc_.takeUndoSnapshot();
+    undoAvailable_ = true;
+}
+
+void CodeBreakerWindow::undoTextEdit()
+{
+    doc_.undo();
+    undoAvailable_ = false;
+    setCaptionFromName();
+    if (puzzleShowing_ && doc_.puzzleExists()) {
+        drawCodedText();
+        hiddenFocus()->setFocus();
+        refreshCommands();
+        return;
+    }
+    if (puzzleShowing_) {
+        setPuzzleWidgetsShown(false);
+        if (settings().charPanelShown)
+            showCharPanelForView(true);
+    }
+    editor_->putText(doc_.plainText());
+    enterTextView();
+    refreshCommands();
+}
+
+// ---- Options
+
+void CodeBreakerWindow::showOptions()
+{
+    undoAvailable_ = false;
+    refreshCommands();
+    options_->prepare();
+    platform().runDialog(*options_);
+    const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), *random_);
+    switch (outcome.action) {
+    case CodeOptionsAction::MakeAgain:
+        showPuzzleView();
+        break;
+    case CodeOptionsAction::Redraw:
+        drawCodedText();
+        break;
+    case CodeOptionsAction::Discard:
+    case CodeOptionsAction::Nothing:
+        break;
+    }
+    undoAvailable_ = outcome.enableUndo;
+    refreshCommands();
+}
+
+// ---- Hand-over and files
+
+ToolInput CodeBreakerWindow::giveUpInput(std::optional<ToolKind>)
+{
+    ToolInput input;
+    input.text = doc_.plainText();
+    editor_->clear();
+    doc_.newDocument();
+    undoAvailable_ = false;
+    setPuzzleWidgetsShown(false);
+    return input;
+}
+
+void CodeBreakerWindow::takeInput(const HandedInput& input)
+{
+    if (input.text)
+        editor_->putText(*input.text);
+}
+
+void CodeBreakerWindow::newDocument()
+{
+    if (!askSaveChanges())
+        return;
+    doc_.newDocument();
+    undoAvailable_ = false;
+    setPuzzleWidgetsShown(false);
+    editor_->clear();
+    setSelectionState(false);
+    setCaptionFromName();
+    if (settings().charPanelShown)
+        showCharPanelForView(true);
+    enterTextView();
+    refreshCommands();
+}
+
+std::optional<QString> CodeBreakerWindow::writeFile(const std::string& path)
+{
+    const FileResult result = doc_.saveTo(path);
+    if (!result.ok())
+        return QString::fromStdString(result.message);
+    undoAvailable_ = false;
+    refreshCommands();
+    return std::nullopt;
+}
+
+std::optional<QString> CodeBreakerWindow::readFile(const std::string& path)
+{
+    const FileResult result = doc_.open(path);
+    editor_->putText(doc_.plainText());
+    undoAvailable_ = false;
+    if (doc_.puzzleExists()) {
+        showPuzzleView();
+    } else {
+        setPuzzleWidgetsShown(false);
+        enterTextView();
+        if (settings().charPanelShown)
+            showCharPanelForView(true);
+        refreshCommands();
+    }
+    if (result.ok())
+        return std::nullopt;
+    return QString::fromStdString(result.message);
+}
+
+// ---- Output
+
+PrintChoices CodeBreakerWindow::printChoices() const
+{
+    const CodePrintChoices shown = doc_.printDialogChoices();
+    PrintChoices choices;
+    choices.showNumbering = true;
+    choices.numberingEnabled = shown.numberLinesEnabled;
+    choices.numberLines = shown.numberLines;
+    choices.showSpacing = true;
+    choices.doubleSpace = shown.doubleSpace;
+    return choices;
+}
+
+void CodeBreakerWindow::keepPrintChoices(const PrintChoices& confirmed)
+{
+    doc_.acceptPrintChoices(confirmed.numberLines, confirmed.doubleSpace);
+}
+
+void CodeBreakerWindow::printWorksheet()
+{
+    if (!doc_.puzzleExists())
+        return;
+    enableButton(ButtonUndo, false);
+    runWorksheetJob(
+        this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
+        [this](PrintSurface& surface) { printCodeWorksheetBody(surface, doc_); },
+        [this](const PrintChoices& confirmed) { keepPrintChoices(confirmed); });
+}
+
+void CodeBreakerWindow::printAnswers()
+{
+    if (!doc_.puzzleExists())
+        return;
+    enableButton(ButtonUndo, false);
+    runAnswerJob(
+        this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
+        [this](PrintSurface& surface) { printCodeAnswerBody(surface, doc_); },
+        [this](const PrintChoices& confirmed) { keepPrintChoices(confirmed); });
+}
+
+void CodeBreakerWindow::copyPuzzle()
+{
+    if (!doc_.puzzleExists())
+        return;
+    showClipIcon();
+    platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "codebreaker/codebreaker_document.h"
+#include "core/random.h"
+#include "core/ui/heading_dialogs.h"
+#include "core/ui/text_editor.h"
+#include "core/ui/tool_window.h"
+
+class QLabel;
+
+namespace vantrel {
+
+class CluesBox;
+class CodedTextBox;
+class CodeOptions;
+
+// The Code Breaker's window `Code`: a thin view over a CodeDocument.
+//
+// The text view holds the text editor; the puzzle view holds the coded text
+// (read-only, in the puzzle font at its screen size and in the letter case
+// chosen) above the key panel, whose clicks give letters away on the
+// worksheet. Making a puzzle is immediate. The document keeps the text, the
+// key, the highlights, the undo snapshot and the saved state; the window
+// forwards each command to it and then shows the views and sets the commands
+// from what the document holds.
+class CodeBreakerWindow : public ToolWindow, public TextEditorOwner {
+    Q_OBJECT
+public:
+    explicit CodeBreakerWindow(AppContext& context);
+    ~CodeBreakerWindow() override;
+
+    CodeDocument& document() { return doc_; }
+    TextEditor& editor() { return *editor_; }
+    CodedTextBox* puzzleBox() const { return puzzleBox_; }
+    CluesBox* cluesBox() const { return cluesBox_; }
+    QLabel* codedLettersLabel() const { return codedLettersLabel_; }
+    QLabel* solutionLabel() const { return solutionLabel_; }
+    CodeOptions* optionsDialog() const { return options_; }
+    bool puzzleViewShown() const { return puzzleShowing_; }
+
+    // Replaces the clock-seeded generator (tests).
+    void setRandom(Random& random) { random_ = &random; }
+
+    void makePuzzle();
+    void showPuzzleView();
+    void showTextView();
+    void newDocument();
+    void printWorksheet();
+    void printAnswers();
+    void copyPuzzle();
+    void showOptions();
+    // The key panel.
+    void clickColumn(int column);
+    void doubleClickSolution(int column);
+
+    // TextEditorOwner
+    void storeText(const std::string& text, bool discardPuzzle) override;
+    void recordUndoPoint() override;
+    void undoTextEdit() override;
+
+    // Hand-over: the text as typed goes; a handed text is put into the box.
+    ToolInput giveUpInput(std::optional<ToolKind> to) override;
+    void takeInput(const HandedInput& input) override;
+
+protected:
+    void setUpWindow() override;
+    void compareWithSaved() override;
+    void runToolCommand(Command command) override;
+    InputEditor* inputEditor() override;
+    CommandState commandState() const override;
+    std::optional<QString> writeFile(const std::string& path) override;
+    std::optional<QString> readFile(const std::string& path) override;
+
+private:
+    // Sets the commands from the state; Undo may stay on in the puzzle view.
+    void refreshCommands();
+    void enterTextView();
+    void setPuzzleWidgetsShown(bool shown);
+    void drawCodedText();
+    PrintChoices printChoices() const;
+    void keepPrintChoices(const PrintChoices& confirmed);
+
+    CodeDocument doc_;
+    ClockRandom clockRandom_;
+    Random* random_ = &clockRandom_;
+    TextEditor* editor_ = nullptr;
+    CodedTextBox* puzzleBox_ = nullptr;
+    QLabel* codedLettersLabel_ = nullptr;
+    QLabel* solutionLabel_ = nullptr;
+    CluesBox* cluesBox_ = nullptr;
+    CodeOptions* options_ = nullptr;
+    bool puzzleShowing_ = false;
+    // Edit > Undo has a step to take back (the document always holds a
+    // snapshot; this says whether the user may go back to it now).
+    bool undoAvailable_ = false;
+};
+
+}  // namespace vantrel

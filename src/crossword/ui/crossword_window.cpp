@@ -1,0 +1,478 @@
+#include "crossword/ui/crossword_window.h"
+
+#include <QLabel>
+
+#include "core/ui/char_panel.h"
+#include "core/ui/heading_dialogs.h"
+#include "core/ui/draw_list_view.h"
+#include "core/ui/making_runner.h"
+#include "core/ui/print_job.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/twips.h"
+#include "crossword/crossword_sheets.h"
+#include "crossword/ui/cross_options.h"
+
+namespace vantrel {
+
+namespace {
+
+WordListShape crosswordShape()
+{
+    WordListShape shape;
+    shape.wordLimit = kCrosswordWordLimit;
+    shape.clueLimit = kCrosswordClueLimit;
+    shape.cluesLabel = QStringLiteral("Clues:");
+    shape.clueWidth = 4080;
+    return shape;
+}
+
+// Twips of the picture `Box` in the content area, and its size in the puzzle
+// view (it is 6930 x 6090 when the window loads).
+constexpr double kBoxLeft = 2040;
+constexpr double kBoxTop = 240;
+constexpr double kBoxWidth = 6935;
+constexpr double kBoxHeight = 6085;
+
+}  // namespace
+
+CrosswordWindow::CrosswordWindow(AppContext& context) : ToolWindow(context, ToolKind::Crossword), doc_(context.settings())
+{
+    setObjectName(QStringLiteral("Crossword"));
+    editor_ = new WordListEditor(*this, *this, content(), crosswordShape());
+
+    box_ = new PuzzleBox(content());
+    box_->setGeometry(twipsRect(kBoxLeft, kBoxTop, 6930, 6090));
+    box_->hide();
+
+    printTimer_.setSingleShot(true);
+    printTimer_.setInterval(20);
+    connect(&printTimer_, &QTimer::timeout, this, &CrosswordWindow::printWorksheetTick);
+
+    options_ = new CrossOptions(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    context.addToolWindow(ToolKind::Crossword, this);
+}
+
+CrosswordWindow::~CrosswordWindow() = default;
+
+std::array<std::string, 25> CrosswordWindow::words() const
+{
+    std::array<std::string, 25> out;
+    for (int i = 0; i < kCrosswordRows; ++i)
+        out[i] = doc_.rows()[i].word;
+    return out;
+}
+
+std::array<std::string, 25> CrosswordWindow::clues() const
+{
+    std::array<std::string, 25> out;
+    for (int i = 0; i < kCrosswordRows; ++i)
+        out[i] = doc_.rows()[i].clue;
+    return out;
+}
+
+void CrosswordWindow::refillBoxes()
+{
+    // The refill is no clue change of the user's: clueMode stays.
+    const std::int16_t clueMode = settings().clueMode;
+    editor_->fillProgrammatically(words(), clues());
+    settings().clueMode = clueMode;
+}
+
+// ---- The word list
+
+void CrosswordWindow::storeWord(int row, const std::string& text)
+{
+    doc_.setWord(row, text);
+    savableAfterOpen_ = false;
+}
+
+void CrosswordWindow::storeClue(int row, const std::string& text)
+{
+    doc_.setClue(row, text);
+}
+
+void CrosswordWindow::takeEditSnapshot(int undoBox)
+{
+    doc_.takeEditSnapshot();
+    undoBox_ = undoBox;
+}
+
+int CrosswordWindow::undoEdit()
+{
+    doc_.undo();
+    return undoBox_;
+}
+
+InputEditor* CrosswordWindow::inputEditor()
+{
+    return editor_;
+}
+
+CommandState CrosswordWindow::commandState() const
+{
+    CommandState state;
+    if (!editor_)
+        return state;
+    state.hasInput = editor_->anyWord();
+    state.canSave = state.hasInput || savableAfterOpen_;
+    state.puzzleExists = doc_.puzzleExists();
+    state.puzzleShown = puzzleShowing_;
+    state.making = runner().running();
+    state.undoAvailable = doc_.undoAvailable();
+    state.listToCopy = editor_->focusInClueColumn() ? editor_->anyClue() : editor_->anyWord();
+    return state;
+}
+
+// ---- Set-up and hand-over
+
+void CrosswordWindow::setUpWindow()
+{
+    // The boxes hold what was handed over; everything else starts afresh.
+    CrosswordRows handed{};
+    for (int i = 0; i < kCrosswordRows; ++i)
+        handed[i] = {editor_->wordText(i), editor_->clueText(i)};
+    doc_.setUp(handed);
+    savableAfterOpen_ = false;
+
+    box_->hide();
+    box_->clear();
+    puzzleShowing_ = false;
+    editor_->setLabelsVisible(true);
+    editor_->setBoxesVisible(true);
+    editor_->focusBox(0);
+    setCaptionFromName();
+    editor_->startEditBurst();
+    updateCommands();
+    applySharedSetUp();
+}
+
+ToolInput CrosswordWindow::giveUpInput(std::optional<ToolKind>)
+{
+    ToolInput given;
+    WordListRows list;
+    list.words = words();
+    list.clues = clues();
+    given.list = list;
+    editor_->clearAll();
+    doc_.puzzle().clear();
+    doc_.setPuzzleExists(false);
+    box_->clear();
+    box_->hide();
+    puzzleShowing_ = false;
+    return given;
+}
+
+void CrosswordWindow::takeInput(const HandedInput& input)
+{
+    if (!input.list)
+        return;
+    std::array<std::string, 25> keptClues;
+    for (int i = 0; i < kCrosswordRows; ++i)
+        keptClues[i] = editor_->clueText(i);
+    editor_->setTexts(input.list->words, input.wordsOnly ? keptClues : input.list->clues);
+}
+
+void CrosswordWindow::compareWithSaved()
+{
+    doc_.compareWithSaved();
+}
+
+void CrosswordWindow::runToolCommand(Command command)
+{
+    switch (command) {
+    case CmdNew:
+        newDocument();
+        break;
+    case CmdPrint:
+        printWorksheet();
+        break;
+    case CmdPrintAnswers:
+        printAnswers();
+        break;
+    case CmdMake:
+        startMaking();
+        break;
+    case CmdCopyList:
+        copyList();
+        break;
+    case CmdCopyPuzzle:
+        copyPuzzle();
+        break;
+    case CmdShowInput:
+        showWords();
+        break;
+    case CmdShowPuzzle:
+        showPuzzle();
+        break;
+    case CmdOptions:
+        showOptions();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Making
+
+void CrosswordWindow::startMaking()
+{
+    if (making() || !editor_->anyWord())
+        return;
+    hiddenFocus()->setFocus();
+    editor_->setLabelsVisible(false);
+    showCharPanelForView(false);
+    editor_->setBoxesVisible(false);
+    run_ = std::make_unique<CrosswordMaker>(doc_, *random_, puzzleShowing_);
+    box_->clear();
+    box_->resize(twipsSize(kBoxWidth, kBoxHeight));
+    box_->show();
+
+    MakingSteps steps;
+    CrosswordMaker& maker = *run_;
+    steps.step = [&maker] { return maker.step(); };
+    steps.requestCancel = [&maker] { maker.requestCancel(); };
+    steps.progressText = [&maker] { return maker.attemptsLabel(); };
+    MakingPlan plan;
+    plan.progress = QStringLiteral("Attempts: 0");
+    plan.cancelBoxAt = QPointF(kBoxLeft + (kBoxWidth - MakingRunner::kBoxWidth) / 2,
+                               kBoxTop + (kBoxHeight - MakingRunner::kBoxHeight) / 2);
+    runner().start(std::move(steps), plan);
+    updateCommands();
+}
+
+void CrosswordWindow::makingEnded(StepStatus status)
+{
+    if (!run_)
+        return;
+    if (status == StepStatus::Cancelled) {
+        const bool backToPuzzle = run_->returnToPuzzle();
+        run_.reset();
+        if (backToPuzzle)
+            showPuzzle();
+        else
+            showWords();
+        return;
+    }
+    finishMaking();
+}
+
+void CrosswordWindow::finishMaking()
+{
+    const std::optional<std::string> message = run_->message();
+    const bool nothingLaid = run_->nothingToLay();
+    run_.reset();
+    if (nothingLaid) {
+        // Only words too long to lay: there is no crossword to show.
+        showWords();
+        return;
+    }
+    showPuzzle();
+    if (message)
+        platform().message(this, toQString(*message), MessageButtons::Ok, MessageIcon::None);
+}
+
+// ---- Views
+
+void CrosswordWindow::drawCrossword()
+{
+    box_->setDrawList(CrosswordSheets(doc_.rows(), doc_.puzzle(), settings()).drawCrossword(measure_));
+    puzzleShowing_ = true;
+    updateCommands();
+}
+
+void CrosswordWindow::showPuzzle()
+{
+    platform().setBusy(true);
+    editor_->setLabelsVisible(false);
+    showCharPanelForView(false);
+    editor_->setBoxesVisible(false);
+    box_->clear();
+    box_->hide();
+    box_->resize(twipsSize(kBoxWidth, kBoxHeight));
+    box_->show();
+    drawCrossword();
+    hiddenFocus()->setFocus();
+    platform().setBusy(false);
+}
+
+void CrosswordWindow::showWords()
+{
+    doc_.keepFontForUndo();
+    platform().setBusy(true);
+    box_->clear();
+    box_->hide();
+    puzzleShowing_ = false;
+    doc_.dropUndo();
+    editor_->setLabelsVisible(true);
+    refillBoxes();
+    editor_->setBoxesVisible(true);
+    editor_->focusBox(0);
+    if (settings().charPanelShown && charPanel()->isHidden())
+        showCharPanelForView(true);
+    setClipboardState(platform().clipboardHasText());
+    updateCommands();
+    platform().setBusy(false);
+    editor_->startEditBurst();
+}
+
+// ---- File
+
+void CrosswordWindow::newDocument()
+{
+    if (!askSaveChanges())
+        return;
+    box_->clear();
+    box_->hide();
+    puzzleShowing_ = false;
+    savableAfterOpen_ = false;
+    editor_->setLabelsVisible(true);
+    editor_->fillProgrammatically({}, {});
+    doc_.newDocument();
+    setCaptionFromName();
+    editor_->setBoxesVisible(true);
+    editor_->focusBox(0);
+    editor_->startEditBurst();
+    if (settings().charPanelShown && charPanel()->isHidden())
+        showCharPanelForView(true);
+    updateCommands();
+}
+
+std::optional<QString> CrosswordWindow::writeFile(const std::string& path)
+{
+    const FileResult result = doc_.saveTo(path);
+    if (result.ok())
+        return std::nullopt;
+    return toQString(result.message);
+}
+
+void CrosswordWindow::beforeOpenDialog()
+{
+    box_->hide();
+    editor_->setLabelsVisible(false);
+}
+
+void CrosswordWindow::openCancelled()
+{
+    if (puzzleShowing_) {
+        showPuzzle();
+    } else {
+        editor_->setLabelsVisible(true);
+        editor_->focusBox(0);
+    }
+    if (!settings().modified)
+        doc_.recordSaved();
+}
+
+std::optional<QString> CrosswordWindow::readFile(const std::string& path)
+{
+    editor_->setBoxesVisible(false);
+    const FileResult result = doc_.open(path);
+    savableAfterOpen_ = true;
+    if (doc_.puzzleExists()) {
+        // The boxes wait behind the crossword with the file's rows.
+        refillBoxes();
+        showPuzzle();
+    } else {
+        showWords();
+    }
+    doc_.dropUndo();
+    editor_->startEditBurst();
+    updateCommands();
+    if (result.ok())
+        return std::nullopt;
+    return toQString(result.message);
+}
+
+// ---- Output
+
+void CrosswordWindow::printWorksheet()
+{
+    if (!doc_.puzzleExists() || printJob_)
+        return;
+    doc_.dropUndo();
+    updateCommands();
+    PrintChoices choices;
+    choices.showClueChoice = true;
+    choices.ownCluesEnabled = doc_.hasClues();
+    choices.clueMode = settings().clueMode;
+    GetPrintDialog dialog(settings(), platform(), this);
+    dialog.prepare(choices);
+    if (platform().runDialog(dialog) != QDialog::Accepted)
+        return;
+    std::unique_ptr<PrintJob> job = platform().printDialog(this, printFileSuggestion(settings(), ToolKind::Crossword));
+    if (!job)
+        return;
+    if (!job->started()) {
+        job->surface().abortDocument();
+        return;
+    }
+    printJob_ = std::move(job);
+    platform().setBusy(true);
+    printTimer_.start();
+}
+
+void CrosswordWindow::printWorksheetTick()
+{
+    printTimer_.stop();
+    if (!printJob_)
+        return;
+    const CrosswordPrintResult result =
+        CrosswordSheets(doc_.rows(), doc_.puzzle(), settings()).printWorksheet(printJob_->surface());
+    printJob_.reset();
+    platform().setBusy(false);
+    if (!result.message.empty())
+        platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::None);
+}
+
+void CrosswordWindow::printAnswers()
+{
+    if (!doc_.puzzleExists())
+        return;
+    doc_.dropUndo();
+    updateCommands();
+    GetTitleDialog dialog(settings(), platform(), this);
+    dialog.prepare(PrintChoices{});
+    if (platform().runDialog(dialog) != QDialog::Accepted)
+        return;
+    platform().setBusy(true);
+    std::unique_ptr<PrintJob> job = platform().printDialog(this, printFileSuggestion(settings(), ToolKind::Crossword));
+    if (job && job->started())
+        CrosswordSheets(doc_.rows(), doc_.puzzle(), settings()).printAnswers(job->surface());
+    else if (job)
+        job->surface().abortDocument();
+    platform().setBusy(false);
+}
+
+void CrosswordWindow::copyPuzzle()
+{
+    if (!doc_.puzzleExists())
+        return;
+    showClipIcon();
+    platform().setClipboardText(toQString(CrosswordSheets(doc_.rows(), doc_.puzzle(), settings()).copyPuzzleText()));
+    setClipboardState(true);
+}
+
+void CrosswordWindow::copyList()
+{
+    if (puzzleShowing_)
+        return;
+    const bool clues = editor_->focusInClueColumn();
+    QString text;
+    for (int i = 0; i < kCrosswordRows; ++i) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        text += clues ? editor_->clueBox(i)->text() : editor_->wordBox(i)->text();
+    }
+    platform().setClipboardText(text);
+    setClipboardState(true);
+}
+
+void CrosswordWindow::showOptions()
+{
+    options_->prepare();
+    platform().runDialog(*options_);
+    if (options_->changed() && puzzleShowing_)
+        drawCrossword();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/random.h"
+#include "core/ui/qt_text_measure.h"
+#include "core/ui/tool_window.h"
+#include "core/ui/word_list_editor.h"
+#include "crossword/crossword_document.h"
+#include "crossword/crossword_maker.h"
+
+namespace vantrel {
+
+class CrossOptions;
+class PrintJob;
+class PuzzleBox;
+
+// The Crossword Maker's window `Crossword`: the word list editor (word boxes
+// of 20 characters, clue boxes of 80 under "Clues:"), the picture `Box` that
+// shows the solved crossword, over a CrosswordDocument that holds the rows,
+// the crossword, the saved state and the undo record.
+//
+// Make Puzzle runs the engine's stepper in the frame's making runner; a run
+// cancelled by the CancelBox, a menu or a command leaves the document as it
+// was before it and returns to the view it started from. The worksheet is
+// printed on the tick of `TimerPrint`, 20 ms after the print dialog closed.
+class CrosswordWindow : public ToolWindow, public WordListOwner {
+    Q_OBJECT
+public:
+    explicit CrosswordWindow(AppContext& context);
+    ~CrosswordWindow() override;
+
+    CrosswordDocument& document() { return doc_; }
+    WordListEditor& editor() { return *editor_; }
+    PuzzleBox* puzzleBox() const { return box_; }
+    CrossOptions* optionsDialog() const { return options_; }
+    bool printing() const { return printJob_ != nullptr; }
+    bool puzzleViewShown() const { return puzzleShowing_; }
+
+    // Replaces the clock-seeded generator (tests).
+    void setRandom(Random& random) { random_ = &random; }
+
+    // WordListOwner
+    void storeWord(int row, const std::string& text) override;
+    void storeClue(int row, const std::string& text) override;
+    const std::string& storedWord(int row) const override { return doc_.rows()[row].word; }
+    const std::string& storedClue(int row) const override { return doc_.rows()[row].clue; }
+    void takeEditSnapshot(int undoBox) override;
+    void setUndoBox(int undoBox) override { undoBox_ = undoBox; }
+    int undoEdit() override;
+
+    // Hand-over between tools.
+    ToolInput giveUpInput(std::optional<ToolKind> to) override;
+    void takeInput(const HandedInput& input) override;
+
+    void startMaking();
+    void showPuzzle();
+    void showWords();
+    void newDocument();
+    void printWorksheet();
+    void printAnswers();
+    void copyPuzzle();
+    void copyList();
+    void showOptions();
+
+protected:
+    void setUpWindow() override;
+    void compareWithSaved() override;
+    void runToolCommand(Command command) override;
+    InputEditor* inputEditor() override;
+    CommandState commandState() const override;
+    std::optional<QString> writeFile(const std::string& path) override;
+    void beforeOpenDialog() override;
+    void openCancelled() override;
+    std::optional<QString> readFile(const std::string& path) override;
+    void makingEnded(StepStatus status) override;
+
+private:
+    void drawCrossword();
+    void finishMaking();
+    void printWorksheetTick();
+    // Fills the boxes from the rows without counting as the user's change.
+    void refillBoxes();
+    std::array<std::string, 25> words() const;
+    std::array<std::string, 25> clues() const;
+
+    CrosswordDocument doc_;
+    ClockRandom clockRandom_;
+    Random* random_ = &clockRandom_;
+    QtTextMeasure measure_;
+    WordListEditor* editor_ = nullptr;
+    PuzzleBox* box_ = nullptr;
+    CrossOptions* options_ = nullptr;
+    std::unique_ptr<CrosswordMaker> run_;
+    QTimer printTimer_;
+    std::unique_ptr<PrintJob> printJob_;
+    bool puzzleShowing_ = false;
+    // Open enables Save whatever the words; the next word typed decides again.
+    bool savableAfterOpen_ = false;
+    int undoBox_ = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,389 @@
+#include "textmaze/ui/textmaze_window.h"
+
+#include <QLabel>
+
+#include "core/ui/char_panel.h"
+#include "core/ui/draw_list_view.h"
+#include "core/ui/making_runner.h"
+#include "core/ui/print_job.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/twips.h"
+#include "textmaze/textmaze_file.h"
+#include "textmaze/textmaze_output.h"
+#include "textmaze/ui/maze_options.h"
+
+namespace vantrel {
+
+namespace {
+
+TextBoxLayout mazeTextBox()
+{
+    TextBoxLayout layout;
+    layout.box = QRectF(1665, 600, 6255, 2355);
+    layout.limit = kMazeTextLimit;
+    layout.scrollBar = false;
+    layout.label = QStringLiteral("Text:");
+    layout.labelAt = QPointF(1080, 600);
+    layout.labelTip = QStringLiteral("Enter the text you wish to appear in the maze.");
+    return layout;
+}
+
+// The picture box of a maze of `across` x `down` cells, centred in an area of
+// 9600 twips by `areaHeight`.
+QRect mazeBoxRect(int across, int down, double areaHeight)
+{
+    const double w = across * 340 + 135;
+    const double h = down * 300 + 85;
+    return twipsRect((9600 - w) / 2, (areaHeight - h) / 2, w, h);
+}
+
+}  // namespace
+
+TextMazeWindow::TextMazeWindow(AppContext& context) : ToolWindow(context, ToolKind::TextMaze), doc_(context.settings())
+{
+    setObjectName(QStringLiteral("Maze"));
+    editor_ = new TextEditor(*this, *this, content(), mazeTextBox());
+
+    box_ = new PuzzleBox(content());
+    box_->setObjectName(QStringLiteral("PuzzleBox"));
+    box_->hide();
+
+    options_ = new MazeOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    context.addToolWindow(ToolKind::TextMaze, this);
+}
+
+TextMazeWindow::~TextMazeWindow() = default;
+
+CommandState TextMazeWindow::commandState() const
+{
+    CommandState state;
+    state.hasInput = doc_.hasText();
+    state.canSave = state.hasInput;
+    state.puzzleExists = doc_.puzzleExists();
+    state.puzzleShown = puzzleShown_ || doc_.making();
+    state.undoAvailable = doc_.undoAvailable();
+    return state;
+}
+
+// ---- TextEditorOwner
+
+void TextMazeWindow::storeText(const std::string& text, bool)
+{
+    // Every edit of the text discards the maze.
+    doc_.editText(text);
+}
+
+void TextMazeWindow::recordUndoPoint()
+{
+    doc_.recordUndoPoint();
+}
+
+void TextMazeWindow::undoTextEdit()
+{
+    doc_.undo();
+    // Undo is offered in the text view only: the text goes back into the box.
+    editor_->putText(doc_.text());
+    setCaptionFromName();
+    enterTextView();
+}
+
+// ---- Set-up and hand-over
+
+void TextMazeWindow::setUpWindow()
+{
+    // The text in the box is what was handed over; everything else starts afresh.
+    doc_.setUp(editor_->text());
+    editor_->putText(doc_.text());
+    clearPuzzleView();
+    setCaptionFromName();
+    editor_->setShown(true);
+    editor_->focusAtEnd();
+    editor_->setUndoPending();
+    applySharedSetUp();
+}
+
+ToolInput TextMazeWindow::giveUpInput(std::optional<ToolKind>)
+{
+    ToolInput given;
+    given.text = doc_.leave();
+    editor_->clear();
+    clearPuzzleView();
+    updateCommands();
+    return given;
+}
+
+void TextMazeWindow::takeInput(const HandedInput& input)
+{
+    if (!input.text)
+        return;
+    const std::string text = input.text->substr(0, kMazeTextLimit);
+    editor_->putText(text);
+    doc_.editText(text);
+}
+
+void TextMazeWindow::compareWithSaved()
+{
+    doc_.compareWithSaved();
+}
+
+void TextMazeWindow::runToolCommand(Command command)
+{
+    switch (command) {
+    case CmdNew:
+        newDocument();
+        break;
+    case CmdPrint:
+        printWorksheet();
+        break;
+    case CmdPrintAnswers:
+        printAnswers();
+        break;
+    case CmdMake:
+        startMaking();
+        break;
+    case CmdCopyPuzzle:
+        copyPuzzle();
+        break;
+    case CmdShowInput:
+        showText();
+        break;
+    case CmdShowPuzzle:
+        showPuzzle();
+        break;
+    case CmdOptions:
+        showOptions();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Views
+
+void TextMazeWindow::clearPuzzleView()
+{
+    box_->clear();
+    box_->hide();
+    puzzleShown_ = false;
+}
+
+void TextMazeWindow::enterTextView()
+{
+    box_->hide();
+    puzzleShown_ = false;
+    editor_->setShown(true);
+    editor_->focusAtEnd();
+    editor_->setUndoPending();
+    if (settings().charPanelShown)
+        showCharPanelForView(true);
+    updateCommands();
+}
+
+void TextMazeWindow::drawMaze()
+{
+    platform().setBusy(true);
+    const MazePicture picture = doc_.drawMaze(measure_);
+    box_->hide();
+    box_->setGeometry(twipsRect(picture.left, picture.top, picture.width, picture.height));
+    box_->setDrawList(picture.list);
+    editor_->setShown(false);
+    showCharPanelForView(false);
+    box_->show();
+    puzzleShown_ = true;
+    hiddenFocus()->setFocus(Qt::OtherFocusReason);
+    updateCommands();
+    platform().setBusy(false);
+}
+
+void TextMazeWindow::showPuzzle()
+{
+    if (doc_.puzzleExists())
+        drawMaze();
+}
+
+void TextMazeWindow::showText()
+{
+    doc_.dropUndoPoint();
+    enterTextView();
+}
+
+// ---- Making
+
+void TextMazeWindow::startMaking()
+{
+    if (making())
+        return;
+    MakeStart start = doc_.startMaking(*random_);
+    if (start.status == MakeStartStatus::NeedsOptions) {
+        showOptions();
+        start = doc_.startMaking(*random_);
+    }
+    if (start.status != MakeStartStatus::Started) {
+        if (!start.message.empty())
+            platform().message(this, toQString(start.message), MessageButtons::Ok, MessageIcon::Exclamation);
+        // A remake the options asked for that cannot start leaves the old
+        // maze with the settings it was made with.
+        if (remaking_ && doc_.restoreSnapshot())
+            drawMaze();
+        return;
+    }
+
+    const MazeSettings s = doc_.settings();
+    editor_->setShown(false);
+    showCharPanelForView(false);
+    box_->setGeometry(mazeBoxRect(s.across, s.down, 6300));
+    box_->clear();
+    box_->show();
+    puzzleShown_ = true;
+    hiddenFocus()->setFocus(Qt::OtherFocusReason);
+
+    MakingSteps steps;
+    steps.step = [this] {
+        progress_ = doc_.makeAttempt();
+        return progress_.state;
+    };
+    steps.requestCancel = [this] { doc_.requestCancel(); };
+    steps.progressText = [this] { return "Attempts: " + std::to_string(progress_.attemptCount); };
+    MakingPlan plan;
+    plan.progress = QStringLiteral("Attempts: 0");
+    const QRect box = box_->geometry();
+    plan.cancelBoxAt = QPointF(pixelsToTwips(box.center().x()) - MakingRunner::kBoxWidth / 2,
+                               pixelsToTwips(box.center().y()) - MakingRunner::kBoxHeight / 2);
+    plan.startDelayMs = 1;
+    plan.finishDelayMs = 1;
+    progress_ = MakeProgress{};
+    runner().start(std::move(steps), plan);
+    updateCommands();
+}
+
+void TextMazeWindow::makingEnded(StepStatus status)
+{
+    if (status == StepStatus::Finished) {
+        drawMaze();
+        return;
+    }
+    if (status == StepStatus::Failed && !progress_.message.empty())
+        platform().message(this, toQString(progress_.message), MessageButtons::Ok, MessageIcon::Exclamation);
+    // The document is back as its snapshot had it.
+    if (progress_.mazeRestored) {
+        drawMaze();
+    } else {
+        box_->clear();
+        enterTextView();
+    }
+}
+
+// ---- File
+
+void TextMazeWindow::newDocument()
+{
+    if (!askSaveChanges())
+        return;
+    doc_.newDocument();
+    editor_->clear();
+    clearPuzzleView();
+    setCaptionFromName();
+    enterTextView();
+}
+
+std::optional<QString> TextMazeWindow::writeFile(const std::string& path)
+{
+    if (!doc_.hasText())
+        doc_.editText(editor_->text());
+    const FileResult result = doc_.saveTo(path);
+    if (result.ok())
+        return std::nullopt;
+    return toQString(result.message);
+}
+
+void TextMazeWindow::openCancelled()
+{
+    if (puzzleShown_)
+        drawMaze();
+    else
+        editor_->focusAtEnd();
+}
+
+std::optional<QString> TextMazeWindow::readFile(const std::string& path)
+{
+    const FileResult result = doc_.open(path);
+    editor_->putText(doc_.text());
+    if (doc_.puzzleExists()) {
+        drawMaze();
+    } else {
+        clearPuzzleView();
+        enterTextView();
+    }
+    if (result.ok())
+        return std::nullopt;
+    return toQString(result.message);
+}
+
+// ---- Output
+
+void TextMazeWindow::printWorksheet()
+{
+    if (!doc_.puzzleExists())
+        return;
+    doc_.dropUndoPoint();
+    updateCommands();
+    AppSettings& s = settings();
+    // With no heading yet, GetPrint offers the name and the instructions.
+    const bool suggested = s.worksheetHeading.empty();
+    if (suggested)
+        s.worksheetHeading = doc_.suggestedWorksheetHeading();
+    const PrintJobOutcome outcome =
+        runWorksheetJob(this, s, platform(), ToolKind::TextMaze, PrintChoices{}, [this](PrintSurface& surface) {
+            printMazeBody(surface, doc_.grid(), doc_.settings(), settings().puzzleFont);
+        });
+    if (!outcome.confirmed && suggested)
+        s.worksheetHeading.clear();
+}
+
+void TextMazeWindow::printAnswers()
+{
+    if (!doc_.puzzleExists())
+        return;
+    doc_.dropUndoPoint();
+    updateCommands();
+    PrintChoices choices;
+    choices.showSpacing = true;
+    choices.doubleSpace = doc_.doubleSpace();
+    runAnswerJob(
+        this, settings(), platform(), ToolKind::TextMaze, choices,
+        [this](PrintSurface& surface) {
+            printMazeAnswerBody(surface, doc_.text(), settings().puzzleFont, doc_.doubleSpace());
+        },
+        [this](const PrintChoices& confirmed) { doc_.setDoubleSpace(confirmed.doubleSpace); });
+}
+
+void TextMazeWindow::copyPuzzle()
+{
+    if (!doc_.puzzleExists())
+        return;
+    showClipIcon();
+    platform().setClipboardText(toQString(doc_.copyPuzzleText()));
+}
+
+void TextMazeWindow::showOptions()
+{
+    options_->prepare();
+    if (platform().runDialog(*options_) != QDialog::Accepted)
+        return;
+    switch (doc_.afterOptions(puzzleShown_)) {
+    case OptionsAction::MakeAgain:
+        remaking_ = true;
+        startMaking();
+        remaking_ = false;
+        break;
+    case OptionsAction::Redraw:
+        drawMaze();
+        break;
+    case OptionsAction::DiscardMaze:
+    case OptionsAction::Nothing:
+        updateCommands();
+        break;
+    }
+}
+
+}  // namespace vantrel

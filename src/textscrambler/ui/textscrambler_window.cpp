@@ -1,0 +1,349 @@
+#include "textscrambler/ui/textscrambler_window.h"
+
+#include "core/input_rules.h"
+#include "core/tool_kind.h"
+#include "core/ui/print_job.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/twips.h"
+#include "textscrambler/textscrambler_output.h"
+#include "textscrambler/ui/scrambled_text_view.h"
+#include "textscrambler/ui/textscram_options.h"
+
+namespace vantrel {
+
+namespace {
+
+// The text box and the puzzle view stand in the same place.
+constexpr double kBoxLeft = 480;
+constexpr double kBoxTop = 180;
+constexpr double kBoxWidth = 7065;
+constexpr double kBoxHeight = 6145;
+
+TextBoxLayout textBoxLayout()
+{
+    TextBoxLayout layout;
+    layout.box = QRectF(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
+    layout.limit = kTextBoxLimit;
+    layout.scrollBar = true;
+    layout.label = QStringLiteral("Text:");
+    layout.labelAt = QPointF(0, 180);
+    layout.labelTip = QStringLiteral("Enter the text you wish to scramble.");
+    return layout;
+}
+
+}  // namespace
+
+TextScramblerWindow::TextScramblerWindow(AppContext& context)
+    : ToolWindow(context, ToolKind::TextScrambler), doc_(context.settings())
+{
+    setObjectName(QStringLiteral("TextScrambler"));
+    editor_ = new TextEditor(*this, *this, content(), textBoxLayout());
+
+    view_ = new ScrambledTextView(content());
+    view_->setGeometry(twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
+    view_->setFocusSink(hiddenFocus());
+    view_->hide();
+
+    options_ = new TextScramOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    context.addToolWindow(ToolKind::TextScrambler, this);
+}
+
+TextScramblerWindow::~TextScramblerWindow() = default;
+
+// ---- Set-up and the text editor
+
+void TextScramblerWindow::setUpWindow()
+{
+    // The text in the box is what the previous tool handed over.
+    doc_.setUp(editor_->text());
+    view_->hide();
+    view_->clearText();
+    puzzleShowing_ = false;
+    undoOffered_ = false;
+    setCaptionFromName();
+    enterTextView();
+    applySharedSetUp();
+}
+
+void TextScramblerWindow::compareWithSaved()
+{
+    doc_.compareWithSaved();
+}
+
+InputEditor* TextScramblerWindow::inputEditor()
+{
+    return editor_;
+}
+
+CommandState TextScramblerWindow::commandState() const
+{
+    CommandState state;
+    state.hasInput = doc_.hasText();
+    state.canSave = state.hasInput;
+    state.puzzleExists = doc_.puzzleExists();
+    state.puzzleShown = puzzleShowing_;
+    state.undoAvailable = undoOffered_ && doc_.hasUndoPoint();
+    return state;
+}
+
+void TextScramblerWindow::storeText(const std::string& text, bool discardPuzzle)
+{
+    if (discardPuzzle)
+        doc_.editText(text);
+    updateCommands();
+}
+
+void TextScramblerWindow::recordUndoPoint()
+{
+    doc_.recordUndoPoint();
+    undoOffered_ = true;
+}
+
+void TextScramblerWindow::undoTextEdit()
+{
+    const bool wasShowing = puzzleShowing_;
+    const bool exists = doc_.undo();
+    undoOffered_ = false;
+    setCaptionFromName();
+    if (wasShowing && exists) {
+        displayPuzzle();
+        return;
+    }
+    editor_->putText(doc_.text());
+    if (wasShowing)
+        enterTextView();
+    else
+        editor_->focusAtEnd();
+    editor_->setUndoPending();
+    updateCommands();
+}
+
+// ---- Views
+
+void TextScramblerWindow::enterTextView()
+{
+    view_->hide();
+    puzzleShowing_ = false;
+    editor_->setShown(true);
+    editor_->focusAtEnd();
+    editor_->setUndoPending();
+    showCharPanelForView(settings().charPanelShown);
+}
+
+void TextScramblerWindow::displayPuzzle()
+{
+    platform().setBusy(true);
+    view_->hide();
+    editor_->setShown(false);
+    showCharPanelForView(false);
+    puzzleShowing_ = true;
+    undoOffered_ = false;
+    view_->showText(displayText(doc_), settings().puzzleFont);
+    view_->show();
+    hiddenFocus()->setFocus();
+    updateCommands();
+    platform().setBusy(false);
+}
+
+void TextScramblerWindow::showPuzzle()
+{
+    if (doc_.puzzleExists())
+        displayPuzzle();
+}
+
+void TextScramblerWindow::showText()
+{
+    undoOffered_ = false;
+    enterTextView();
+    updateCommands();
+}
+
+// ---- Making
+
+void TextScramblerWindow::scrambleText()
+{
+    if (!doc_.hasText())
+        return;
+    editor_->setShown(false);
+    showCharPanelForView(false);
+    platform().setBusy(true);
+    const ScrambleResult result = doc_.makePuzzle(*random_);
+    platform().setBusy(false);
+    scrambleFinished(result);
+}
+
+void TextScramblerWindow::scrambleFinished(const ScrambleResult& result)
+{
+    if (result.ok) {
+        displayPuzzle();
+        return;
+    }
+    // Nothing half made is shown: the text comes back, and the puzzle a
+    // style change replaced is gone (Undo brings it back after an options
+    // change).
+    view_->hide();
+    view_->clearText();
+    puzzleShowing_ = false;
+    updateCommands();
+    platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::Exclamation);
+    enterTextView();
+    updateCommands();
+}
+
+// ---- Options
+
+void TextScramblerWindow::showOptions()
+{
+    doc_.beginOptions();
+    options_->prepare();
+    platform().runDialog(*options_);
+    std::string refusal;
+    switch (doc_.finishOptions(puzzleShowing_, *random_, &refusal)) {
+    case AfterOptions::MadeAgain:
+    case AfterOptions::Redisplay:
+        displayPuzzle();
+        break;
+    case AfterOptions::Refused:
+        scrambleFinished(ScrambleResult{false, {}, false, refusal});
+        break;
+    case AfterOptions::Discarded:
+    case AfterOptions::Nothing:
+        break;
+    }
+    // The change of options can be undone, in either view.
+    undoOffered_ = true;
+    updateCommands();
+    if (puzzleShowing_)
+        enableButton(ButtonUndo, true);  // the puzzle view disables Undo in every other case
+}
+
+// ---- File
+
+void TextScramblerWindow::newDocument()
+{
+    if (!askSaveChanges())
+        return;
+    platform().setBusy(true);
+    doc_.newDocument();
+    editor_->clear();
+    view_->clearText();
+    setCaptionFromName();
+    enterTextView();
+    // New records the undo point in the text view.
+    undoOffered_ = true;
+    updateCommands();
+    platform().setBusy(false);
+}
+
+std::optional<QString> TextScramblerWindow::writeFile(const std::string& path)
+{
+    const FileResult result = doc_.saveTo(path);
+    if (!result.ok())
+        return toQString(result.message);
+    // Saving records the undo point; in the text view that offers Undo.
+    undoOffered_ = !puzzleShowing_;
+    updateCommands();
+    return std::nullopt;
+}
+
+void TextScramblerWindow::openCancelled()
+{
+    if (puzzleShowing_)
+        displayPuzzle();
+    else
+        editor_->focusAtEnd();
+}
+
+std::optional<QString> TextScramblerWindow::readFile(const std::string& path)
+{
+    const FileResult result = doc_.open(path);
+    editor_->putText(doc_.text());
+    view_->clearText();
+    undoOffered_ = false;
+    if (doc_.puzzleExists()) {
+        displayPuzzle();
+    } else {
+        enterTextView();
+        // The undo point taken after opening, in the text view, offers Undo.
+        undoOffered_ = true;
+    }
+    editor_->setUndoPending();
+    updateCommands();
+    if (result.ok())
+        return std::nullopt;
+    return toQString(result.message);
+}
+
+// ---- Hand-over
+
+ToolInput TextScramblerWindow::giveUpInput(std::optional<ToolKind>)
+{
+    ToolInput input;
+    input.text = doc_.handOverText();
+    editor_->clear();
+    view_->hide();
+    view_->clearText();
+    puzzleShowing_ = false;
+    return input;
+}
+
+void TextScramblerWindow::takeInput(const HandedInput& input)
+{
+    if (input.text)
+        editor_->putText(*input.text);
+}
+
+// ---- Output
+
+// Both sheets offer the numbering box and the spacing choice, and share what
+// the user chose in them.
+PrintChoices TextScramblerWindow::printChoicesOf(const TextScramblerPrintOffer& offer)
+{
+    PrintChoices choices;
+    choices.showNumbering = true;
+    choices.numberingEnabled = offer.numberingEnabled;
+    choices.numberLines = offer.numberingTicked;
+    choices.showSpacing = true;
+    choices.doubleSpace = offer.doubleSpace;
+    return choices;
+}
+
+PrintConfirmed TextScramblerWindow::takePrintChoices()
+{
+    return [this](const PrintChoices& confirmed) {
+        doc_.setNumberLines(confirmed.numberLines);
+        doc_.setDoubleSpace(confirmed.doubleSpace);
+    };
+}
+
+void TextScramblerWindow::printWorksheet()
+{
+    if (!doc_.puzzleExists())
+        return;
+    undoOffered_ = false;
+    updateCommands();
+    runWorksheetJob(
+        this, settings(), platform(), ToolKind::TextScrambler, printChoicesOf(doc_.worksheetPrintOffer()),
+        [this](PrintSurface& surface) { printTextScramblerWorksheetBody(surface, doc_); }, takePrintChoices());
+}
+
+void TextScramblerWindow::printAnswers()
+{
+    if (!doc_.puzzleExists())
+        return;
+    undoOffered_ = false;
+    updateCommands();
+    runAnswerJob(
+        this, settings(), platform(), ToolKind::TextScrambler, printChoicesOf(doc_.answerPrintOffer()),
+        [this](PrintSurface& surface) { printTextScramblerAnswerBody(surface, doc_); }, takePrintChoices());
+}
+
+void TextScramblerWindow::copyPuzzle()
+{
+    if (!doc_.puzzleExists())
+        return;
+    showClipIcon();
+    platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/random.h"
+#include "core/ui/print_job.h"
+#include "core/ui/text_editor.h"
+#include "core/ui/tool_window.h"
+#include "textscrambler/textscrambler_document.h"
+
+namespace vantrel {
+
+class ScrambledTextView;
+class TextScramOptions;
+
+// The Text Scrambler's window: the text editor (the text view) and the
+// scrambled text (the puzzle view) over a TextScramblerDocument.
+//
+// The document holds the text, the style, the scramble and the undo point;
+// the window shows one of the two views and keeps the commands in step. A
+// scramble runs to its end inside the command (no timer), with the hourglass
+// showing. Undo is offered (`undoOffered_`) from the moment an undo point is
+// recorded in the text view, or the options dialog has closed (in either
+// view), until the view changes or a sheet is printed.
+class TextScramblerWindow : public ToolWindow, public TextEditorOwner {
+    Q_OBJECT
+public:
+    explicit TextScramblerWindow(AppContext& context);
+    ~TextScramblerWindow() override;
+
+    TextScramblerDocument& document() { return doc_; }
+    TextEditor& editor() { return *editor_; }
+    ScrambledTextView* puzzleView() const { return view_; }
+    TextScramOptions* optionsDialog() const { return options_; }
+    bool puzzleViewShown() const { return puzzleShowing_; }
+
+    // Replaces the clock-seeded generator (tests).
+    void setRandom(Random& random) { random_ = &random; }
+
+    // Make Puzzle.
+    void scrambleText();
+    void showText();
+
+    void newDocument() override;
+    void printWorksheet() override;
+    void printAnswers() override;
+    void startMaking() override { scrambleText(); }
+    void copyPuzzle() override;
+    void showInput() override { showText(); }
+    void showPuzzle() override;
+    void showOptions() override;
+
+    ToolInput giveUpInput(std::optional<ToolKind> to) override;
+    void takeInput(const HandedInput& input) override;
+
+    // TextEditorOwner
+    void storeText(const std::string& text, bool discardPuzzle) override;
+    void recordUndoPoint() override;
+    void undoTextEdit() override;
+
+protected:
+    void setUpWindow() override;
+    void compareWithSaved() override;
+    InputEditor* inputEditor() override;
+    CommandState commandState() const override;
+    std::optional<QString> writeFile(const std::string& path) override;
+    void openCancelled() override;
+    std::optional<QString> readFile(const std::string& path) override;
+
+private:
+    // The puzzle view, filled from the document.
+    void displayPuzzle();
+    // The text view with the caret at the end of the text.
+    void enterTextView();
+    // A made scramble, or the refusal with the text view back.
+    void scrambleFinished(const ScrambleResult& result);
+    static PrintChoices printChoicesOf(const TextScramblerPrintOffer& offer);
+    PrintConfirmed takePrintChoices();
+
+    TextScramblerDocument doc_;
+    ClockRandom clockRandom_;
+    Random* random_ = &clockRandom_;
+    TextEditor* editor_ = nullptr;
+    ScrambledTextView* view_ = nullptr;
+    TextScramOptions* options_ = nullptr;
+    bool puzzleShowing_ = false;
+    bool undoOffered_ = false;
+};
+
+}  // namespace vantrel

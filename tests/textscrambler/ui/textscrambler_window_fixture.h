@@ -1,0 +1,125 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/ui/front_page.h"
+#include "core/ui/heading_dialogs.h"
+#include "core/ui/picture_toolbar.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/scripted_platform.h"
+#include "core/ui/text_editor.h"
+#include "support/pdf_text.h"
+#include "support/program_fixture.h"
+#include "textscrambler/ui/scrambled_text_view.h"
+#include "textscrambler/ui/textscram_options.h"
+#include "textscrambler/ui/textscrambler_window.h"
+
+namespace vantrel {
+
+// The main menu and a Text Scrambler window over a scripted platform, in a
+// temporary program folder. The window is brought up as from the main menu
+// and set up before each test.
+class TextScramblerWindowTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        startProgram("vantrel-txs-ui-");
+        window_ = std::make_unique<TextScramblerWindow>(*context_);
+        bringUp(*window_);
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        endProgram();
+    }
+
+    TextBox* textBox() { return window_->editor().box(); }
+
+    // Key presses carrying each character, as a keyboard sends them; a line
+    // feed is the Enter key.
+    static void typeChars(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            const bool enter = c == QChar('\n');
+            QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier, enter ? QStringLiteral("\r") : QString(c));
+            QApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, enter ? Qt::Key_Return : 0, Qt::NoModifier, enter ? QStringLiteral("\r") : QString(c));
+            QApplication::sendEvent(w, &release);
+        }
+    }
+
+    // Clicks at the end of the text box and types.
+    void typeText(const QString& text)
+    {
+        textBox()->setFocus();
+        QTest::mouseClick(textBox()->viewport(), Qt::LeftButton, {}, QPoint(textBox()->viewport()->width() - 4, textBox()->viewport()->height() - 4));
+        QApplication::processEvents();
+        textBox()->moveCursor(QTextCursor::End);
+        typeChars(textBox(), text);
+    }
+
+    // Edit > Paste as a teacher reaches it: the Edit menu opens first.
+    void paste(const QString& text)
+    {
+        platform_.clipboard = text;
+        textBox()->setFocus();
+        emit window_->menu(1)->aboutToShow();
+        window_->trigger(ToolWindow::CmdPaste);
+    }
+
+    bool enabled(ToolWindow::Command c) { return window_->commandEnabled(c); }
+
+    // View > Options answered by `fill`, which sets the controls; then OK.
+    template <class Fill>
+    void chooseOptions(Fill fill)
+    {
+        platform_.dialogHandlers.push_back([fill](QDialog& d) {
+            auto& o = static_cast<TextScramOptions&>(d);
+            fill(o);
+            o.okButton()->click();
+            return d.result();
+        });
+        window_->trigger(ToolWindow::CmdOptions);
+    }
+
+    void chooseStyle(ScrambleStyle style)
+    {
+        chooseOptions([style](TextScramOptions& o) { o.styleOption(style)->setChecked(true); });
+    }
+
+    // What the puzzle view shows, in the document's form (CR LF).
+    std::string shownPuzzle() { return fromQString(window_->puzzleView()->toPlainText(), true); }
+
+    static std::string readBytes(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // Answers GetPrint or GetTitle with OK as the dialog stands.
+    static int clickOk(QDialog& dialog)
+    {
+        static_cast<HeadingDialogBase&>(dialog).okButton()->click();
+        return dialog.result();
+    }
+
+    std::unique_ptr<TextScramblerWindow> window_;
+};
+
+}  // namespace vantrel
