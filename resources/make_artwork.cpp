@@ -100,17 +100,19 @@ bool writeIcons(const QString& folder)
     for (int size : {32, 48, 64}) {
         const QString apps = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
         ok = dir.mkpath(apps) && ok;
-        const QImage icon =
-            size == program.width() ? program : program.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage icon = size == program.width()
+                                ? program
+                                : program.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         ok = icon.save(dir.filePath(apps + QStringLiteral("/vantrel.png")), "PNG") && ok;
     }
     for (int size : {32, 48, 64, 128}) {
         const QString types = QStringLiteral("icons/hicolor/%1x%1/mimetypes").arg(size);
         ok = dir.mkpath(types) && ok;
         for (const FileType& type : kFileTypes)
-            ok = fileTypeIcon(type, size).save(
-                     dir.filePath(types + QStringLiteral("/application-x-vantrel-%1.png").arg(QLatin1String(type.name))),
-                     "PNG") &&
+            ok = fileTypeIcon(type, size)
+                     .save(dir.filePath(types +
+                                        QStringLiteral("/application-x-vantrel-%1.png").arg(QLatin1String(type.name))),
+                           "PNG") &&
                  ok;
     }
     return ok;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ inline std::vector<std::string> splitLines(const std::string& bytes)
         lines.push_back(bytes.substr(start, end - start));
         start = end + 2;
     }
+    return lines;
+}
+
+// The lines of a text with LF ends, as pdftotext writes them.
+inline std::vector<std::string> textLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 

@@ -4,11 +4,10 @@
 
 #include "codebreaker/codebreaker_output.h"
 #include "codebreaker/ui/codebreaker_clues_box.h"
-#include "codebreaker/ui/codebreaker_coded_text_box.h"
 #include "codebreaker/ui/codebreaker_options_dialog.h"
-#include "core/page_layout.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/input_editor.h"
+#include "core/ui/locked_text_box.h"
 #include "core/ui/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -46,7 +45,7 @@ CodeBreakerWindow::CodeBreakerWindow(AppContext& context)
     setObjectName(QStringLiteral("Code"));
     editor_ = new TextEditor(*this, *this, content(), codeTextLayout());
 
-    puzzleBox_ = new CodedTextBox(hiddenFocus(), content());
+    puzzleBox_ = new LockedTextBox(hiddenFocus(), content());
     puzzleBox_->setGeometry(twipsRect(1305, 180, 7065, 5550));
     puzzleBox_->hide();
     codedLettersLabel_ = keyPanelLabel(QStringLiteral("Coded letters:"), content(), 5760, 1335);
@@ -107,38 +106,6 @@ void CodeBreakerWindow::refreshCommands()
         enableButton(ButtonUndo, true);
 }
 
-void CodeBreakerWindow::runToolCommand(Command command)
-{
-    switch (command) {
-    case CmdNew:
-        newDocument();
-        break;
-    case CmdPrint:
-        printWorksheet();
-        break;
-    case CmdPrintAnswers:
-        printAnswers();
-        break;
-    case CmdMake:
-        makePuzzle();
-        break;
-    case CmdCopyPuzzle:
-        copyPuzzle();
-        break;
-    case CmdShowInput:
-        showTextView();
-        break;
-    case CmdShowPuzzle:
-        showPuzzleView();
-        break;
-    case CmdOptions:
-        showOptions();
-        break;
-    default:
-        break;
-    }
-}
-
 // ---- Making and the two views
 
 void CodeBreakerWindow::makePuzzle()
@@ -159,10 +126,7 @@ void CodeBreakerWindow::setPuzzleWidgetsShown(bool shown)
 
 void CodeBreakerWindow::drawCodedText()
 {
-    FontSpec screen = settings().puzzleFont;
-    screen.size = static_cast<std::int16_t>(screenFontSize(screen.size));
-    puzzleBox_->setFont(toQFont(screen));
-    puzzleBox_->setPlainText(toQString(applyCaseMode(doc_.codedText(), settings().caseMode), true));
+    puzzleBox_->showText(applyCaseMode(doc_.codedText(), settings().caseMode), settings().puzzleFont);
     cluesBox_->showColumns(doc_);
 }
 

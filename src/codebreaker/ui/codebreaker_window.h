@@ -14,8 +14,8 @@ class QLabel;
 namespace vantrel {
 
 class CluesBox;
-class CodedTextBox;
 class CodeOptions;
+class LockedTextBox;
 
 // The Code Breaker's window `Code`: a thin view over a CodeDocument.
 //
@@ -34,7 +34,7 @@ public:
 
     CodeDocument& document() { return doc_; }
     TextEditor& editor() { return *editor_; }
-    CodedTextBox* puzzleBox() const { return puzzleBox_; }
+    LockedTextBox* puzzleBox() const { return puzzleBox_; }
     CluesBox* cluesBox() const { return cluesBox_; }
     QLabel* codedLettersLabel() const { return codedLettersLabel_; }
     QLabel* solutionLabel() const { return solutionLabel_; }
@@ -47,11 +47,14 @@ public:
     void makePuzzle();
     void showPuzzleView();
     void showTextView();
-    void newDocument();
-    void printWorksheet();
-    void printAnswers();
-    void copyPuzzle();
-    void showOptions();
+    void startMaking() override { makePuzzle(); }
+    void showInput() override { showTextView(); }
+    void showPuzzle() override { showPuzzleView(); }
+    void newDocument() override;
+    void printWorksheet() override;
+    void printAnswers() override;
+    void copyPuzzle() override;
+    void showOptions() override;
     // The key panel.
     void clickColumn(int column);
     void doubleClickSolution(int column);
@@ -68,7 +71,6 @@ public:
 protected:
     void setUpWindow() override;
     void compareWithSaved() override;
-    void runToolCommand(Command command) override;
     InputEditor* inputEditor() override;
     CommandState commandState() const override;
     std::optional<QString> writeFile(const std::string& path) override;
@@ -87,7 +89,7 @@ private:
     ClockRandom clockRandom_;
     Random* random_ = &clockRandom_;
     TextEditor* editor_ = nullptr;
-    CodedTextBox* puzzleBox_ = nullptr;
+    LockedTextBox* puzzleBox_ = nullptr;
     QLabel* codedLettersLabel_ = nullptr;
     QLabel* solutionLabel_ = nullptr;
     CluesBox* cluesBox_ = nullptr;

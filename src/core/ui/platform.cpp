@@ -153,9 +153,20 @@ std::optional<std::string> QtPlatform::fileDialog(QWidget* parent, const FileDia
             return QDir::toNativeSeparators(chosen).toStdString();
         // A pattern left in the name box (the "*.vnw" it started with) names
         // no file: it lists the files it matches, and the dialog stays.
+        const QString pattern = QFileInfo(chosen).fileName();
         dialog.setDirectory(QFileInfo(chosen).absolutePath());
-        dialog.setNameFilter(QFileInfo(chosen).fileName());
-        dialog.selectFile(QFileInfo(chosen).fileName());
+        QStringList filters = dialog.nameFilters();
+        QString match;
+        for (const QString& filter : filters)
+            if (filter.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
+                match = filter;
+        if (match.isEmpty()) {
+            filters << pattern;
+            dialog.setNameFilters(filters);
+            match = pattern;
+        }
+        dialog.selectNameFilter(match);
+        dialog.selectFile(pattern);
     }
 }
 

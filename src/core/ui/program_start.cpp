@@ -84,8 +84,8 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& args)
             continue;
         } else if (out.file) {
             if (out.error.empty())
-                out.error = "vantrel: one file at a time ('" + *out.file + "' and '" + arg +
-                            "' given)\nTry 'vantrel --help'.";
+                out.error =
+                    "vantrel: one file at a time ('" + *out.file + "' and '" + arg + "' given)\nTry 'vantrel --help'.";
         } else {
             out.file = arg;
         }

@@ -13,11 +13,13 @@
 #include "core/doc_paths.h"
 #include "core/ui/artwork.h"
 #include "core/ui/char_panel.h"
+#include "core/ui/draw_list_view.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/picture_toolbar.h"
 #include "core/ui/twips.h"
+#include "core/ui/word_list_editor.h"
 
 namespace vantrel {
 
@@ -553,6 +555,21 @@ void ToolWindow::showCharPanelForView(bool shown)
     actions_[CmdCharPanel]->setChecked(shown);
 }
 
+void ToolWindow::showPictureView(WordListEditor& list, PuzzleBox& box, const std::function<void()>& placeBox,
+                                 const std::function<void()>& draw)
+{
+    platform().setBusy(true);
+    list.setLabelsVisible(false);
+    showCharPanelForView(false);
+    list.setBoxesVisible(false);
+    box.clear();
+    placeBox();
+    box.show();
+    draw();
+    hidden_->setFocus();
+    platform().setBusy(false);
+}
+
 void ToolWindow::setCaptionFromName()
 {
     const std::string& name = settings().documentName;
@@ -741,7 +758,8 @@ void ToolWindow::readChosen(const std::string& chosen, const BeforeOpen& before)
         s.currentFolder = folderOf(chosen);
         before.restoreTool();
         showCharPanelForView(before.charPanelShown);
-        selection_ = before.selection;
+        InputEditor* editor = inputEditor();
+        selection_ = before.selection && editor && editor->inputShown() && editor->hasSelection();
         clipboardHasText_ = before.clipboardHasText;
         setCaptionFromName();
         updateCommands();

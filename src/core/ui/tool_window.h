@@ -24,6 +24,8 @@ class CharPanel;
 class InputEditor;
 class MakingRunner;
 class PictureToolbar;
+class PuzzleBox;
+class WordListEditor;
 
 // The frame shared by the tool windows: the picture toolbar, the menu bar,
 // the caption, the save prompt, the set-up step, the character panel, the
@@ -104,6 +106,11 @@ public:
     void toggleCharPanel();
     // Shows or hides the panel for the view without changing charPanelShown.
     void showCharPanelForView(bool shown);
+    // The puzzle view of a word-list tool, under the busy cursor: the list
+    // and the character panel give way to `box`, emptied, placed by
+    // `placeBox` and shown, which `draw` then fills; `Hidden` takes the focus.
+    void showPictureView(WordListEditor& list, PuzzleBox& box, const std::function<void()>& placeBox,
+                         const std::function<void()>& draw);
     CharPanel* charPanel() const { return charPanel_; }
     QWidget* content() const { return content_; }
     // The small picture `Hidden` that takes the focus while a puzzle is shown.

@@ -177,41 +177,6 @@ void CrosswordWindow::compareWithSaved()
     doc_.compareWithSaved();
 }
 
-void CrosswordWindow::runToolCommand(Command command)
-{
-    switch (command) {
-    case CmdNew:
-        newDocument();
-        break;
-    case CmdPrint:
-        printWorksheet();
-        break;
-    case CmdPrintAnswers:
-        printAnswers();
-        break;
-    case CmdMake:
-        startMaking();
-        break;
-    case CmdCopyList:
-        copyList();
-        break;
-    case CmdCopyPuzzle:
-        copyPuzzle();
-        break;
-    case CmdShowInput:
-        showWords();
-        break;
-    case CmdShowPuzzle:
-        showPuzzle();
-        break;
-    case CmdOptions:
-        showOptions();
-        break;
-    default:
-        break;
-    }
-}
-
 // ---- Making
 
 void CrosswordWindow::startMaking()
@@ -282,17 +247,13 @@ void CrosswordWindow::drawCrossword()
 
 void CrosswordWindow::showPuzzle()
 {
-    platform().setBusy(true);
-    editor_->setLabelsVisible(false);
-    showCharPanelForView(false);
-    editor_->setBoxesVisible(false);
-    box_->clear();
-    box_->hide();
-    box_->resize(twipsSize(kBoxWidth, kBoxHeight));
-    box_->show();
-    drawCrossword();
-    hiddenFocus()->setFocus();
-    platform().setBusy(false);
+    showPictureView(
+        *editor_, *box_,
+        [this] {
+            box_->hide();
+            box_->resize(twipsSize(kBoxWidth, kBoxHeight));
+        },
+        [this] { drawCrossword(); });
 }
 
 void CrosswordWindow::showWords()

@@ -57,20 +57,20 @@ public:
     ToolInput giveUpInput(std::optional<ToolKind> to) override;
     void takeInput(const HandedInput& input) override;
 
-    void startMaking();
-    void showPuzzle();
+    void startMaking() override;
+    void showPuzzle() override;
     void showWords();
-    void newDocument();
-    void printWorksheet();
-    void printAnswers();
-    void copyPuzzle();
-    void copyList();
-    void showOptions();
+    void showInput() override { showWords(); }
+    void newDocument() override;
+    void printWorksheet() override;
+    void printAnswers() override;
+    void copyPuzzle() override;
+    void copyList() override;
+    void showOptions() override;
 
 protected:
     void setUpWindow() override;
     void compareWithSaved() override;
-    void runToolCommand(Command command) override;
     InputEditor* inputEditor() override;
     CommandState commandState() const override;
     std::optional<QString> writeFile(const std::string& path) override;

@@ -126,38 +126,6 @@ void TextMazeWindow::compareWithSaved()
     doc_.compareWithSaved();
 }
 
-void TextMazeWindow::runToolCommand(Command command)
-{
-    switch (command) {
-    case CmdNew:
-        newDocument();
-        break;
-    case CmdPrint:
-        printWorksheet();
-        break;
-    case CmdPrintAnswers:
-        printAnswers();
-        break;
-    case CmdMake:
-        startMaking();
-        break;
-    case CmdCopyPuzzle:
-        copyPuzzle();
-        break;
-    case CmdShowInput:
-        showText();
-        break;
-    case CmdShowPuzzle:
-        showPuzzle();
-        break;
-    case CmdOptions:
-        showOptions();
-        break;
-    default:
-        break;
-    }
-}
-
 // ---- Views
 
 void TextMazeWindow::clearPuzzleView()

@@ -37,15 +37,16 @@ public:
     // Replaces the clock-seeded generator (tests).
     void setRandom(Random& random) { random_ = &random; }
 
-    void startMaking();
+    void startMaking() override;
     void drawMaze();
     void showText();
-    void showPuzzle();
-    void newDocument();
-    void printWorksheet();
-    void printAnswers();
-    void copyPuzzle();
-    void showOptions();
+    void showInput() override { showText(); }
+    void showPuzzle() override;
+    void newDocument() override;
+    void printWorksheet() override;
+    void printAnswers() override;
+    void copyPuzzle() override;
+    void showOptions() override;
 
     // TextEditorOwner
     void storeText(const std::string& text, bool discardPuzzle) override;
@@ -58,7 +59,6 @@ public:
 protected:
     void setUpWindow() override;
     void compareWithSaved() override;
-    void runToolCommand(Command command) override;
     InputEditor* inputEditor() override { return editor_; }
     CommandState commandState() const override;
     std::optional<QString> writeFile(const std::string& path) override;

@@ -2,11 +2,11 @@
 
 #include "core/input_rules.h"
 #include "core/tool_kind.h"
+#include "core/ui/locked_text_box.h"
 #include "core/ui/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textscrambler/textscrambler_output.h"
-#include "textscrambler/ui/scrambled_text_view.h"
 #include "textscrambler/ui/textscram_options.h"
 
 namespace vantrel {
@@ -39,9 +39,8 @@ TextScramblerWindow::TextScramblerWindow(AppContext& context)
     setObjectName(QStringLiteral("TextScrambler"));
     editor_ = new TextEditor(*this, *this, content(), textBoxLayout());
 
-    view_ = new ScrambledTextView(content());
+    view_ = new LockedTextBox(hiddenFocus(), content());
     view_->setGeometry(twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
-    view_->setFocusSink(hiddenFocus());
     view_->hide();
 
     options_ = new TextScramOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);

@@ -11,7 +11,7 @@
 
 namespace vantrel {
 
-class ScrambledTextView;
+class LockedTextBox;
 class TextScramOptions;
 
 // The Text Scrambler's window: the text editor (the text view) and the
@@ -31,7 +31,7 @@ public:
 
     TextScramblerDocument& document() { return doc_; }
     TextEditor& editor() { return *editor_; }
-    ScrambledTextView* puzzleView() const { return view_; }
+    LockedTextBox* puzzleView() const { return view_; }
     TextScramOptions* optionsDialog() const { return options_; }
     bool puzzleViewShown() const { return puzzleShowing_; }
 
@@ -82,7 +82,7 @@ private:
     ClockRandom clockRandom_;
     Random* random_ = &clockRandom_;
     TextEditor* editor_ = nullptr;
-    ScrambledTextView* view_ = nullptr;
+    LockedTextBox* view_ = nullptr;
     TextScramOptions* options_ = nullptr;
     bool puzzleShowing_ = false;
     bool undoOffered_ = false;

@@ -165,17 +165,8 @@ void WordsearchWindow::drawPuzzle()
 
 void WordsearchWindow::showPuzzle()
 {
-    platform().setBusy(true);
-    editor_->setLabelsVisible(false);
-    showCharPanelForView(false);
     doc_.dropUndo();
-    editor_->setBoxesVisible(false);
-    puzzleBox_->clear();
-    sizeBox();
-    puzzleBox_->show();
-    drawPuzzle();
-    hiddenFocus()->setFocus();
-    platform().setBusy(false);
+    showPictureView(*editor_, *puzzleBox_, [this] { sizeBox(); }, [this] { drawPuzzle(); });
 }
 
 void WordsearchWindow::showWords()

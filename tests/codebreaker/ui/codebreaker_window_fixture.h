@@ -13,14 +13,15 @@
 #include <string>
 
 #include "codebreaker/ui/codebreaker_clues_box.h"
-#include "codebreaker/ui/codebreaker_coded_text_box.h"
 #include "codebreaker/ui/codebreaker_options_dialog.h"
 #include "codebreaker/ui/codebreaker_window.h"
 #include "core/ui/heading_dialogs.h"
+#include "core/ui/locked_text_box.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/text_editor.h"
 #include "support/pdf_text.h"
 #include "support/program_fixture.h"
+#include "support/window_input.h"
 
 namespace vantrel {
 
@@ -48,21 +49,6 @@ protected:
     CluesBox* panel() { return window_->cluesBox(); }
     CodeOptions& options() { return *window_->optionsDialog(); }
     bool enabled(ToolWindow::Command c) { return window_->commandEnabled(c); }
-
-    // Key presses carrying each character, as a keyboard sends them; a line
-    // feed is the Enter key.
-    static void typeChars(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            const bool enter = c == QChar('\n');
-            const int key = enter ? Qt::Key_Return : 0;
-            const QString sent = enter ? QStringLiteral("\r") : QString(c);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, sent);
-            QApplication::sendEvent(w, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, sent);
-            QApplication::sendEvent(w, &release);
-        }
-    }
 
     // Clicks at the end of the text box and types.
     void typeText(const QString& text)

@@ -10,15 +10,10 @@
 #include <vector>
 
 #include "codebreaker/codebreaker_output.h"
+#include "support/file_lines.h"
 
 namespace vantrel {
 namespace {
-
-int clickOk(QDialog& dialog)
-{
-    static_cast<HeadingDialogBase&>(dialog).okButton()->click();
-    return dialog.result();
-}
 
 std::set<int> revealedColumns(const CodeDocument& doc)
 {
@@ -26,15 +21,6 @@ std::set<int> revealedColumns(const CodeDocument& doc)
     for (int j = 1; j <= kLetterCount; ++j)
         if (doc.isRevealed(j))
             out.insert(j);
-    return out;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
     return out;
 }
 
@@ -48,7 +34,7 @@ std::string withoutSpaces(std::string s)
 // "NOPQRSTUVWXYZ"): the next line that is not empty, without its spaces.
 std::string solutionRowUnder(const std::string& pdf, const std::string& codeRow)
 {
-    const std::vector<std::string> all = lines(pdf);
+    const std::vector<std::string> all = textLines(pdf);
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (withoutSpaces(all[i]) != codeRow)
             continue;

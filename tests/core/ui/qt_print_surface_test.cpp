@@ -14,25 +14,12 @@
 #include "core/page_layout.h"
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text.h"
+#include "support/pdf_text.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string pdfText(const std::string& pdf)
-{
-    const std::string command = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            text.append(buffer, n);
-        pclose(p);
-    }
-    return text;
-}
 
 class QtPrintSurfaceTest : public testing::Test {
 protected:

@@ -24,6 +24,8 @@
 #include "core/ui/scripted_platform.h"
 #include "core/ui/word_list_editor.h"
 #include "crossword/ui/crossword_window.h"
+#include "support/pdf_text.h"
+#include "support/window_input.h"
 
 namespace vantrel {
 
@@ -111,27 +113,6 @@ protected:
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
-    }
-
-    static std::string pdfText(const std::string& pdf)
-    {
-        const std::string command = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-        std::string text;
-        if (FILE* p = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n;
-            while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-                text.append(buffer, n);
-            pclose(p);
-        }
-        return text;
-    }
-
-    // Answers GetPrint or GetTitle with OK as the dialog stands.
-    static int clickOk(QDialog& dialog)
-    {
-        static_cast<HeadingDialogBase&>(dialog).okButton()->click();
-        return dialog.result();
     }
 
     std::string dir_;

@@ -16,6 +16,7 @@
 #include "core/ui/twips.h"
 #include "support/file_lines.h"
 #include "support/pdf_text.h"
+#include "support/window_input.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_output.h"
 #include "textmaze_window_fixture.h"
@@ -24,12 +25,6 @@ namespace vantrel {
 namespace {
 
 const QString kFox = QStringLiteral("The quick brown fox jumps over the lazy dog.");
-
-int clickOk(QDialog& dialog)
-{
-    static_cast<HeadingDialogBase&>(dialog).okButton()->click();
-    return dialog.result();
-}
 
 std::size_t lineCount(const std::string& bytes)
 {

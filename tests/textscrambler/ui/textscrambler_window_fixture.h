@@ -17,13 +17,14 @@
 
 #include "core/ui/front_page.h"
 #include "core/ui/heading_dialogs.h"
+#include "core/ui/locked_text_box.h"
 #include "core/ui/picture_toolbar.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/scripted_platform.h"
 #include "core/ui/text_editor.h"
 #include "support/pdf_text.h"
 #include "support/program_fixture.h"
-#include "textscrambler/ui/scrambled_text_view.h"
+#include "support/window_input.h"
 #include "textscrambler/ui/textscram_options.h"
 #include "textscrambler/ui/textscrambler_window.h"
 
@@ -48,19 +49,6 @@ protected:
     }
 
     TextBox* textBox() { return window_->editor().box(); }
-
-    // Key presses carrying each character, as a keyboard sends them; a line
-    // feed is the Enter key.
-    static void typeChars(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            const bool enter = c == QChar('\n');
-            QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier, enter ? QStringLiteral("\r") : QString(c));
-            QApplication::sendEvent(w, &press);
-            QKeyEvent release(QEvent::KeyRelease, enter ? Qt::Key_Return : 0, Qt::NoModifier, enter ? QStringLiteral("\r") : QString(c));
-            QApplication::sendEvent(w, &release);
-        }
-    }
 
     // Clicks at the end of the text box and types.
     void typeText(const QString& text)
@@ -110,13 +98,6 @@ protected:
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
-    }
-
-    // Answers GetPrint or GetTitle with OK as the dialog stands.
-    static int clickOk(QDialog& dialog)
-    {
-        static_cast<HeadingDialogBase&>(dialog).okButton()->click();
-        return dialog.result();
     }
 
     std::unique_ptr<TextScramblerWindow> window_;

@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/ui/word_list_editor.h"
 #include "support/program_fixture.h"
+#include "support/window_input.h"
 #include "wordscrambler/ui/wordscrambler_window.h"
 #include "wordsearch/ui/wordsearch_window.h"
 
@@ -56,17 +57,6 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
         QApplication::processEvents();
         typeChars(box, text);
-    }
-
-    // Key presses carrying each character, as a keyboard sends them.
-    static void typeChars(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &release);
-        }
     }
 
     void typeWords(const QStringList& words)

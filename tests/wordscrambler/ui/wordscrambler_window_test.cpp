@@ -20,12 +20,6 @@
 namespace vantrel {
 namespace {
 
-int clickOk(QDialog& dialog)
-{
-    static_cast<HeadingDialogBase&>(dialog).okButton()->click();
-    return dialog.result();
-}
-
 // The line of a text that holds `part`, or nothing.
 std::string lineWith(const std::string& text, const std::string& part)
 {

@@ -23,6 +23,7 @@
 #include "core/ui/scripted_platform.h"
 #include "core/ui/word_list_editor.h"
 #include "support/program_fixture.h"
+#include "support/window_input.h"
 #include "wordsearch/ui/wordsearch_window.h"
 
 namespace vantrel {
@@ -55,18 +56,6 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
         QApplication::processEvents();
         typeChars(box, text);
-    }
-
-    // Key presses carrying each character, as a keyboard sends them (any
-    // character, not only those on a US keyboard).
-    static void typeChars(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &release);
-        }
     }
 
     void typeWords(const QStringList& words)

@@ -48,7 +48,8 @@ TEST_F(WordsearchWindowTest, CopyPuzzleStartsTheAnswerHeadingOnItsOwnLine)
     const auto at = text.indexOf(QStringLiteral("Plants - Answers"));
     ASSERT_GT(at, 0);
     EXPECT_EQ(text[at - 1], QLatin1Char('\n'));
-    EXPECT_TRUE(text.contains(QStringLiteral("SEED              \nPlants - Answers\n\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral("stem              leaf              seed              \n"
+                                             "Plants - Answers\n\n")))
         << text.toStdString();
 }
 

@@ -21,7 +21,6 @@ struct Shown {
     std::vector<DrawItem> puzzle;
     bool puzzleView = false;
     QString caption;
-    bool modified = false;
     bool undo = false;
     bool print = false;
 };
@@ -39,7 +38,6 @@ protected:
             s.puzzle = window_->puzzleBox()->drawList().items;
         s.puzzleView = window_->puzzleViewShown();
         s.caption = window_->windowTitle();
-        s.modified = settings_.modified;
         s.undo = enabled(ToolWindow::CmdUndo);
         s.print = enabled(ToolWindow::CmdPrint);
         return s;
@@ -99,7 +97,8 @@ TEST_P(FailedOpen, ShowsTheDocumentOfBeforeAndNamesTheFile)
     EXPECT_EQ(shown().words, before.words);
     EXPECT_EQ(shown().clues, before.clues);
     EXPECT_EQ(shown().caption, before.caption);
-    EXPECT_EQ(shown().modified, before.modified);
+    // As after a cancelled Open: the prompt found the typed word.
+    EXPECT_EQ(settings_.modified, c.wordListShown);
     EXPECT_EQ(shown().undo, before.undo);
     EXPECT_EQ(settings_.clueMode, clueMode);
     EXPECT_EQ(settings_.documentName, "plants");

@@ -25,13 +25,6 @@ std::string readFile(const std::string& path)
     return s.str();
 }
 
-// Answers GetPrint or GetTitle with OK as the dialog stands.
-int clickOk(QDialog& dialog)
-{
-    static_cast<HeadingDialogBase&>(dialog).okButton()->click();
-    return dialog.result();
-}
-
 // ---- Set-up and the frame
 
 TEST_F(WordsearchWindowTest, SetUpStartsUntitledWithOnlyTheAlwaysAvailableCommands)

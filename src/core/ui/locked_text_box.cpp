@@ -1,4 +1,4 @@
-#include "textscrambler/ui/scrambled_text_view.h"
+#include "core/ui/locked_text_box.h"
 
 #include <QFocusEvent>
 #include <QScrollBar>
@@ -8,7 +8,7 @@
 
 namespace vantrel {
 
-ScrambledTextView::ScrambledTextView(QWidget* parent) : QPlainTextEdit(parent)
+LockedTextBox::LockedTextBox(QWidget* focusSink, QWidget* parent) : QPlainTextEdit(parent), focusSink_(focusSink)
 {
     setObjectName(QStringLiteral("PuzzleBox"));
     setReadOnly(true);
@@ -16,12 +16,13 @@ ScrambledTextView::ScrambledTextView(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setUndoRedoEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     // The scroll bar still takes the mouse wheel and clicks.
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void ScrambledTextView::showText(const std::string& cp1252, const FontSpec& font)
+void LockedTextBox::showText(const std::string& cp1252, const FontSpec& font)
 {
     FontSpec shown = font;
     shown.size = static_cast<std::int16_t>(screenFontSize(font.size));
@@ -30,12 +31,7 @@ void ScrambledTextView::showText(const std::string& cp1252, const FontSpec& font
     verticalScrollBar()->setValue(0);
 }
 
-void ScrambledTextView::clearText()
-{
-    clear();
-}
-
-void ScrambledTextView::focusInEvent(QFocusEvent* event)
+void LockedTextBox::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
     if (focusSink_)

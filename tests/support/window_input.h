@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QString>
+
+#include "core/ui/heading_dialogs.h"
+
+namespace vantrel {
+
+// Key presses carrying each character, as a keyboard sends them (any
+// character, not only those on a US keyboard); a line feed is the Enter key.
+inline void typeChars(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        const bool enter = c == QChar('\n');
+        const int key = enter ? Qt::Key_Return : 0;
+        const QString sent = enter ? QStringLiteral("\r") : QString(c);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, sent);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, sent);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// Answers GetPrint or GetTitle with OK as the dialog stands.
+inline int clickOk(QDialog& dialog)
+{
+    static_cast<HeadingDialogBase&>(dialog).okButton()->click();
+    return dialog.result();
+}
+
+}  // namespace vantrel
