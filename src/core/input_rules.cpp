@@ -84,4 +84,14 @@ std::string typeIntoTextBox(std::string_view text, std::size_t limit)
     return out;
 }
 
+std::string cutTextToLimit(std::string text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    text.resize(limit);
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    return text;
+}
+
 }  // namespace vantrel

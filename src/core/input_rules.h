@@ -22,6 +22,10 @@ inline constexpr std::size_t kClueBoxLimit = 20;
 // second. The Text Maze's box takes 400 of them.
 inline constexpr std::size_t kTextBoxLimit = 32000;
 
+// `text` cut to at most `limit` characters, never between the CR and the LF
+// of a line break: a break the cut would halve is left out whole.
+std::string cutTextToLimit(std::string text, std::size_t limit);
+
 bool isAnsiLetter(unsigned char c);  // 65..90, 97..122, 192..255
 
 // A typed character in a word box: letters always; space, digits and most

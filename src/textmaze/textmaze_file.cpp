@@ -1,6 +1,7 @@
 #include "textmaze/textmaze_file.h"
 
 #include "core/field_reader.h"
+#include "core/input_rules.h"
 #include "core/record_writer.h"
 
 namespace vantrel {
@@ -105,9 +106,10 @@ FileErrorKind readSiblingText(std::string_view bytes, std::string& text)
         const std::string first = r.readString();
         text.clear();
         for (char c : first) {
-            if (c != '*' && text.size() < kMazeTextLimit)
+            if (c != '*')
                 text += c;
         }
+        text = cutTextToLimit(std::move(text), kMazeTextLimit);
     } catch (const FieldReadError& error) {
         return error.kind();
     }

@@ -49,5 +49,23 @@ TEST(TextBox, QuotesDroppedLineBreaksNormalisedLimitKept)
     EXPECT_EQ(typeIntoTextBox("abc\ndef", 4), "abc");
 }
 
+TEST(TextCut, NeverHalvesALineBreak)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        std::size_t limit;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"short text kept whole", "ab\r\ncd", 400, "ab\r\ncd"},
+        {"cut after a whole break", "ab\r\ncd", 4, "ab\r\n"},
+        {"cut between CR and LF drops the CR", "ab\r\ncd", 3, "ab"},
+        {"cut inside a word", "abcdef", 4, "abcd"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(cutTextToLimit(row.text, row.limit), row.expected) << row.name;
+}
+
 }  // namespace
 }  // namespace vantrel

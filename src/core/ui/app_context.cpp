@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "core/input_rules.h"
 #include "core/ui/front_page.h"
 #include "core/ui/help_window.h"
 #include "core/ui/tool_window.h"
@@ -73,8 +74,8 @@ HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given)
         std::string text = *given.text;
         if (from == ToolKind::TextScrambler)
             std::erase(text, '*');
-        if (to == ToolKind::TextMaze && text.size() > kMazeTextLimit)
-            text.resize(kMazeTextLimit);
+        if (to == ToolKind::TextMaze)
+            text = cutTextToLimit(std::move(text), kMazeTextLimit);
         out.text = std::move(text);
     }
     return out;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/input_rules.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/draw_list_view.h"
 #include "core/ui/making_runner.h"
@@ -116,7 +117,7 @@ void TextMazeWindow::takeInput(const HandedInput& input)
 {
     if (!input.text)
         return;
-    const std::string text = input.text->substr(0, kMazeTextLimit);
+    const std::string text = cutTextToLimit(*input.text, kMazeTextLimit);
     editor_->putText(text);
     doc_.editText(text);
 }

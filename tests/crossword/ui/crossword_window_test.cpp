@@ -347,7 +347,10 @@ TEST_F(CrosswordWindowTest, CancelBeforeAnyCrosswordReturnsToTheWordList)
     for (int i = 0; i < words.size(); ++i)
         typeInto(wordBox(i), words[i]);
     window_->trigger(ToolWindow::CmdMake);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->runner().progressLabel()->text() != QStringLiteral("Attempts: 0"); }, 5000));
+    // A hundred attempts fit in one turn of an idle machine, so the click
+    // comes before the first turn, while the CancelBox already shows.
+    ASSERT_TRUE(window_->making());
+    ASSERT_TRUE(window_->runner().cancelBox()->isVisible());
     QTest::mouseClick(window_->runner().cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->making(); }, 5000));
     EXPECT_TRUE(window_->runner().cancelBox()->isHidden());
