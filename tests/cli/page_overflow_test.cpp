@@ -7,6 +7,7 @@
 
 #include "cli/run_cli.h"
 #include "core/recording_surface.h"
+#include "support/forwarding_surface.h"
 
 namespace vantrel::cli {
 namespace {
@@ -27,33 +28,6 @@ protected:
         boxes.push_back({page, y, height});
         RecordingSurface::paintBox(page, x, y, width, height);
     }
-};
-
-// Hands the calls on to a surface the test keeps.
-class Forwarding : public PrintSurface {
-public:
-    explicit Forwarding(BoxPagesSurface& t) : t_(t) {}
-    void setFont(const FontSpec& font) override { t_.setFont(font); }
-    const FontSpec& font() const override { return t_.font(); }
-    void setX(double x) override { t_.setX(x); }
-    void setY(double y) override { t_.setY(y); }
-    double x() const override { return t_.x(); }
-    double y() const override { return t_.y(); }
-    void printText(std::string_view text) override { t_.printText(text); }
-    void newLine() override { t_.newLine(); }
-    void tabToColumn(int column) override { t_.tabToColumn(column); }
-    void setLineWidth(int width) override { t_.setLineWidth(width); }
-    void drawBox(double x, double y, double w, double h) override { t_.drawBox(x, y, w, h); }
-    void drawLine(double x1, double y1, double x2, double y2) override { t_.drawLine(x1, y1, x2, y2); }
-    double textWidth(std::string_view text) const override { return t_.textWidth(text); }
-    double lineHeight() const override { return t_.lineHeight(); }
-    void keepTogether(double top, double height) override { t_.keepTogether(top, height); }
-    void endDocument() override { t_.endDocument(); }
-    void abortDocument() override { t_.abortDocument(); }
-    std::string failure() const override { return t_.failure(); }
-
-private:
-    BoxPagesSurface& t_;
 };
 
 struct OverflowRow {
@@ -124,7 +98,7 @@ protected:
         FixedTextMeasure measure;
         CliContext context{out_, err_, {}, &measure};
         context.openPdf = [surface](const std::string&) -> std::unique_ptr<PrintSurface> {
-            return std::make_unique<Forwarding>(*surface);
+            return std::make_unique<ForwardingSurface>(*surface);
         };
         return runCli(args, context);
     }
