@@ -118,7 +118,9 @@ inline void runCliOutputs(const cli::CliTool& tool, std::string_view bytes, cons
         } else {
             cli::PrintRequest request;
             request.path = path;
-            request.pdfPath = "/fuzz/out.pdf";
+            // A name in an existing folder: the command checks the folder, and
+            // the recording surface writes nothing there.
+            request.pdfPath = path + ".pdf";
             request.answers = pass == 2;
             status = tool.print(request, context);
         }
