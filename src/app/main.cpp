@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/app_settings.h"
+#include "core/file_io.h"
 #include "core/program_data.h"
 #include "core/ui/app_context.h"
 #include "core/ui/artwork.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
         std::cout << (asked.help ? programUsage() : programVersionLine());
         return 0;
     }
+    // A save cut short by a signal leaves no temporary file beside the worksheet.
+    removeSaveTemporaryOnSignals();
     const std::unique_ptr<QApplication> app = startApplication(argc, argv);
     const ProgramArguments args = parseProgramArguments({argv + 1, argv + argc});
     if (!args.error.empty()) {

@@ -56,6 +56,15 @@ int openedForOutput(CliContext& context, bool readOk, std::string_view message, 
 
 std::unique_ptr<PrintSurface> openPdfOrReport(CliContext& context, const std::string& pdfPath)
 {
+    if (context.printQueue) {
+        std::string error = "Cannot print: this program was built without printers";
+        std::unique_ptr<PrintSurface> surface;
+        if (context.openQueue)
+            surface = context.openQueue(*context.printQueue, context.printTitle, error);
+        if (!surface)
+            context.err << error << "\n";
+        return surface;
+    }
     if (const FileErrorKind refused = checkSaveTarget(pdfPath); refused != FileErrorKind::None) {
         reportMessage(context, writeErrorMessage(refused));
         return nullptr;

@@ -35,6 +35,16 @@ struct CliContext {
     // Opens a PDF print surface writing to the path; null when it cannot.
     std::function<std::unique_ptr<PrintSurface>(const std::string& pdfPath)> openPdf;
     const TextMeasure* measure = nullptr;
+    // Opens a print surface whose document goes to a print queue (empty: the
+    // default printer) as a job with the given title; null with the reason
+    // (UTF-8) when the queue cannot take jobs.
+    std::function<std::unique_ptr<PrintSurface>(const std::string& queue, const std::string& title,
+                                                std::string& error)>
+        openQueue = {};
+    // Set by `print --printer`: the sheets go to this queue instead of the
+    // PDF file, as a job titled `printTitle`.
+    std::optional<std::string> printQueue = {};
+    std::string printTitle = {};
 };
 
 // A tool option of `make`: its name with the dashes ("--size") and whether a
@@ -67,6 +77,7 @@ struct PrintRequest {
     std::optional<std::int16_t> clueMode;  // 1 words, 2 clues, 0 none
     std::optional<bool> numberLines;
     std::optional<bool> doubleSpace;
+    std::optional<std::string> printer = {};  // --printer: a queue, empty for the default printer
 };
 
 // One tool's commands. Each tool implements it in its own file.
@@ -110,11 +121,14 @@ int openedForOutput(CliContext& context, bool readOk, std::string_view message, 
 
 // Opens the PDF surface or reports why not (kFileError); null on failure. A
 // path that names a folder, a device or any other file that is not a regular
-// file is refused before anything is written.
+// file is refused before anything is written. With the context's printQueue
+// set, the surface sends the document to that queue instead, and a queue
+// that does not exist is reported here.
 std::unique_ptr<PrintSurface> openPdfOrReport(CliContext& context, const std::string& pdfPath);
 
 // Ends the document (unless the sheet's printing ended it) and reports a PDF
-// that could not be written: kFileError, else kDone.
+// that could not be written or a job the queue refused: kFileError, else
+// kDone.
 int endPdf(CliContext& context, PrintSurface& surface);
 
 // What typing the input into the boxes cut short, as a note ("the clue of row

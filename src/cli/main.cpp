@@ -1,9 +1,11 @@
 // vantrel-cli: the headless front end. It needs Qt only to write PDF files and
-// to measure text in the window font, so it runs on the offscreen platform.
+// to measure text in the window font, so it runs on the offscreen platform;
+// sheets for a print queue go to the print scheduler as a PDF.
 #include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
 
+#include "cli/cups_queue.h"
 #include "cli/run_cli.h"
 #include "core/file_io.h"
 #include "core/ui/qt_print_surface.h"
@@ -47,5 +49,6 @@ int main(int argc, char** argv)
     context.openPdf = [](const std::string& path) -> std::unique_ptr<vantrel::PrintSurface> {
         return vantrel::QtPrintSurface::forPdf(path);
     };
+    context.openQueue = vantrel::cli::openQueueSurface;
     return vantrel::cli::runCli(args, context);
 }

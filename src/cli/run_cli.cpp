@@ -209,6 +209,12 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
             if (i + 1 >= args.size())
                 return usageError(context, "--pdf needs a file");
             request.pdfPath = args[++i];
+        } else if (a == "--printer") {
+            // A name follows unless the next word is an option or the
+            // worksheet file: alone it means the default printer.
+            const bool named = i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-' &&
+                               !(request.path.empty() && toolForFile(args[i + 1]));
+            request.printer = named ? args[++i] : std::string();
         } else if (a == "--answers") {
             request.answers = true;
         } else if (a == "--clues") {
@@ -239,11 +245,20 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
     }
     if (request.path.empty())
         return usageError(context, "print needs a worksheet file");
-    if (request.pdfPath.empty())
-        return usageError(context, "print needs --pdf OUT.pdf");
+    if (request.pdfPath.empty() && !request.printer)
+        return usageError(context, "print needs --pdf OUT.pdf or --printer [NAME]");
+    if (!request.pdfPath.empty() && request.printer)
+        return usageError(context, "print takes either --pdf or --printer, not both");
     const CliTool* tool = toolForFile(request.path);
     if (!tool)
         return usageError(context, "'" + request.path + "' is not a worksheet file (.vnw .vnx .vns .txm .txc .txs)");
+    if (request.printer) {
+        // The job is titled with the document's name, as the windows title it.
+        CliContext queued = context;
+        queued.printQueue = request.printer;
+        queued.printTitle = documentNameOf(request.path);
+        return tool->print(request, queued);
+    }
     if (sameFile(request.path, request.pdfPath))
         return usageError(context, "--pdf names the worksheet file " + request.path + " itself");
     return tool->print(request, context);
@@ -256,7 +271,7 @@ std::string usageText()
     return "Usage:\n"
            "  vantrel-cli make TOOL (--words FILE | --text FILE) [options] -o OUT\n"
            "  vantrel-cli copy FILE\n"
-           "  vantrel-cli print FILE --pdf OUT.pdf [--answers] [print options]\n"
+           "  vantrel-cli print FILE (--pdf OUT.pdf | --printer [NAME]) [--answers] [print options]\n"
            "  vantrel-cli --help | --version\n"
            "\n"
            "Tools: wordsearch crossword wordscrambler (--words) and\n"
@@ -281,9 +296,12 @@ std::string usageText()
            "  textscrambler: --style letters|words|sentences --case typed|upper|lower\n"
            "\n"
            "Print options:\n"
+           "  --pdf OUT.pdf          write the sheets to a PDF file\n"
+           "  --printer [NAME]       send them to the print queue NAME (alone: the default printer)\n"
+           "  --answers              the answer sheet instead of the worksheet\n"
            "  --clues words|clues|none  --number-lines  --double-space  --single-space\n"
            "\n"
-           "Exit status: 0 done, 1 usage error, 2 input refused, 3 file error.\n";
+           "Exit status: 0 done, 1 usage error, 2 input refused, 3 file error or printer refused.\n";
 }
 
 int runCli(const std::vector<std::string>& args, CliContext& context)

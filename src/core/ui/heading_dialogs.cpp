@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <vector>
 
 #include "core/page_layout.h"
 #include "core/ui/qt_text.h"
@@ -94,15 +95,35 @@ HeadingDialogBase::HeadingDialogBase(AppSettings& settings, Platform& platform, 
     });
 }
 
+void HeadingDialogBase::addPreviewButton()
+{
+    previewButton_ = new QPushButton(QStringLiteral("Pre&view"), this);
+    previewButton_->setAutoDefault(false);
+    // After the font button in the tab order, before OK.
+    setTabOrder(fontButton_, previewButton_);
+    setTabOrder(previewButton_, okButton_);
+    connect(previewButton_, &QPushButton::clicked, this, [this] {
+        store();
+        clearBoxes();
+        done(kPreviewResult);
+    });
+}
+
 void HeadingDialogBase::placeButtons(double y)
 {
+    std::vector<QPushButton*> row{fontButton_};
+    if (previewButton_)
+        row.push_back(previewButton_);
+    row.push_back(okButton_);
+    row.push_back(cancelButton_);
     const double w = 1215;
     const double gap = 240;
-    const double total = 3 * w + 2 * gap;
-    const double x0 = (pixelsToTwips(width()) - total) / 2;
-    fontButton_->setGeometry(twipsRect(x0, y, w, 375));
-    okButton_->setGeometry(twipsRect(x0 + w + gap, y, w, 375));
-    cancelButton_->setGeometry(twipsRect(x0 + 2 * (w + gap), y, w, 375));
+    const double total = static_cast<double>(row.size()) * w + static_cast<double>(row.size() - 1) * gap;
+    double x = (pixelsToTwips(width()) - total) / 2;
+    for (QPushButton* button : row) {
+        button->setGeometry(twipsRect(x, y, w, 375));
+        x += w + gap;
+    }
 }
 
 // ---- Headings
@@ -180,6 +201,7 @@ GetPrintDialog::GetPrintDialog(AppSettings& settings, Platform& platform, QWidge
         b->setAutoExclusive(false);
     connect(singleOption_, &QRadioButton::toggled, this, [this](bool on) { if (on) doubleOption_->setChecked(false); });
     connect(doubleOption_, &QRadioButton::toggled, this, [this](bool on) { if (on) singleOption_->setChecked(false); });
+    addPreviewButton();
     placeButtons(2940);
 }
 
@@ -258,6 +280,7 @@ GetTitleDialog::GetTitleDialog(AppSettings& settings, Platform& platform, QWidge
     doubleOption_ = new QRadioButton(QStringLiteral("&Double line space"), this);
     singleOption_->setGeometry(twipsRect(3000, 960, 2200, 300));
     doubleOption_->setGeometry(twipsRect(5200, 960, 2200, 300));
+    addPreviewButton();
     placeButtons(1500);
 }
 

@@ -32,12 +32,17 @@ private:
 };
 
 // The common base of the three heading dialogs: fixed size, centred, no
-// system menu, and the Font, OK and Cancel buttons. Platform::runDialog runs
-// them, so tests can fill and click them.
+// system menu, and the Font, OK and Cancel buttons. The two dialogs that start
+// a print job add Preview, which stores what OK stores and closes with
+// kPreviewResult, so that the job shows the sheet before the print dialog.
+// Platform::runDialog runs them, so tests can fill and click them.
 class HeadingDialogBase : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kPreviewResult = 2;
+
     QPushButton* fontButton() const { return fontButton_; }
+    QPushButton* previewButton() const { return previewButton_; }
     QPushButton* okButton() const { return okButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     const HeadingFontBox& font() const { return font_; }
@@ -45,6 +50,7 @@ public:
 protected:
     HeadingDialogBase(AppSettings& settings, Platform& platform, QWidget* parent, const QString& caption,
                       double widthTwips, double heightTwips);
+    void addPreviewButton();
     void placeButtons(double y);
     virtual void applyFont() = 0;
     virtual void store() = 0;
@@ -54,6 +60,7 @@ protected:
     Platform& platform_;
     HeadingFontBox font_;
     QPushButton* fontButton_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

@@ -225,6 +225,9 @@ HelpContent helpContent(HelpPage page)
                                 "Liberation Mono or DejaVu Sans Mono, and lines must be drawn by hand (a table suits "
                                 "a crossword)."),
                  QString(),
+                 QStringLiteral("{Preview} in the heading dialog shows the pages as they will print. {Print} there "
+                                "goes on to the printer; {Back} returns to the heading dialog."),
+                 QString(),
                  QStringLiteral("Without a printer, choose to print to a PDF file in the {Print} dialog.")},
                 {}};
     }

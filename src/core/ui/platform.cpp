@@ -13,10 +13,13 @@
 #include <QPrintDialog>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
+#include <cups/cups.h>
 
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/sheet_preview.h"
 
 namespace vantrel {
 
@@ -29,18 +32,90 @@ struct PrinterHolder {
     std::unique_ptr<QPrinter> printer;
 };
 
+// The surface of a job on a printer, passing every call on to the surface
+// that paints on it, and, for a print queue, the scheduler's answer to the
+// job. Qt's print engine hands the finished document to the print scheduler
+// through libcups as the painter ends and keeps the answer to itself; libcups
+// keeps the status of the thread's last request, so the job looks the queue
+// up just before the document ends (a request that succeeds when the queue is
+// there) and reads that status right after it.
+class QueueCheckedSurface : public PrintSurface {
+public:
+    QueueCheckedSurface(QPrinter& printer, QtPrintSurface& target) : printer_(printer), t_(target) {}
+    void setFont(const FontSpec& font) override { t_.setFont(font); }
+    const FontSpec& font() const override { return t_.font(); }
+    void setX(double x) override { t_.setX(x); }
+    void setY(double y) override { t_.setY(y); }
+    double x() const override { return t_.x(); }
+    double y() const override { return t_.y(); }
+    void printText(std::string_view text) override { t_.printText(text); }
+    void newLine() override { t_.newLine(); }
+    void tabToColumn(int column) override { t_.tabToColumn(column); }
+    void setLineWidth(int width) override { t_.setLineWidth(width); }
+    void drawBox(double x, double y, double w, double h) override { t_.drawBox(x, y, w, h); }
+    void drawLine(double x1, double y1, double x2, double y2) override { t_.drawLine(x1, y1, x2, y2); }
+    double textWidth(std::string_view text) const override { return t_.textWidth(text); }
+    double lineHeight() const override { return t_.lineHeight(); }
+    void keepTogether(double top, double height) override { t_.keepTogether(top, height); }
+    void abortDocument() override { t_.abortDocument(); }
+
+    void endDocument() override
+    {
+        // A PDF file ("print to file") is written by the surface itself.
+        const bool queue = printer_.outputFormat() == QPrinter::NativeFormat && t_.isActive() && !ended_;
+        ended_ = true;
+        if (!queue) {
+            t_.endDocument();
+            return;
+        }
+        const QString name = printer_.printerName();
+        const QByteArray queueName = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+        cups_dest_t* dest = name.isEmpty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.constData(), nullptr);
+        const QString lookupWords = dest ? QString() : schedulerWords();
+        if (dest)
+            cupsFreeDests(1, dest);
+        t_.endDocument();
+        if (!t_.failure().empty())
+            return;
+        QString words;
+        if (name.isEmpty())
+            words = QStringLiteral("no printer is chosen");
+        else if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+            words = schedulerWords();
+        else if (!lookupWords.isEmpty())
+            words = lookupWords;
+        if (!words.isEmpty())
+            refusal_ = fromQString(QStringLiteral("Cannot print to %1: %2").arg(name, words));
+    }
+
+    std::string failure() const override { return refusal_.empty() ? t_.failure() : refusal_; }
+
+private:
+    static QString schedulerWords()
+    {
+        const char* words = cupsLastErrorString();
+        return QString::fromUtf8(words && *words ? words : ippErrorString(cupsLastError()));
+    }
+
+    QPrinter& printer_;
+    QtPrintSurface& t_;
+    bool ended_ = false;
+    std::string refusal_;
+};
+
 class DialogPrintJob : private PrinterHolder, public PrintJob {
 public:
     explicit DialogPrintJob(std::unique_ptr<QPrinter> printer)
-        : PrinterHolder(std::move(printer)), surface_(*this->printer)
+        : PrinterHolder(std::move(printer)), surface_(*this->printer), checked_(*this->printer, surface_)
     {
     }
-    PrintSurface& surface() override { return surface_; }
+    PrintSurface& surface() override { return checked_; }
     bool started() const override { return surface_.isActive(); }
-    bool succeeded() const override { return surface_.succeeded(); }
+    bool succeeded() const override { return surface_.succeeded() && checked_.failure().empty(); }
 
 private:
     QtPrintSurface surface_;
+    QueueCheckedSurface checked_;
 };
 
 }  // namespace
@@ -215,6 +290,24 @@ std::unique_ptr<PrintJob> QtPlatform::printDialog(QWidget* parent, const std::st
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<DialogPrintJob>(std::move(printer));
+}
+
+std::unique_ptr<PrintJob> printerJob(const QString& printerName, const QString& title)
+{
+    // A printer name the desktop does not know would leave the printer on
+    // the default queue.
+    if (printerName.isEmpty() || QPrinterInfo::printerInfo(printerName).isNull())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrinterName(printerName);
+    printer->setDocName(title);
+    return std::make_unique<DialogPrintJob>(std::move(printer));
+}
+
+bool QtPlatform::previewSheet(QWidget* parent, const std::function<void(PrintSurface&)>& draw)
+{
+    SheetPreview preview(draw, parent);
+    return preview.exec() == QDialog::Accepted;
 }
 
 int QtPlatform::runDialog(QDialog& dialog)

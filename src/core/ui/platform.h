@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,11 @@ public:
     // Printing to a file suggests `fileSuggestion` (a full path).
     virtual std::unique_ptr<PrintJob> printDialog(QWidget* parent, const std::string& fileSuggestion) = 0;
 
+    // Shows a sheet's pages before it prints: `draw` draws the whole sheet on
+    // the preview's surface and ends the document, as it will on the printer.
+    // True when the user chose Print, false when she went back.
+    virtual bool previewSheet(QWidget* parent, const std::function<void(PrintSurface&)>& draw) = 0;
+
     // Runs one of the program's own modal dialogs; returns QDialog's result.
     virtual int runDialog(QDialog& dialog) = 0;
 
@@ -85,6 +91,7 @@ public:
     std::optional<std::string> fileDialog(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<FontSpec> fontDialog(QWidget* parent, const FontSpec& preset) override;
     std::unique_ptr<PrintJob> printDialog(QWidget* parent, const std::string& fileSuggestion) override;
+    bool previewSheet(QWidget* parent, const std::function<void(PrintSurface&)>& draw) override;
     int runDialog(QDialog& dialog) override;
     bool clipboardHasText() override;
     QString clipboardText() override;
@@ -97,6 +104,12 @@ public:
 // the user's documents folder (XDG_DOCUMENTS_DIR) when it exists, else the
 // home folder.
 std::string firstFileFolder();
+
+// A print job for the print queue `printerName`, on a printer set up as the
+// print dialog sets up the one chosen there, titled `title` at the print
+// scheduler; null when the scheduler has no such queue. As with the dialog's
+// printer, a job the scheduler refuses fails with its words.
+std::unique_ptr<PrintJob> printerJob(const QString& printerName, const QString& title);
 
 // Puts `path` into the file name box of a print dialog made for `printer`
 // (its "print to file" target), and the path's base name into the printer's

@@ -54,7 +54,10 @@ void QtPrintSurface::start(QPagedPaintDevice& device, int resolution)
     device_ = &device;
     resolution_ = resolution > 0 ? resolution : 1200;
     pageHeight_ = toTwips(device.pageLayout().paintRectPixels(static_cast<int>(resolution_)).height());
-    painter_.begin(&device);
+    if (printer_)
+        printerWaiting_ = true;
+    else
+        painter_.begin(&device);
     useFont(font());
 }
 
@@ -78,7 +81,7 @@ void QtPrintSurface::useFont(const FontSpec& font)
 
 void QtPrintSurface::paintText(int page, double x, double y, std::string_view text)
 {
-    if (!painter_.isActive() || text.empty())
+    if (!isActive() || text.empty())
         return;
     Item item{Item::Text, QPointF(toDevice(x), toDevice(y) + metrics_->ascent()), {}, toQString(text),
               static_cast<int>(fonts_.size()) - 1, lineWidth()};
@@ -87,7 +90,7 @@ void QtPrintSurface::paintText(int page, double x, double y, std::string_view te
 
 void QtPrintSurface::paintBox(int page, double x, double y, double width, double height)
 {
-    if (!painter_.isActive())
+    if (!isActive())
         return;
     pageItems(page).push_back(Item{Item::Box, QPointF(toDevice(x), toDevice(y)),
                                    QPointF(toDevice(x + width), toDevice(y + height)), {}, 0, lineWidth()});
@@ -95,7 +98,7 @@ void QtPrintSurface::paintBox(int page, double x, double y, double width, double
 
 void QtPrintSurface::paintLine(int page, double x1, double y1, double x2, double y2)
 {
-    if (!painter_.isActive())
+    if (!isActive())
         return;
     pageItems(page).push_back(Item{Item::Line, QPointF(toDevice(x1), toDevice(y1)),
                                    QPointF(toDevice(x2), toDevice(y2)), {}, 0, lineWidth()});
@@ -118,6 +121,10 @@ double QtPrintSurface::averageCharWidth() const
 
 std::string QtPrintSurface::finish()
 {
+    if (printerWaiting_) {
+        printerWaiting_ = false;
+        painter_.begin(printer_);
+    }
     if (!painter_.isActive())
         return kPrintFailedMessage;
     // Line width n is n / 192 inch (width 4 is about half a millimetre),
@@ -171,6 +178,7 @@ std::string QtPrintSurface::finish()
 void QtPrintSurface::discard()
 {
     pages_.clear();
+    printerWaiting_ = false;
     if (printer_)
         printer_->abort();
     if (painter_.isActive())

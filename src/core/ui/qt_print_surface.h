@@ -39,7 +39,7 @@ public:
     static std::unique_ptr<QtPrintSurface> forPdf(const std::string& path);
 
     // False when the job could not start.
-    bool isActive() const { return painter_.isActive(); }
+    bool isActive() const { return painter_.isActive() || printerWaiting_; }
     // False after a failed or aborted job.
     bool succeeded() const { return finished() && ended_ && failure().empty(); }
 
@@ -83,6 +83,10 @@ private:
     double resolution_ = 1200;
     double pageHeight_ = 0;
     QPainter painter_;
+    // A printer is opened only when the document ends (everything is painted
+    // then): Qt's print engines cannot take back a job once opened, and
+    // closing an aborted one would still send a blank sheet to the printer.
+    bool printerWaiting_ = false;
 
     std::vector<QFont> fonts_;
     std::optional<QFontMetricsF> metrics_;

@@ -1,6 +1,7 @@
 #include "core/ui/scripted_platform.h"
 
 #include <QDialog>
+#include <QFileInfo>
 
 #include "core/ui/qt_print_surface.h"
 
@@ -13,7 +14,10 @@ public:
     explicit RecordingJob(std::shared_ptr<RecordingSurface> s) : surface_(std::move(s)) {}
     PrintSurface& surface() override { return *surface_; }
     bool started() const override { return true; }
-    bool succeeded() const override { return true; }
+    bool succeeded() const override
+    {
+        return surface_->ended() && !surface_->aborted() && surface_->failure().empty();
+    }
 
 private:
     std::shared_ptr<RecordingSurface> surface_;
@@ -94,10 +98,30 @@ std::unique_ptr<PrintJob> ScriptedPlatform::printDialog(QWidget*, const std::str
             return std::make_unique<PdfJob>(std::move(surface));
         unexpected.push_back("pdf could not be started: " + answer.pdfPath);
         return nullptr;
+    case PrintAnswer::Printer:
+        if (auto job = printerJob(QString::fromStdString(answer.printerName),
+                                  QFileInfo(QString::fromStdString(fileSuggestion)).completeBaseName()))
+            return job;
+        unexpected.push_back("no such printer: " + answer.printerName);
+        return nullptr;
     case PrintAnswer::Cancel:
         break;
     }
     return nullptr;
+}
+
+bool ScriptedPlatform::previewSheet(QWidget*, const std::function<void(PrintSurface&)>& draw)
+{
+    auto surface = std::make_shared<RecordingSurface>();
+    previewedSheets.push_back(surface);
+    draw(*surface);
+    if (previewAnswers.empty()) {
+        unexpected.push_back("print preview");
+        return false;
+    }
+    const bool print = previewAnswers.front();
+    previewAnswers.pop_front();
+    return print;
 }
 
 int ScriptedPlatform::runDialog(QDialog& dialog)

@@ -22,16 +22,21 @@ public:
         MessageButtons buttons;
         MessageIcon icon;
     };
-    // How the print dialog answers: a recording surface, a PDF file, or Cancel.
+    // How the print dialog answers: a recording surface, a PDF file, Cancel,
+    // or the print queue `printerName` (the job titled as the dialog titles
+    // it: the base name of the file it suggests).
     struct PrintAnswer {
-        enum Kind { Recording, Pdf, Cancel } kind = Recording;
+        enum Kind { Recording, Pdf, Cancel, Printer } kind = Recording;
         std::string pdfPath;
+        std::string printerName = {};
     };
 
     std::deque<MessageAnswer> messageAnswers;
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<PrintAnswer> printAnswers;
+    // How the preview answers: true for Print, false for Back.
+    std::deque<bool> previewAnswers;
     // Each handler gets the dialog, may fill and click it, and returns its result.
     std::deque<std::function<int(QDialog&)>> dialogHandlers;
 
@@ -42,6 +47,8 @@ public:
     std::vector<std::string> unexpected;
     // The recording surfaces of the jobs printed, in order.
     std::vector<std::shared_ptr<RecordingSurface>> recordedJobs;
+    // The recording surfaces the previews were drawn on, in order.
+    std::vector<std::shared_ptr<RecordingSurface>> previewedSheets;
     int printDialogs = 0;
     // The print-to-file suggestion of each print dialog, in order.
     std::vector<std::string> printFileSuggestions;
@@ -55,6 +62,7 @@ public:
     std::optional<std::string> fileDialog(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<FontSpec> fontDialog(QWidget* parent, const FontSpec& preset) override;
     std::unique_ptr<PrintJob> printDialog(QWidget* parent, const std::string& fileSuggestion) override;
+    bool previewSheet(QWidget* parent, const std::function<void(PrintSurface&)>& draw) override;
     int runDialog(QDialog& dialog) override;
     bool clipboardHasText() override { return !clipboard.isEmpty(); }
     QString clipboardText() override { return clipboard; }

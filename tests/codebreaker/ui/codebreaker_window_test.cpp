@@ -11,6 +11,7 @@
 
 #include "codebreaker/codebreaker_output.h"
 #include "support/file_lines.h"
+#include "support/preview_check.h"
 
 namespace vantrel {
 namespace {
@@ -686,6 +687,16 @@ TEST_F(CodeBreakerWindowTest, LongPassageIsCodedAndHighlightedOnScreen)
                 makeMs, clickMs);
     RecordProperty("make_ms", std::to_string(makeMs));
     RecordProperty("click_ms", std::to_string(clickMs));
+}
+
+// The preview draws the sheets with the printer's own code: the coded text
+// with its key grid, and the answer sheet.
+TEST_F(CodeBreakerWindowTest, PreviewShowsWhatThePrinterGets)
+{
+    typeAndMake(QStringLiteral("The quick brown fox\njumps over the lazy dog."));
+    ASSERT_NO_FATAL_FAILURE(expectPreviewShowsThePrintedSheet(*window_, platform_, ToolWindow::CmdPrint));
+    ASSERT_NO_FATAL_FAILURE(expectPreviewShowsThePrintedSheet(*window_, platform_, ToolWindow::CmdPrintAnswers));
+    EXPECT_NE(platform_.recordedJobs.back()->printedLines().find("quick"), std::string::npos);
 }
 
 }  // namespace
