@@ -7,6 +7,23 @@
 
 namespace vantrel {
 
+void CodeDocument::restore(const CodeDocument& copy)
+{
+    plainText_ = copy.plainText_;
+    settings_ = copy.settings_;
+    key_ = copy.key_;
+    revealed_ = copy.revealed_;
+    codedText_ = copy.codedText_;
+    hasLineBreaks_ = copy.hasLineBreaks_;
+    puzzleExists_ = copy.puzzleExists_;
+    numberLines_ = copy.numberLines_;
+    doubleSpace_ = copy.doubleSpace_;
+    view_ = copy.view_;
+    checkpointArmed_ = copy.checkpointArmed_;
+    undo_ = copy.undo_;
+    saved_ = copy.saved_;
+}
+
 void CodeDocument::setUp(std::string handedText)
 {
     plainText_ = std::move(handedText);

@@ -117,6 +117,11 @@ struct CodePrintChoices {
 class CodeDocument {
 public:
     explicit CodeDocument(AppSettings& app) : app_(app) {}
+    // A copy shares the AppSettings; restore() puts a copy's own data (text,
+    // coding settings, puzzle, print choices, view, undo snapshot and saved
+    // state) back, as a failed Open does.
+    CodeDocument(const CodeDocument&) = default;
+    void restore(const CodeDocument& copy);
 
     // --- State -----------------------------------------------------------
     const std::string& plainText() const { return plainText_; }

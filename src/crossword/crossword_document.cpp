@@ -28,6 +28,15 @@ bool CrosswordDocument::hasClues() const
     return false;
 }
 
+void CrosswordDocument::restore(const CrosswordDocument& copy)
+{
+    rows_ = copy.rows_;
+    puzzle_ = copy.puzzle_;
+    puzzleExists_ = copy.puzzleExists_;
+    saved_ = copy.saved_;
+    edit_ = copy.edit_;
+}
+
 void CrosswordDocument::setUp(const CrosswordRows& handed)
 {
     rows_ = handed;

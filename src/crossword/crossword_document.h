@@ -64,6 +64,10 @@ public:
     };
 
     explicit CrosswordDocument(AppSettings& settings) : s_(settings) {}
+    // A copy shares the AppSettings; restore() puts a copy's own data (rows,
+    // crossword, saved state and undo record) back, as a failed Open does.
+    CrosswordDocument(const CrosswordDocument&) = default;
+    void restore(const CrosswordDocument& copy);
 
     AppSettings& settings() { return s_; }
     const AppSettings& settings() const { return s_; }

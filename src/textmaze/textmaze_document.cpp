@@ -74,6 +74,26 @@ void TextMazeDocument::clearDocument()
     undoAvailable_ = false;
 }
 
+TextMazeDocument::TextMazeDocument(const TextMazeDocument& copy) : app_(copy.app_)
+{
+    restore(copy);
+}
+
+void TextMazeDocument::restore(const TextMazeDocument& copy)
+{
+    text_ = copy.text_;
+    settings_ = copy.settings_;
+    grid_ = copy.grid_;
+    puzzleExists_ = copy.puzzleExists_;
+    doubleSpace_ = copy.doubleSpace_;
+    snapshot_ = copy.snapshot_;
+    saved_ = copy.saved_;
+    undoPoint_ = copy.undoPoint_;
+    undoAvailable_ = copy.undoAvailable_;
+    layoutChanged_ = copy.layoutChanged_;
+    appearanceChanged_ = copy.appearanceChanged_;
+}
+
 void TextMazeDocument::setUp(std::string_view handedText)
 {
     clearDocument();

@@ -75,6 +75,12 @@ struct MakeProgress {
 class TextMazeDocument {
 public:
     explicit TextMazeDocument(AppSettings& app) : app_(app) {}
+    // A copy shares the AppSettings; restore() puts a copy's own data (text,
+    // settings, maze, spacing, snapshot, saved state, undo point and the
+    // options dialog's change flags) back, as a failed Open does. A run is
+    // never copied: Open ends any run first.
+    TextMazeDocument(const TextMazeDocument& copy);
+    void restore(const TextMazeDocument& copy);
 
     // Input
     const std::string& text() const { return text_; }

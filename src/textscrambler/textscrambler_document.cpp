@@ -7,6 +7,21 @@
 
 namespace vantrel {
 
+void TextScramblerDocument::restore(const TextScramblerDocument& copy)
+{
+    text_ = copy.text_;
+    style_ = copy.style_;
+    scrambledText_ = copy.scrambledText_;
+    hasLineBreaks_ = copy.hasLineBreaks_;
+    puzzleExists_ = copy.puzzleExists_;
+    numberLines_ = copy.numberLines_;
+    doubleSpace_ = copy.doubleSpace_;
+    layoutChanged_ = copy.layoutChanged_;
+    appearanceChanged_ = copy.appearanceChanged_;
+    undoPoint_ = copy.undoPoint_;
+    saved_ = copy.saved_;
+}
+
 void TextScramblerDocument::setUp(std::string_view handedText)
 {
     settings_.documentName.clear();

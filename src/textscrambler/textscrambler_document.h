@@ -88,6 +88,11 @@ struct TextScramblerPrintOffer {
 class TextScramblerDocument {
 public:
     explicit TextScramblerDocument(AppSettings& settings) : settings_(settings) {}
+    // A copy shares the AppSettings; restore() puts a copy's own data (text,
+    // style, puzzle, print choices, change flags, undo point and saved state)
+    // back, as a failed Open does.
+    TextScramblerDocument(const TextScramblerDocument&) = default;
+    void restore(const TextScramblerDocument& copy);
 
     // Set-up of the window with the text handed over by the previous tool.
     void setUp(std::string_view handedText);

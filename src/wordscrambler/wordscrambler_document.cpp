@@ -18,6 +18,18 @@ void ScramblerDocument::emptyRows()
     }
 }
 
+void ScramblerDocument::restore(const ScramblerDocument& copy)
+{
+    rows_ = copy.rows_;
+    numberLines_ = copy.numberLines_;
+    doubleSpace_ = copy.doubleSpace_;
+    currentRow_ = copy.currentRow_;
+    lastEditedRow_ = copy.lastEditedRow_;
+    snapshot_ = copy.snapshot_;
+    undoAvailable_ = copy.undoAvailable_;
+    saved_ = copy.saved_;
+}
+
 void ScramblerDocument::setUp()
 {
     for (ScramblerRow& r : rows_)

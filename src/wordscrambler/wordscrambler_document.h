@@ -50,6 +50,11 @@ struct ScramblerOptionsChoice {
 class ScramblerDocument {
 public:
     explicit ScramblerDocument(AppSettings& settings) : settings_(settings) {}
+    // A copy shares the AppSettings; restore() puts a copy's own data (rows,
+    // print choices, current row, undo snapshot and saved state) back, as a
+    // failed Open does.
+    ScramblerDocument(const ScramblerDocument&) = default;
+    void restore(const ScramblerDocument& copy);
 
     AppSettings& settings() { return settings_; }
     const AppSettings& settings() const { return settings_; }

@@ -307,6 +307,24 @@ std::optional<QString> CodeBreakerWindow::readFile(const std::string& path)
     return QString::fromStdString(result.message);
 }
 
+std::function<void()> CodeBreakerWindow::keepForFailedRead()
+{
+    const bool puzzleShown = puzzleShowing_;
+    const bool undoAvailable = undoAvailable_;
+    const TextEditor::Place place = editor_->place();
+    return keepDocument(doc_, [this, puzzleShown, undoAvailable, place] {
+        editor_->putText(doc_.plainText());
+        if (puzzleShown) {
+            showPuzzleView();
+        } else {
+            setPuzzleWidgetsShown(false);
+            enterTextView();
+            editor_->restorePlace(place);
+        }
+        undoAvailable_ = undoAvailable;
+    });
+}
+
 // ---- Output
 
 PrintChoices CodeBreakerWindow::printChoices() const

@@ -75,6 +75,7 @@ protected:
     CommandState commandState() const override;
     std::optional<QString> writeFile(const std::string& path) override;
     std::optional<QString> readFile(const std::string& path) override;
+    std::function<void()> keepForFailedRead() override;
 
 private:
     // Sets the commands from the state; Undo may stay on in the puzzle view.

@@ -174,6 +174,23 @@ void TextEditor::focusAtEnd()
     box_->setFocus(Qt::OtherFocusReason);
 }
 
+TextEditor::Place TextEditor::place() const
+{
+    const QTextCursor c = box_->textCursor();
+    return {c.anchor(), c.position(), undoPending_};
+}
+
+void TextEditor::restorePlace(const Place& place)
+{
+    QTextCursor c = box_->textCursor();
+    c.setPosition(place.anchor);
+    c.setPosition(place.position, QTextCursor::KeepAnchor);
+    box_->setTextCursor(c);
+    box_->setFocus(Qt::OtherFocusReason);
+    returningFocus_ = false;
+    undoPending_ = place.undoPending;
+}
+
 bool TextEditor::hasSelection() const
 {
     return box_->textCursor().hasSelection();

@@ -104,6 +104,17 @@ public:
     void setUndoPending() { undoPending_ = true; }
     bool undoPending() const { return undoPending_; }
 
+    // Where the editing stands (the caret, the selection and whether the
+    // next edit records the undo point), kept by a failed Open and put back
+    // with the focus in the box.
+    struct Place {
+        int anchor = 0;
+        int position = 0;
+        bool undoPending = true;
+    };
+    Place place() const;
+    void restorePlace(const Place& place);
+
     // InputEditor
     void cutText() override;
     void copyText() override;

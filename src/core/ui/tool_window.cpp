@@ -721,6 +721,7 @@ ToolWindow::BeforeOpen ToolWindow::keepBeforeOpen()
     before.charPanelShown = charPanel_->isVisible();
     before.selection = selection_;
     before.clipboardHasText = clipboardHasText_;
+    before.undoEnabled = commandEnabled(CmdUndo);
     return before;
 }
 
@@ -763,6 +764,9 @@ void ToolWindow::readChosen(const std::string& chosen, const BeforeOpen& before)
         clipboardHasText_ = before.clipboardHasText;
         setCaptionFromName();
         updateCommands();
+        // Undo as it was offered: some tools offer it beyond their state (a
+        // change of options can be taken back in the puzzle view).
+        enableCommand(CmdUndo, before.undoEnabled);
         reportReadFailure(chosen, *error);
         return;
     }

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -174,6 +175,21 @@ protected:
     // headings, fonts) and before it reports the failure. A tool that returns
     // nothing keeps what its reader took in, untitled.
     virtual std::function<void()> keepForFailedRead() { return {}; }
+    // What keepForFailedRead usually returns: a copy of `document` as it is
+    // now, put back with the document's restore(copy), after which
+    // `showAgain` shows it in the view the window had. Whatever showing
+    // changes in the document (the restore point a drawing records, the undo
+    // record a view drops) is put back once more afterwards.
+    template <class Document>
+    static std::function<void()> keepDocument(Document& document, std::function<void()> showAgain)
+    {
+        auto kept = std::make_shared<const Document>(document);
+        return [&document, kept, showAgain = std::move(showAgain)] {
+            document.restore(*kept);
+            showAgain();
+            document.restore(*kept);
+        };
+    }
     // The making runner's report: Finished, Failed or Cancelled.
     virtual void makingEnded(StepStatus) {}
 
@@ -205,6 +221,7 @@ private:
         bool charPanelShown = false;
         bool selection = false;
         bool clipboardHasText = false;
+        bool undoEnabled = false;
     };
     BeforeOpen keepBeforeOpen();
     // The beep and the message of a failed read: the reader's message, then

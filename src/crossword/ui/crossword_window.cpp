@@ -240,7 +240,7 @@ void CrosswordWindow::finishMaking()
 
 void CrosswordWindow::drawCrossword()
 {
-    box_->setDrawList(CrosswordSheets(doc_.rows(), doc_.puzzle(), settings()).drawCrossword(measure_));
+    box_->setDrawList(sheets().drawCrossword(measure_));
     puzzleShowing_ = true;
     updateCommands();
 }
@@ -344,6 +344,29 @@ std::optional<QString> CrosswordWindow::readFile(const std::string& path)
     return toQString(result.message);
 }
 
+std::function<void()> CrosswordWindow::keepForFailedRead()
+{
+    const bool savable = savableAfterOpen_;
+    const int undoBox = undoBox_;
+    const bool puzzleShown = puzzleShowing_;
+    const WordListEditor::Place place = editor_->place();
+    return keepDocument(doc_, [this, savable, undoBox, puzzleShown, place] {
+        savableAfterOpen_ = savable;
+        undoBox_ = undoBox;
+        refillBoxes();
+        if (puzzleShown) {
+            showPuzzle();
+            return;
+        }
+        box_->clear();
+        box_->hide();
+        puzzleShowing_ = false;
+        editor_->setLabelsVisible(true);
+        editor_->setBoxesVisible(true);
+        editor_->restorePlace(place);
+    });
+}
+
 // ---- Output
 
 void CrosswordWindow::printWorksheet()
@@ -356,19 +379,12 @@ void CrosswordWindow::printWorksheet()
     choices.showClueChoice = true;
     choices.ownCluesEnabled = doc_.hasClues();
     choices.clueMode = settings().clueMode;
-    GetPrintDialog dialog(settings(), platform(), this);
-    dialog.prepare(choices);
-    if (platform().runDialog(dialog) != QDialog::Accepted)
+    PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Worksheet, choices,
+                                     [this](PrintSurface& surface) { sheets().printWorksheet(surface); });
+    if (!start.job)
         return;
-    std::unique_ptr<PrintJob> job = platform().printDialog(this, printFileSuggestion(settings(), ToolKind::Crossword));
-    if (!job)
-        return;
-    if (!job->started()) {
-        job->surface().abortDocument();
-        return;
-    }
-    printJob_ = std::move(job);
-    platform().setBusy(true);
+    // The page itself is printed on the next tick, with the hourglass on.
+    printJob_ = std::move(start.job);
     printTimer_.start();
 }
 
@@ -377,10 +393,9 @@ void CrosswordWindow::printWorksheetTick()
     printTimer_.stop();
     if (!printJob_)
         return;
-    const CrosswordPrintResult result =
-        CrosswordSheets(doc_.rows(), doc_.puzzle(), settings()).printWorksheet(printJob_->surface());
-    printJob_.reset();
-    platform().setBusy(false);
+    const CrosswordPrintResult result = sheets().printWorksheet(printJob_->surface());
+    const std::unique_ptr<PrintJob> job = std::move(printJob_);
+    finishPrintJob(this, platform(), *job);
     if (!result.message.empty())
         platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::None);
 }
@@ -391,17 +406,17 @@ void CrosswordWindow::printAnswers()
         return;
     doc_.dropUndo();
     updateCommands();
-    GetTitleDialog dialog(settings(), platform(), this);
-    dialog.prepare(PrintChoices{});
-    if (platform().runDialog(dialog) != QDialog::Accepted)
+    PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Answers,
+                                     PrintChoices{}, [this](PrintSurface& surface) { sheets().printAnswers(surface); });
+    if (!start.job)
         return;
-    platform().setBusy(true);
-    std::unique_ptr<PrintJob> job = platform().printDialog(this, printFileSuggestion(settings(), ToolKind::Crossword));
-    if (job && job->started())
-        CrosswordSheets(doc_.rows(), doc_.puzzle(), settings()).printAnswers(job->surface());
-    else if (job)
-        job->surface().abortDocument();
-    platform().setBusy(false);
+    sheets().printAnswers(start.job->surface());
+    finishPrintJob(this, platform(), *start.job);
+}
+
+CrosswordSheets CrosswordWindow::sheets()
+{
+    return CrosswordSheets(doc_.rows(), doc_.puzzle(), settings());
 }
 
 void CrosswordWindow::copyPuzzle()
@@ -409,8 +424,10 @@ void CrosswordWindow::copyPuzzle()
     if (!doc_.puzzleExists())
         return;
     showClipIcon();
-    platform().setClipboardText(toQString(CrosswordSheets(doc_.rows(), doc_.puzzle(), settings()).copyPuzzleText()));
-    setClipboardState(true);
+    platform().setClipboardText(toQString(sheets().copyPuzzleText()));
+    // Paste stays off while the crossword is on show.
+    if (!puzzleShowing_)
+        setClipboardState(true);
 }
 
 void CrosswordWindow::copyList()

@@ -11,6 +11,7 @@
 #include "core/ui/tool_window.h"
 #include "core/ui/word_list_editor.h"
 #include "crossword/crossword_document.h"
+#include "crossword/crossword_sheets.h"
 #include "crossword/crossword_maker.h"
 
 namespace vantrel {
@@ -77,12 +78,15 @@ protected:
     void beforeOpenDialog() override;
     void openCancelled() override;
     std::optional<QString> readFile(const std::string& path) override;
+    std::function<void()> keepForFailedRead() override;
     void makingEnded(StepStatus status) override;
 
 private:
     void drawCrossword();
     void finishMaking();
     void printWorksheetTick();
+    // The printed sheets and the copied text of the current puzzle.
+    CrosswordSheets sheets();
     // Fills the boxes from the rows without counting as the user's change.
     void refillBoxes();
     std::array<std::string, 25> words() const;

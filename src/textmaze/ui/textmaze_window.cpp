@@ -288,6 +288,22 @@ std::optional<QString> TextMazeWindow::readFile(const std::string& path)
     return toQString(result.message);
 }
 
+std::function<void()> TextMazeWindow::keepForFailedRead()
+{
+    const bool puzzleShown = puzzleShown_;
+    const TextEditor::Place place = editor_->place();
+    return keepDocument(doc_, [this, puzzleShown, place] {
+        editor_->putText(doc_.text());
+        if (puzzleShown) {
+            drawMaze();
+            return;
+        }
+        clearPuzzleView();
+        enterTextView();
+        editor_->restorePlace(place);
+    });
+}
+
 // ---- Output
 
 void TextMazeWindow::printWorksheet()

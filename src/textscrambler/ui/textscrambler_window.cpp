@@ -273,6 +273,23 @@ std::optional<QString> TextScramblerWindow::readFile(const std::string& path)
     return toQString(result.message);
 }
 
+std::function<void()> TextScramblerWindow::keepForFailedRead()
+{
+    const bool puzzleShown = puzzleShowing_;
+    const bool undoOffered = undoOffered_;
+    const TextEditor::Place place = editor_->place();
+    return keepDocument(doc_, [this, puzzleShown, undoOffered, place] {
+        editor_->putText(doc_.text());
+        if (puzzleShown) {
+            displayPuzzle();
+        } else {
+            enterTextView();
+            editor_->restorePlace(place);
+        }
+        undoOffered_ = undoOffered;
+    });
+}
+
 // ---- Hand-over
 
 ToolInput TextScramblerWindow::giveUpInput(std::optional<ToolKind>)

@@ -67,6 +67,7 @@ protected:
     std::optional<QString> writeFile(const std::string& path) override;
     void openCancelled() override;
     std::optional<QString> readFile(const std::string& path) override;
+    std::function<void()> keepForFailedRead() override;
 
 private:
     // The puzzle view, filled from the document.

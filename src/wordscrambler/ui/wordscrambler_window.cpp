@@ -274,6 +274,17 @@ std::optional<QString> WordScramblerWindow::readFile(const std::string& path)
     return toQString(result.message);
 }
 
+std::function<void()> WordScramblerWindow::keepForFailedRead()
+{
+    const WordListEditor::Place place = editor_->place();
+    return keepDocument(doc_, [this, place] {
+        fillBoxesFromDocument();
+        showAllRows();
+        editor_->setBoxesVisible(true);
+        editor_->restorePlace(place);
+    });
+}
+
 // ---- Hand-over
 
 ToolInput WordScramblerWindow::giveUpInput(std::optional<ToolKind>)

@@ -75,6 +75,7 @@ protected:
     void beforeOpenDialog() override;
     void openCancelled() override;
     std::optional<QString> readFile(const std::string& path) override;
+    std::function<void()> keepForFailedRead() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -265,12 +265,10 @@ std::optional<QString> WordsearchWindow::readFile(const std::string& path)
 
 std::function<void()> WordsearchWindow::keepForFailedRead()
 {
-    auto kept = std::make_shared<const WordsearchDocument>(doc_);
     const bool unedited = openedUnedited_;
     const bool puzzleShown = puzzleShowing_;
     const WordListEditor::Place place = editor_->place();
-    return [this, kept, unedited, puzzleShown, place] {
-        doc_.restore(*kept);
+    return keepDocument(doc_, [this, unedited, puzzleShown, place] {
         openedUnedited_ = unedited;
         editor_->fillProgrammatically(words(), clues());
         if (puzzleShown) {
@@ -286,7 +284,7 @@ std::function<void()> WordsearchWindow::keepForFailedRead()
             editor_->setBoxesVisible(true);
             editor_->restorePlace(place);
         }
-    };
+    });
 }
 
 ToolInput WordsearchWindow::giveUpInput(std::optional<ToolKind>)

@@ -10,7 +10,9 @@
 #include "core/ui/draw_list_view.h"
 #include "crossword/crossword_sheets.h"
 #include "core/ui/making_runner.h"
+#include "core/ui/picture_toolbar.h"
 #include "crossword/ui/cross_options.h"
+#include "support/preview_check.h"
 
 namespace vantrel {
 namespace {
@@ -465,6 +467,34 @@ TEST_F(CrosswordWindowTest, OptionsOkKeepsTheFontAndSetFontRedrawsTheCrosswordAt
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(std::get<DrawText>(items.front()).font, chosen);
     EXPECT_TRUE(window_->puzzleViewShown());
+}
+
+// The preview draws the sheets with the printer's own code: a crossword
+// numbered with its clue lists, and the answer sheet.
+TEST_F(CrosswordJobTest, PreviewShowsWhatThePrinterGets)
+{
+    typeRows(kJob);
+    ASSERT_NO_FATAL_FAILURE(makeCrossword());
+    settings_.clueMode = 2;
+    ASSERT_NO_FATAL_FAILURE(expectPreviewShowsThePrintedSheet(*window_, platform_, ToolWindow::CmdPrint));
+    EXPECT_NE(platform_.recordedJobs.back()->printedLines().find("Across:"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(expectPreviewShowsThePrintedSheet(*window_, platform_, ToolWindow::CmdPrintAnswers));
+}
+
+// Copy Puzzle in the puzzle view puts the crossword on the clipboard, but
+// Paste has nowhere to go there: it stays off until the word list is back.
+TEST_F(CrosswordWindowTest, CopyPuzzleLeavesPasteOffWhileTheCrosswordIsShown)
+{
+    typeRows({{QStringLiteral("castle"), {}}, {QStringLiteral("cat"), {}}});
+    ASSERT_NO_FATAL_FAILURE(makeCrossword());
+    window_->trigger(ToolWindow::CmdCopyPuzzle);
+    EXPECT_FALSE(platform_.clipboard.isEmpty());
+    EXPECT_FALSE(enabled(ToolWindow::CmdPaste));
+    EXPECT_FALSE(window_->toolbar()->isButtonEnabled(ToolWindow::ButtonPaste));
+
+    window_->trigger(ToolWindow::CmdShowInput);
+    ASSERT_FALSE(window_->puzzleViewShown());
+    EXPECT_TRUE(enabled(ToolWindow::CmdPaste));
 }
 
 }  // namespace

@@ -588,18 +588,23 @@ TEST_F(TextScramblerWindowTest, OpeningASiblingFileTakesItsTextWithAsterisksUnti
     EXPECT_EQ(platform_.fileRequests[2].fileName, "*.txs");
 }
 
-TEST_F(TextScramblerWindowTest, ADamagedFileReportsErrorAndShowsNoPuzzle)
+TEST_F(TextScramblerWindowTest, ADamagedFileReportsErrorAndKeepsTheTextTyped)
 {
     {
         std::ofstream out(path("broken.txs"), std::ios::binary);
         out << "\"the text\"\r\nArial\r\n 12 \r\n 0 \r\n";
     }
+    typeText(QStringLiteral("my own words"));
+    platform_.messageAnswers.push_back(MessageAnswer::No);  // Save file?
     platform_.fileAnswers.push_back(path("broken.txs"));
     window_->trigger(ToolWindow::CmdOpen);
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_TRUE(platform_.messages[0].text.startsWith(QStringLiteral("Error!"))) << platform_.messages[0].text.toStdString();
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_TRUE(platform_.messages[1].text.startsWith(QStringLiteral("Error!"))) << platform_.messages[1].text.toStdString();
     EXPECT_EQ(platform_.beeps, 1);
-    EXPECT_EQ(window_->document().text(), "the text");
+    // Nothing of the damaged file is taken in: the typed text stays, unsaved.
+    EXPECT_EQ(window_->document().text(), "my own words");
+    EXPECT_EQ(textBox()->toPlainText(), QStringLiteral("my own words"));
+    EXPECT_TRUE(settings_.modified);
     EXPECT_FALSE(window_->puzzleViewShown());
     EXPECT_FALSE(window_->document().puzzleExists());
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Text Scrambler - Untitled"));
