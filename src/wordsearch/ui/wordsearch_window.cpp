@@ -298,8 +298,15 @@ ToolInput WordsearchWindow::giveUpInput(std::optional<ToolKind>)
 
 void WordsearchWindow::takeInput(const HandedInput& input)
 {
-    if (input.list)
-        editor_->setTexts(input.list->words, input.wordsOnly ? clues() : input.list->clues);
+    if (!input.list)
+        return;
+    // The boxes take a handed word as typed: the Crossword Maker may hold a
+    // longer one read from a Word Scrambler file.
+    std::array<std::string, 25> handedWords = input.list->words;
+    for (std::string& word : handedWords)
+        if (word.size() > static_cast<std::size_t>(kWordsearchMaxWord))
+            word.resize(kWordsearchMaxWord);
+    editor_->setTexts(handedWords, input.wordsOnly ? clues() : input.list->clues);
 }
 
 // ---- Output

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -490,6 +491,26 @@ INSTANTIATE_TEST_SUITE_P(
                               kTextScramblerText},
                     CancelRow{"TextScramblerToMainMenu", ToolKind::TextScrambler, std::nullopt, kTextScramblerText}),
     [](const testing::TestParamInfo<CancelRow>& info) { return std::string(info.param.name); });
+
+// ---- A word longer than the target's box
+
+// The Crossword Maker keeps a word of 26 letters read from a Word Scrambler
+// file; handed to the Wordsearch Maker it arrives as its box takes it typed,
+// the first 20 letters, and the box shows what the document holds.
+TEST_F(AllToolsTest, ALongCrosswordWordArrivesInTheWordsearchAsItsBoxTakesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu(ToolKind::Crossword));
+    const std::string file = path("long.vns");
+    std::filesystem::copy_file(std::string(VANTREL_TEST_DATA) + "/wordsearch/sibling.vns", file);
+    platform_.fileAnswers.push_back(file);
+    window(ToolKind::Crossword).trigger(ToolWindow::CmdOpen);
+    ASSERT_NE(stored(ToolKind::Crossword).find("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(leave(ToolKind::Crossword, ToolKind::Wordsearch, false));
+    EXPECT_EQ(shown(ToolKind::Wordsearch), stored(ToolKind::Wordsearch));
+    EXPECT_NE(stored(ToolKind::Wordsearch).find("\nabcdefghijklmnopqrst"), std::string::npos);
+    EXPECT_EQ(stored(ToolKind::Wordsearch).find("abcdefghijklmnopqrstu"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace vantrel
