@@ -1,5 +1,7 @@
 #include "textmaze/textmaze_file.h"
 
+#include <cstdint>
+
 #include "core/field_reader.h"
 #include "core/input_rules.h"
 #include "core/record_writer.h"
@@ -16,20 +18,23 @@ void writeFont(RecordWriter& w, const FontSpec& font)
     w.boolean(font.italic);
 }
 
-void readFont(FieldReader& r, FontSpec& font)
-{
-    font.name = r.readString();
-    font.size = r.readInt16();
-    font.bold = r.readBool();
-    font.italic = r.readBool();
-}
-
 std::int16_t readInRange(FieldReader& r, int minimum, int maximum)
 {
     const std::int16_t value = r.readInt16();
     if (value < minimum || value > maximum)
         throw FieldReadError(FileErrorKind::BadContent);
     return value;
+}
+
+// A size below one point is damage: the fonts are shared with the other
+// tools, whose files refuse such a size, so taking it in would make their
+// next save unreadable.
+void readFont(FieldReader& r, FontSpec& font)
+{
+    font.name = r.readString();
+    font.size = readInRange(r, 1, INT16_MAX);
+    font.bold = r.readBool();
+    font.italic = r.readBool();
 }
 
 // True when anything but spaces and line ends follows `from`.

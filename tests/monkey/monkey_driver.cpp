@@ -1220,7 +1220,7 @@ private:
             ++counts_["saved files read back"];
             const std::optional<std::string> again = owner.readBack(path);
             if (!again) {
-                fail("the saved file " + path + " cannot be read back");
+                fail("the saved file " + path + " cannot be read back:\n--- written\n" + bytes);
                 return;
             }
             if (*again != bytes) {
@@ -1373,6 +1373,13 @@ private:
         checkWrittenFiles(w);
         if (!failure_.empty())
             return;
+        // Every reader refuses or passes over a font size below 1, so no
+        // window may take one in: a later save would not read back.
+        for (const auto& [name, font] : {std::pair{"puzzle", &settings_.puzzleFont}, {"heading", &settings_.headingFont}})
+            if (font->size < 1) {
+                fail(std::string("the ") + name + " font has size " + std::to_string(font->size));
+                return;
+            }
         if (const std::optional<std::string> chosen = failedRead(); chosen && openView_ && w) {
             ++counts_["failed reads"];
             const WindowView now = viewOf(*w);
@@ -1425,6 +1432,9 @@ private:
         dialogNotes_.clear();
         std::string what = act();
         settle(what);
+        for (const std::optional<std::string>& chosen : platform_->openChoices)
+            if (chosen)
+                dialogNotes_ += " {open " + fs::path(*chosen).filename().string() + ": " + howMade(*chosen) + "}";
         log(what + dialogNotes_);
         if (!failure_.empty())
             return;

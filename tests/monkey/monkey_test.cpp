@@ -58,9 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
 //   LongWordHandedToWordsearch: a word of 26 letters the Crossword Maker read
 //   from a Word Scrambler file, handed to the Wordsearch Maker, stood whole
 //   in its box while its document held 20 letters (action 369).
+//   TextMazeTakesFontSizeZero: a .txm file damaged to a puzzle font of size
+//   0 opened without a word, and the shared font then went into every
+//   tool's next save; the Text Scrambler's own reader refused that file
+//   (action 118 here; found at action 55,452 of the long tour, seed 20261215).
 INSTANTIATE_TEST_SUITE_P(FoundFaults, MonkeyRunTest,
                          testing::Values(SeedRow{"CrosswordCopyPuzzleEnablesPaste", "crossword", 21, 300},
-                                         SeedRow{"LongWordHandedToWordsearch", "tour", 1001, 400}),
+                                         SeedRow{"LongWordHandedToWordsearch", "tour", 1001, 400},
+                                         SeedRow{"TextMazeTakesFontSizeZero", "textmaze", 131, 300}),
                          rowName);
 
 }  // namespace

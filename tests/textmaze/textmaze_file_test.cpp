@@ -210,6 +210,8 @@ TEST_P(DamagedFile, FailsAndKeepsNoMaze)
     EXPECT_EQ(document.text(), "A fox, a dog");
     EXPECT_EQ(app.documentName, "");
     EXPECT_TRUE(mazeSizeValid(document.settings().across, document.settings().down));
+    EXPECT_GE(app.puzzleFont.size, 1);
+    EXPECT_GE(app.headingFont.size, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,7 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageRow{"CaseThree", 14, " 42 3", FileErrorKind::BadContent},
                     DamageRow{"FillCodeTooLarge", 14, " 300 0", FileErrorKind::BadContent},
                     DamageRow{"CellCodeTooLarge", 17, " 256", FileErrorKind::BadContent},
-                    DamageRow{"CellCodeNegative", 17, "-1", FileErrorKind::BadContent}),
+                    DamageRow{"CellCodeNegative", 17, "-1", FileErrorKind::BadContent},
+                    DamageRow{"PuzzleFontSizeZero", 3, " 0", FileErrorKind::BadContent},
+                    DamageRow{"HeadingFontSizeNegative", 7, "-12", FileErrorKind::BadContent}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MazeFile, EmptyFileIsAnError)
