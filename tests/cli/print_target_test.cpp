@@ -8,7 +8,7 @@
 
 #include "cli/run_cli.h"
 #include "core/recording_surface.h"
-#include "support/forwarding_surface.h"
+#include "core/forwarding_surface.h"
 
 namespace vantrel::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/random.h"
 #include "core/recording_surface.h"
 #include "crossword/crossword_maker.h"
-#include "support/forwarding_surface.h"
+#include "core/forwarding_surface.h"
 
 namespace vantrel::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include "cli/cli_tool.h"
 #include "core/file_io.h"
 #include "core/recording_surface.h"
-#include "support/forwarding_surface.h"
+#include "core/forwarding_surface.h"
 
 namespace vantrel::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/record_writer.h"
 #include "core/recording_surface.h"
 #include "wordsearch/wordsearch_file.h"
-#include "support/forwarding_surface.h"
+#include "core/forwarding_surface.h"
 
 namespace vantrel::cli {
 namespace {

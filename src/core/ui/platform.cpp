@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <cups/cups.h>
 
+#include "core/forwarding_surface.h"
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/sheet_preview.h"
@@ -39,25 +40,12 @@ struct PrinterHolder {
 // keeps the status of the thread's last request, so the job looks the queue
 // up just before the document ends (a request that succeeds when the queue is
 // there) and reads that status right after it.
-class QueueCheckedSurface : public PrintSurface {
+class QueueCheckedSurface : public ForwardingSurface {
 public:
-    QueueCheckedSurface(QPrinter& printer, QtPrintSurface& target) : printer_(printer), t_(target) {}
-    void setFont(const FontSpec& font) override { t_.setFont(font); }
-    const FontSpec& font() const override { return t_.font(); }
-    void setX(double x) override { t_.setX(x); }
-    void setY(double y) override { t_.setY(y); }
-    double x() const override { return t_.x(); }
-    double y() const override { return t_.y(); }
-    void printText(std::string_view text) override { t_.printText(text); }
-    void newLine() override { t_.newLine(); }
-    void tabToColumn(int column) override { t_.tabToColumn(column); }
-    void setLineWidth(int width) override { t_.setLineWidth(width); }
-    void drawBox(double x, double y, double w, double h) override { t_.drawBox(x, y, w, h); }
-    void drawLine(double x1, double y1, double x2, double y2) override { t_.drawLine(x1, y1, x2, y2); }
-    double textWidth(std::string_view text) const override { return t_.textWidth(text); }
-    double lineHeight() const override { return t_.lineHeight(); }
-    void keepTogether(double top, double height) override { t_.keepTogether(top, height); }
-    void abortDocument() override { t_.abortDocument(); }
+    QueueCheckedSurface(QPrinter& printer, QtPrintSurface& target)
+        : ForwardingSurface(target), printer_(printer), t_(target)
+    {
+    }
 
     void endDocument() override
     {
@@ -88,7 +76,7 @@ public:
             refusal_ = fromQString(QStringLiteral("Cannot print to %1: %2").arg(name, words));
     }
 
-    std::string failure() const override { return refusal_.empty() ? t_.failure() : refusal_; }
+    std::string failure() const override { return refusal_.empty() ? ForwardingSurface::failure() : refusal_; }
 
 private:
     static QString schedulerWords()

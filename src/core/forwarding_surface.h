@@ -1,15 +1,19 @@
 #pragma once
 
-#include "core/recording_surface.h"
+#include <string>
+#include <string_view>
+
+#include "core/print_surface.h"
 
 namespace vantrel {
 
-// Hands every call on to a recording surface that outlives the print job, so
-// that a test can read what a command printed after the command has dropped
-// its surface.
+// Hands every call on to another surface that outlives it. A subclass
+// overrides only the calls it adds something to; tests use it as it is, so
+// that what a command printed can be read after the command dropped its
+// surface.
 class ForwardingSurface : public PrintSurface {
 public:
-    explicit ForwardingSurface(RecordingSurface& target) : t_(target) {}
+    explicit ForwardingSurface(PrintSurface& target) : t_(target) {}
     void setFont(const FontSpec& font) override { t_.setFont(font); }
     const FontSpec& font() const override { return t_.font(); }
     void setX(double x) override { t_.setX(x); }
@@ -30,7 +34,7 @@ public:
     std::string failure() const override { return t_.failure(); }
 
 private:
-    RecordingSurface& t_;
+    PrintSurface& t_;
 };
 
 }  // namespace vantrel
