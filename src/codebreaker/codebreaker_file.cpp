@@ -4,36 +4,12 @@
 
 #include "codebreaker/codebreaker_document.h"
 #include "core/field_reader.h"
+#include "core/font_fields.h"
 #include "core/record_writer.h"
 
 namespace vantrel {
 
 namespace {
-
-void writeFont(RecordWriter& w, const FontSpec& font)
-{
-    w.text(font.name);
-    w.number(font.size);
-    w.boolean(font.bold);
-    w.boolean(font.italic);
-}
-
-std::int16_t readRange(FieldReader& r, int minimum, int maximum)
-{
-    const std::int16_t value = r.readInt16();
-    if (value < minimum || value > maximum)
-        throw FieldReadError(FileErrorKind::BadContent);
-    return value;
-}
-
-// Each field goes into the font as soon as it is read.
-void readFont(FieldReader& r, FontSpec& font)
-{
-    font.name = r.readString();
-    font.size = readRange(r, 1, INT16_MAX);
-    font.bold = r.readBool();
-    font.italic = r.readBool();
-}
 
 // A text box never holds a double quote; a foreign file's unquoted first line
 // might bring one.
@@ -50,8 +26,8 @@ std::string writeCodeFile(const CodeDocument& document)
     const AppSettings& app = document.app();
     RecordWriter w;
     w.quoted(document.plainText());
-    writeFont(w, app.puzzleFont);
-    writeFont(w, app.headingFont);
+    writeFontFields(w, app.puzzleFont);
+    writeFontFields(w, app.headingFont);
     w.boolean(document.puzzleExists());
     w.quoted(app.worksheetHeading);
     w.quoted(app.answerHeading);
@@ -80,12 +56,12 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
     document.setPuzzleExists(false);
     try {
         document.setPlainText(textBoxText(r.readString()));
-        readFont(r, app.puzzleFont);
-        readFont(r, app.headingFont);
+        readFontFields(r, app.puzzleFont);
+        readFontFields(r, app.headingFont);
         const bool puzzle = r.readBool();
         app.worksheetHeading = r.readString();
         app.answerHeading = r.readString();
-        app.caseMode = readRange(r, 0, 2);
+        app.caseMode = r.readInt16In(0, 2);
         if (!puzzle)
             return FileErrorKind::None;
 
@@ -93,7 +69,7 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
         CodeKey key;
         RevealedFlags revealed{};
         for (int i = 1; i <= kLetterCount; ++i) {
-            key[i] = readRange(r, 1, kLetterCount);
+            key[i] = r.readInt16In(1, kLetterCount);
             revealed[i - 1] = r.readBool();
         }
         if (!key.isPermutation())
@@ -101,8 +77,8 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
         document.setPuzzle(document.codedText(), key, revealed);
 
         CodeSettings& s = document.settings();
-        s.codeWhat = static_cast<CodeWhat>(readRange(r, 0, 2));
-        s.moveBy = readRange(r, 0, 25);
+        s.codeWhat = static_cast<CodeWhat>(r.readInt16In(0, 2));
+        s.moveBy = r.readInt16In(0, 25);
         document.setPrintChoices(r.readBool(), document.doubleSpace());
         document.setPrintChoices(document.numberLines(), r.readBool());
         s.yIsVowel = r.readBool();

@@ -103,6 +103,14 @@ std::int16_t FieldReader::readInt16()
     return static_cast<std::int16_t>(readInteger(INT16_MIN, INT16_MAX));
 }
 
+std::int16_t FieldReader::readInt16In(int minimum, int maximum)
+{
+    const std::int16_t value = readInt16();
+    if (value < minimum || value > maximum)
+        throw FieldReadError(FileErrorKind::BadContent);
+    return value;
+}
+
 std::int32_t FieldReader::readInt32()
 {
     return static_cast<std::int32_t>(readInteger(INT32_MIN, INT32_MAX));

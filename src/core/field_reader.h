@@ -39,6 +39,9 @@ public:
 
     std::string readString();
     std::int16_t readInt16();
+    // A 16-bit number that must lie in [minimum, maximum]; any other value is
+    // damage (BadContent).
+    std::int16_t readInt16In(int minimum, int maximum);
     std::int32_t readInt32();
     bool readBool() { return readInt16() != 0; }
 

@@ -18,27 +18,19 @@ constexpr int kHeadingLines = 5;
     throw FieldReadError(FileErrorKind::BadContent);
 }
 
-std::int16_t readInRange(FieldReader& in, int minimum, int maximum)
-{
-    const std::int16_t value = in.readInt16();
-    if (value < minimum || value > maximum)
-        badContent();
-    return value;
-}
-
 void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle, AppSettings& settings)
 {
-    const std::int16_t placedCount = readInRange(in, 0, kCrosswordRows);
-    settings.clueMode = readInRange(in, 0, 2);
+    const std::int16_t placedCount = in.readInt16In(0, kCrosswordRows);
+    settings.clueMode = in.readInt16In(0, 2);
     puzzle.placedCount = placedCount;
     for (int i = 0; i < kCrosswordRows; ++i) {
         rows[i].word = in.readString();
         rows[i].clue = in.readString();
-        puzzle.entryOfRow[i] = readInRange(in, 0, kCrosswordRows - 1);
+        puzzle.entryOfRow[i] = in.readInt16In(0, kCrosswordRows - 1);
         CrosswordEntry& entry = puzzle.entries[i];
         entry.clue = in.readString();
-        entry.startCell = readInRange(in, 0, kCrosswordCells - 1);
-        entry.direction = readInRange(in, kCrosswordAcross, kCrosswordDown);
+        entry.startCell = in.readInt16In(0, kCrosswordCells - 1);
+        entry.direction = in.readInt16In(kCrosswordAcross, kCrosswordDown);
         entry.placed = in.readBool();
     }
     int wordCount = 0;
@@ -72,7 +64,7 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
     }
 
     for (int cell = 0; cell < kCrosswordCells; ++cell)
-        puzzle.grid[static_cast<std::size_t>(cell)] = readInRange(in, 0, 255);
+        puzzle.grid[static_cast<std::size_t>(cell)] = in.readInt16In(0, 255);
 
     // A placed word has a letter in every one of its cells; an empty cell on
     // its path would show a word with a gap in it.

@@ -1,41 +1,13 @@
 #include "textmaze/textmaze_file.h"
 
-#include <cstdint>
-
 #include "core/field_reader.h"
+#include "core/font_fields.h"
 #include "core/input_rules.h"
 #include "core/record_writer.h"
 
 namespace vantrel {
 
 namespace {
-
-void writeFont(RecordWriter& w, const FontSpec& font)
-{
-    w.text(font.name);
-    w.number(font.size);
-    w.boolean(font.bold);
-    w.boolean(font.italic);
-}
-
-std::int16_t readInRange(FieldReader& r, int minimum, int maximum)
-{
-    const std::int16_t value = r.readInt16();
-    if (value < minimum || value > maximum)
-        throw FieldReadError(FileErrorKind::BadContent);
-    return value;
-}
-
-// A size below one point is damage: the fonts are shared with the other
-// tools, whose files refuse such a size, so taking it in would make their
-// next save unreadable.
-void readFont(FieldReader& r, FontSpec& font)
-{
-    font.name = r.readString();
-    font.size = readInRange(r, 1, INT16_MAX);
-    font.bold = r.readBool();
-    font.italic = r.readBool();
-}
 
 // True when anything but spaces and line ends follows `from`.
 bool holdsMore(std::string_view bytes, std::size_t from)
@@ -49,8 +21,8 @@ std::string writeMazeFile(const MazeFileData& data)
 {
     RecordWriter w;
     w.quoted(data.text);
-    writeFont(w, data.puzzleFont);
-    writeFont(w, data.headingFont);
+    writeFontFields(w, data.puzzleFont);
+    writeFontFields(w, data.headingFont);
     w.boolean(data.puzzleExists);
     w.quoted(data.answerHeading);
     w.quoted(data.worksheetHeading);
@@ -73,8 +45,8 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
     FieldReader r(bytes);
     try {
         data.text = r.readString();
-        readFont(r, data.puzzleFont);
-        readFont(r, data.headingFont);
+        readFontFields(r, data.puzzleFont);
+        readFontFields(r, data.headingFont);
         data.puzzleExists = r.readBool();
         data.answerHeading = r.readString();
         data.worksheetHeading = r.readString();
@@ -84,14 +56,14 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
             throw FieldReadError(FileErrorKind::BadContent);
         data.settings.across = across;
         data.settings.down = down;
-        data.settings.fillCode = readInRange(r, 0, 255);
-        data.settings.caseMode = static_cast<CaseMode>(readInRange(r, 0, 2));
+        data.settings.fillCode = r.readInt16In(0, 255);
+        data.settings.caseMode = static_cast<CaseMode>(r.readInt16In(0, 2));
         data.settings.spaced = r.readBool();
         data.settings.boxed = r.readBool();
         if (data.puzzleExists) {
             data.grid.clear();
             for (int n = 1; n <= data.settings.cellCount(); ++n)
-                data.grid.setCell(n, static_cast<std::uint8_t>(readInRange(r, 0, 255)));
+                data.grid.setCell(n, static_cast<std::uint8_t>(r.readInt16In(0, 255)));
             data.doubleSpace = r.readBool();
         } else if (holdsMore(bytes, r.position())) {
             // A file without a maze ends after the settings; one written with

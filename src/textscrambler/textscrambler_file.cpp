@@ -11,6 +11,7 @@
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
 #include "core/file_io.h"
+#include "core/font_fields.h"
 #include "core/record_writer.h"
 #include "textscrambler/textscrambler_document.h"
 
@@ -26,38 +27,14 @@ bool isSiblingPath(std::string_view path)
     return endsWithType(path, "txm") || endsWithType(path, "txc");
 }
 
-std::int16_t readFontSize(FieldReader& reader)
-{
-    const std::int16_t size = reader.readInt16();
-    if (size < 1)
-        throw FieldReadError(FileErrorKind::BadContent);
-    return size;
-}
-
-void readFont(FieldReader& reader, FontSpec& font)
-{
-    font.name = reader.readString();
-    font.size = readFontSize(reader);
-    font.bold = reader.readBool();
-    font.italic = reader.readBool();
-}
-
-void writeFont(RecordWriter& writer, const FontSpec& font)
-{
-    writer.text(font.name);
-    writer.number(font.size);
-    writer.boolean(font.bold);
-    writer.boolean(font.italic);
-}
-
 }  // namespace
 
 std::string TextScramblerDocument::fileBytes() const
 {
     RecordWriter writer;
     writer.quoted(text_);
-    writeFont(writer, settings_.puzzleFont);
-    writeFont(writer, settings_.headingFont);
+    writeFontFields(writer, settings_.puzzleFont);
+    writeFontFields(writer, settings_.headingFont);
     writer.boolean(puzzleExists_);
     writer.quoted(settings_.worksheetHeading);
     writer.quoted(settings_.answerHeading);
@@ -76,8 +53,8 @@ std::string TextScramblerDocument::fileBytes() const
 void TextScramblerDocument::readTxs(FieldReader& reader)
 {
     text_ = reader.readString();
-    readFont(reader, settings_.puzzleFont);
-    readFont(reader, settings_.headingFont);
+    readFontFields(reader, settings_.puzzleFont);
+    readFontFields(reader, settings_.headingFont);
     puzzleExists_ = reader.readBool();
     settings_.worksheetHeading = reader.readString();
     settings_.answerHeading = reader.readString();

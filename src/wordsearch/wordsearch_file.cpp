@@ -22,19 +22,6 @@ void cutToWord(std::string& word)
         word.resize(kWordsearchMaxWord);
 }
 
-[[noreturn]] void badContent()
-{
-    throw FieldReadError(FileErrorKind::BadContent);
-}
-
-std::int16_t readInRange(FieldReader& reader, int minimum, int maximum)
-{
-    const std::int16_t value = reader.readInt16();
-    if (value < minimum || value > maximum)
-        badContent();
-    return value;
-}
-
 // Open step 4: what Open clears before reading, and the empty state the
 // older layout starts from.
 void clearForReading(WordsearchDocument& document)
@@ -67,8 +54,8 @@ void readFirstLine(FieldReader& r, WordsearchDocument& document)
     AppSettings& app = document.app();
     settings.directions = r.readInt32();
     app.caseMode = r.readInt16();
-    settings.size = readInRange(r, kWordsearchMinSize, kWordsearchMaxSize);
-    document.puzzle().wordCount = readInRange(r, 0, kWordsearchSlots);
+    settings.size = r.readInt16In(kWordsearchMinSize, kWordsearchMaxSize);
+    document.puzzle().wordCount = r.readInt16In(0, kWordsearchSlots);
     app.clueMode = r.readInt16();
 }
 
@@ -76,8 +63,8 @@ void readCells(FieldReader& r, WordsearchPuzzle& p, int size)
 {
     for (int cell = 0; cell < size * size; ++cell) {
         const auto i = static_cast<std::size_t>(cell);
-        p.grid[i] = readInRange(r, 0, 255);
-        p.marks[i] = readInRange(r, 0, kLargestMark);
+        p.grid[i] = r.readInt16In(0, 255);
+        p.marks[i] = r.readInt16In(0, kLargestMark);
     }
 }
 
@@ -100,7 +87,7 @@ void readVnw(FieldReader& r, WordsearchDocument& document, std::array<std::strin
         p.sortedWords[i] = r.readString();
         cutToWord(p.sortedWords[i]);
         p.sortedClues[i] = r.readString();
-        p.sortPosition[i] = readInRange(r, 0, kWordsearchSlots);
+        p.sortPosition[i] = r.readInt16In(0, kWordsearchSlots);
         p.fitted[i] = r.readBool();
     }
     if (p.wordCount == 0)

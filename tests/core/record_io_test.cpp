@@ -152,6 +152,21 @@ INSTANTIATE_TEST_SUITE_P(
                     BadNumberRow{"HugeDigits", "99999999999999999999999\r\n", true, FileErrorKind::Overflow}),
     [](const testing::TestParamInfo<BadNumberRow>& info) { return info.param.name; });
 
+TEST(FieldReader, ANumberOutsideItsRangeIsDamage)
+{
+    FieldReader r(" 1 \r\n 5 \r\n 0 \r\n 6 \r\n");
+    EXPECT_EQ(r.readInt16In(1, 5), 1);
+    EXPECT_EQ(r.readInt16In(1, 5), 5);
+    for (int outside = 0; outside < 2; ++outside) {  // 0, then 6
+        try {
+            r.readInt16In(1, 5);
+            FAIL() << "no error";
+        } catch (const FieldReadError& e) {
+            EXPECT_EQ(e.kind(), FileErrorKind::BadContent);
+        }
+    }
+}
+
 TEST(FieldReader, StringAtEndOfFileThrows)
 {
     FieldReader r("cat\r\n");

@@ -1,0 +1,26 @@
+#include "core/font_fields.h"
+
+#include <cstdint>
+
+#include "core/field_reader.h"
+#include "core/record_writer.h"
+
+namespace vantrel {
+
+void writeFontFields(RecordWriter& writer, const FontSpec& font)
+{
+    writer.text(font.name);
+    writer.number(font.size);
+    writer.boolean(font.bold);
+    writer.boolean(font.italic);
+}
+
+void readFontFields(FieldReader& reader, FontSpec& font)
+{
+    font.name = reader.readString();
+    font.size = reader.readInt16In(1, INT16_MAX);
+    font.bold = reader.readBool();
+    font.italic = reader.readBool();
+}
+
+}  // namespace vantrel
