@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "cli/cli_tool.h"
+#include "core/app_settings.h"
 #include "core/draw_list.h"
 #include "core/random.h"
 #include "core/recording_surface.h"
@@ -46,6 +47,15 @@ inline void requireSameSave(const std::string& first, const std::string& again)
         std::ofstream(std::string(folder) + "/again.bin", std::ios::binary) << again;
     }
     __builtin_trap();
+}
+
+// The fonts are shared by all six tools: what one reader takes in, the next
+// save of any tool writes and its reader must take back. Every reader refuses
+// or passes over a size below one point.
+inline void requireSharedFontsHold(const AppSettings& app)
+{
+    FUZZ_REQUIRE(app.puzzleFont.size >= 1);
+    FUZZ_REQUIRE(app.headingFont.size >= 1);
 }
 
 // A straight double quote cannot be typed and a quoted line cannot carry

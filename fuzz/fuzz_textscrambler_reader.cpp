@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkBounds(document);
+    fuzz::requireSharedFontsHold(app);
     const bool puzzle = document.puzzleExists();
     FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
 
