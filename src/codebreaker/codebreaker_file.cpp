@@ -5,21 +5,10 @@
 #include "codebreaker/codebreaker_document.h"
 #include "core/field_reader.h"
 #include "core/font_fields.h"
+#include "core/input_rules.h"
 #include "core/record_writer.h"
 
 namespace vantrel {
-
-namespace {
-
-// A text box never holds a double quote; a foreign file's unquoted first line
-// might bring one.
-std::string textBoxText(std::string text)
-{
-    std::erase(text, '"');
-    return text;
-}
-
-}  // namespace
 
 std::string writeCodeFile(const CodeDocument& document)
 {
@@ -55,7 +44,7 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
     FieldReader r(bytes);
     document.setPuzzleExists(false);
     try {
-        document.setPlainText(textBoxText(r.readString()));
+        document.setPlainText(typeIntoTextBox(r.readString()));
         readFontFields(r, app.puzzleFont);
         readFontFields(r, app.headingFont);
         const bool puzzle = r.readBool();
@@ -100,7 +89,7 @@ SiblingText readCodeSiblingText(std::string_view bytes)
         return result;
     }
     std::erase(result.text, '*');
-    result.text = textBoxText(std::move(result.text));
+    result.text = typeIntoTextBox(result.text);
     return result;
 }
 

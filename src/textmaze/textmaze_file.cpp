@@ -44,7 +44,7 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
 {
     FieldReader r(bytes);
     try {
-        data.text = r.readString();
+        data.text = typeIntoTextBox(r.readString());
         readFontFields(r, data.puzzleFont);
         readFontFields(r, data.headingFont);
         data.puzzleExists = r.readBool();
@@ -86,7 +86,7 @@ FileErrorKind readSiblingText(std::string_view bytes, std::string& text)
             if (c != '*')
                 text += c;
         }
-        text = cutTextToLimit(std::move(text), kMazeTextLimit);
+        text = cutTextToLimit(typeIntoTextBox(text), kMazeTextLimit);
     } catch (const FieldReadError& error) {
         return error.kind();
     }

@@ -12,6 +12,7 @@
 #include "core/field_reader.h"
 #include "core/file_io.h"
 #include "core/font_fields.h"
+#include "core/input_rules.h"
 #include "core/record_writer.h"
 #include "textscrambler/textscrambler_document.h"
 
@@ -52,7 +53,7 @@ std::string TextScramblerDocument::fileBytes() const
 // keeps what came before the break.
 void TextScramblerDocument::readTxs(FieldReader& reader)
 {
-    text_ = reader.readString();
+    text_ = typeIntoTextBox(reader.readString());
     readFontFields(reader, settings_.puzzleFont);
     readFontFields(reader, settings_.headingFont);
     puzzleExists_ = reader.readBool();
@@ -103,7 +104,7 @@ FileResult TextScramblerDocument::openBytes(const std::string& path, std::string
             style_ = ScrambleStyle::ScrambleWords;
             settings_.caseMode = static_cast<std::int16_t>(CaseMode::AsTyped);
             puzzleExists_ = false;
-            text_ = reader.readString();
+            text_ = typeIntoTextBox(reader.readString());
         } else {
             readTxs(reader);
         }

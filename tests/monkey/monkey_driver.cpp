@@ -1263,6 +1263,18 @@ private:
         return std::nullopt;
     }
 
+    // A CR without its LF, or an LF without its CR.
+    static bool hasLoneLineBreak(const std::string& text)
+    {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+                return true;
+            if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+                return true;
+        }
+        return false;
+    }
+
     void checkToolWindow(ToolWindow& w)
     {
         const MonkeyTool& tool = monkeyTool(w.kind());
@@ -1296,6 +1308,10 @@ private:
         forbid(ToolWindow::CmdPaste, inputView, "outside the input view");
         if (!failure_.empty())
             return;
+        if (input.text && hasLoneLineBreak(*input.text)) {
+            fail("the text holds a line break a text box cannot make: " + describeInput(input));
+            return;
+        }
         const ToolInput shown = tool.shownInput(w);
         if (!sameShownInput(shown, input)) {
             fail("the boxes show " + describeInput(shown) + " but the document holds " + describeInput(input));
