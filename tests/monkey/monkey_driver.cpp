@@ -40,6 +40,7 @@
 #include "core/ui/scripted_platform.h"
 #include "core/ui/tool_window.h"
 #include "monkey/monkey_tools.h"
+#include "support/file_lines.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -51,14 +52,6 @@ namespace {
 constexpr std::size_t kLogKept = 60;
 constexpr int kMakingTimeoutMs = 120000;
 constexpr int kSetUpTimeoutMs = 10000;
-
-std::string fileContent(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void writeContent(const std::string& path, const std::string& bytes)
 {
@@ -444,7 +437,7 @@ private:
         std::string ext = ".vnw";
         if (!sources.empty()) {
             const std::string source = pick(sources);
-            bytes = fileContent(source);
+            bytes = wholeFile(source);
             ext = fs::path(source).extension().string();
         }
         // Sometimes read as a sibling's type.
@@ -1215,7 +1208,7 @@ private:
             if (known != stamps_.end() && known->second == stamp)
                 continue;
             stamps_[path] = stamp;
-            const std::string bytes = fileContent(path);
+            const std::string bytes = wholeFile(path);
             const MonkeyTool& owner = monkeyTool(*ownerOf(path));
             ++counts_["saved files read back"];
             const std::optional<std::string> again = owner.readBack(path);
@@ -1230,7 +1223,7 @@ private:
             }
         }
         if (directSave_ && w && !settings_.saveCancelled && !settings_.documentPath.empty()) {
-            const std::string bytes = fileContent(settings_.documentPath);
+            const std::string bytes = wholeFile(settings_.documentPath);
             const std::string doc = monkeyTool(w->kind()).documentBytes(*w);
             ++counts_["saves compared with the window's document"];
             if (doc != bytes)

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace vantrel {
+
+// The whole content of a file ("" when it cannot be read).
+inline std::string wholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The lines of a worksheet file's bytes, without their CR LF ends. A last
 // line without an end is a line too.

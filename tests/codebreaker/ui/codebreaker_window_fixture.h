@@ -19,6 +19,7 @@
 #include "core/ui/locked_text_box.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/text_editor.h"
+#include "support/file_lines.h"
 #include "support/pdf_text.h"
 #include "support/program_fixture.h"
 #include "support/window_input.h"
@@ -99,14 +100,6 @@ protected:
             o.okButton()->click();
             return o.result();
         });
-    }
-
-    static std::string readAll(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 
     static void writeAll(const std::string& file, const std::string& bytes)

@@ -241,7 +241,7 @@ TEST_F(CodeBreakerWindowTest, OpeningATextScramblerFileTakesItsTextWithoutStars)
     settings_.modified = false;
     doc().recordSaved();
     const std::string file = path("story.txs");
-    writeAll(file, readAll(std::string(VANTREL_TEST_DATA) + "/codebreaker/story.txs"));
+    writeAll(file, wholeFile(std::string(VANTREL_TEST_DATA) + "/codebreaker/story.txs"));
     platform_.fileAnswers.push_back(file);
     window_->trigger(ToolWindow::CmdOpen);
     EXPECT_TRUE(platform_.messages.empty());

@@ -7,15 +7,10 @@
 #include <functional>
 
 #include "frame_fixture.h"
+#include "support/file_lines.h"
 
 namespace vantrel {
 namespace {
-
-std::string bytesOf(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A named document ("orchard", saved in the program folder) with one more
 // edit since the save: modified, with Undo on offer.
@@ -28,7 +23,7 @@ protected:
         platform_.fileAnswers.push_back(path("orchard.vnw"));
         window_->trigger(ToolWindow::CmdSaveAs);
         type(QStringLiteral("x"));
-        saved_ = bytesOf(path("orchard.vnw"));
+        saved_ = wholeFile(path("orchard.vnw"));
         ASSERT_EQ(saved_, "apple");
     }
 
@@ -74,8 +69,8 @@ TEST_P(FailedOpen, PutsTheWindowBackAndNamesTheFile)
     window_->trigger(ToolWindow::CmdNew);
     ASSERT_EQ(platform_.messages.size(), 3u);
     EXPECT_EQ(platform_.messages[2].text, QStringLiteral("Save changes to orchard?"));
-    EXPECT_EQ(bytesOf(path("orchard.vnw")), saved_);
-    EXPECT_EQ(bytesOf(damaged), GetParam().bytes);
+    EXPECT_EQ(wholeFile(path("orchard.vnw")), saved_);
+    EXPECT_EQ(wholeFile(damaged), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
@@ -142,9 +137,10 @@ TEST_P(PromptNeverWritesUnasked, OnlyYesWrites)
 
     ASSERT_GE(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Save changes to orchard?"));
-    EXPECT_EQ(bytesOf(path("orchard.vnw")), answer.written ? std::string("applex") : saved_);
-    if (!answer.written)
+    EXPECT_EQ(wholeFile(path("orchard.vnw")), answer.written ? std::string("applex") : saved_);
+    if (!answer.written) {
         EXPECT_EQ(std::filesystem::last_write_time(path("orchard.vnw")), before);
+    }
     platform_.fileAnswers.clear();
     platform_.messageAnswers.clear();
 }
@@ -175,8 +171,8 @@ TEST_F(DocumentFrameTest, OpeningWritesNothing)
     // nothing, to either file.
     window_->trigger(ToolWindow::CmdNew);
     EXPECT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(bytesOf(path("pear.vnw")), "pear");
-    EXPECT_EQ(bytesOf(path("orchard.vnw")), saved_);
+    EXPECT_EQ(wholeFile(path("pear.vnw")), "pear");
+    EXPECT_EQ(wholeFile(path("orchard.vnw")), saved_);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "core/ui/text_editor.h"
 #include "core/ui/word_list_editor.h"
 #include "crossword/ui/crossword_window.h"
+#include "support/file_lines.h"
 #include "support/program_fixture.h"
 #include "support/window_input.h"
 #include "textmaze/ui/maze_options.h"
@@ -40,14 +41,6 @@
 
 namespace vantrel {
 namespace {
-
-std::string bytesOf(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A tool, two documents for it ("word|clue" lines for a word tool, the text
 // for a text tool) and a file of a sibling type from the test data.
@@ -252,7 +245,7 @@ protected:
     {
         switch (damage) {
         case DamageCase::OwnCutShort: {
-            const std::string other = bytesOf(path("other" + own()));
+            const std::string other = wholeFile(path("other" + own()));
             std::ofstream(path("damaged" + own()), std::ios::binary) << other.substr(0, other.size() * 2 / 3);
             return path("damaged" + own());
         }
@@ -262,7 +255,7 @@ protected:
         case DamageCase::SiblingCutShort: {
             const std::string file = row().siblingFile;
             const std::string name = "damaged" + file.substr(file.rfind('.'));
-            const std::string bytes = bytesOf(std::string(VANTREL_TEST_DATA) + "/" + file);
+            const std::string bytes = wholeFile(std::string(VANTREL_TEST_DATA) + "/" + file);
             std::ofstream(path(name), std::ios::binary) << bytes.substr(0, row().siblingKept);
             return path(name);
         }
@@ -310,7 +303,7 @@ TEST_P(FailedOpenToolsTest, TheWindowShowsWhatItShowedBefore)
         prompts = 1;
     }
     const std::string damaged = writeDamaged(damage);
-    const std::string damagedBytes = bytesOf(damaged);
+    const std::string damagedBytes = wholeFile(damaged);
     const Shown before = shown();
     ASSERT_FALSE(before.puzzleView && view == ViewCase::EditedInput);
     const int beeps = platform_.beeps;
@@ -338,8 +331,8 @@ TEST_P(FailedOpenToolsTest, TheWindowShowsWhatItShowedBefore)
 
     // Save still writes the kept document to its own file.
     window_->trigger(ToolWindow::CmdSave);
-    EXPECT_EQ(bytesOf(damaged), damagedBytes);
-    EXPECT_EQ(bytesOf(path("kept" + own())), before.bytes);
+    EXPECT_EQ(wholeFile(damaged), damagedBytes);
+    EXPECT_EQ(wholeFile(path("kept" + own())), before.bytes);
 }
 
 void spacedMaze(ScriptedPlatform& platform, ToolWindow& window)
@@ -415,7 +408,7 @@ TEST_P(UndoAfterOptionsTest, TheOptionsChangeCanStillBeTakenBack)
     ASSERT_TRUE(window_->commandEnabled(ToolWindow::CmdUndo));
     const std::string damaged = writeDamaged(DamageCase::OwnEmpty);
     const Shown before = shown();
-    ASSERT_NE(before.bytes, bytesOf(path("kept" + own())));
+    ASSERT_NE(before.bytes, wholeFile(path("kept" + own())));
 
     platform_.messageAnswers.push_back(MessageAnswer::No);  // Save changes to kept?
     platform_.fileAnswers.push_back(damaged);
@@ -429,7 +422,7 @@ TEST_P(UndoAfterOptionsTest, TheOptionsChangeCanStillBeTakenBack)
 
     // Undo takes the options change back to the saved document.
     window_->trigger(ToolWindow::CmdUndo);
-    EXPECT_EQ(bytes_(), bytesOf(path("kept" + own())));
+    EXPECT_EQ(bytes_(), wholeFile(path("kept" + own())));
 }
 
 INSTANTIATE_TEST_SUITE_P(TextTools, UndoAfterOptionsTest,

@@ -14,6 +14,7 @@
 #include "core/page_layout.h"
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text.h"
+#include "support/file_lines.h"
 #include "support/pdf_text.h"
 
 namespace vantrel {
@@ -141,12 +142,6 @@ int pdfPages(const std::string& pdf)
     return std::stoi(m[1]);
 }
 
-std::string fileContents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Prints a heading and `lines` numbered lines of text, as a text tool does.
 void printPassage(PrintSurface& surface, int lines)
 {
@@ -217,7 +212,7 @@ TEST_F(QtPrintSurfaceTest, PdfThatCannotBeWrittenLeavesTheOldOneWhole)
 
     EXPECT_FALSE(surface->succeeded());
     EXPECT_EQ(surface->failure(), "Device error!");
-    EXPECT_EQ(fileContents(pdf), "the old sheet");
+    EXPECT_EQ(wholeFile(pdf), "the old sheet");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 

@@ -107,14 +107,6 @@ protected:
 
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
-    static std::string fileText(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     std::string dir_;
     AppSettings settings_;
     ScriptedPlatform platform_;

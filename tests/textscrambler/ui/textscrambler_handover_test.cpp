@@ -171,8 +171,9 @@ TEST_P(TextScramblerToOtherTest, TargetShowsWhatIsHandedAndTheTextScramblerIsEmp
     EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Save file?"));
     EXPECT_TRUE(window_->isHidden());
     EXPECT_TRUE(target->isVisible());
-    if (TextBox* box = boxOf(*target))
+    if (TextBox* box = boxOf(*target)) {
         EXPECT_EQ(box->toPlainText(), r.shown);
+    }
     EXPECT_TRUE(window_->document().text().empty());
     EXPECT_TRUE(textBox()->toPlainText().isEmpty());
 

@@ -22,6 +22,7 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/scripted_platform.h"
 #include "core/ui/text_editor.h"
+#include "support/file_lines.h"
 #include "support/pdf_text.h"
 #include "support/program_fixture.h"
 #include "support/window_input.h"
@@ -91,14 +92,6 @@ protected:
 
     // What the puzzle view shows, in the document's form (CR LF).
     std::string shownPuzzle() { return fromQString(window_->puzzleView()->toPlainText(), true); }
-
-    static std::string readBytes(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
 
     std::unique_ptr<TextScramblerWindow> window_;
 };

@@ -218,7 +218,7 @@ TEST_P(WholeJobTest, TypeMakePrintCopySaveNewOpen)
     ASSERT_TRUE(std::filesystem::exists(path("story.txs")));
     EXPECT_FALSE(settings_.modified);
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Text Scrambler - story"));
-    EXPECT_EQ(crlfLines(readBytes(path("story.txs"))), 17u + crlfLines(typed) + crlfLines(scrambled));
+    EXPECT_EQ(crlfLines(wholeFile(path("story.txs"))), 17u + crlfLines(typed) + crlfLines(scrambled));
 
     window_->trigger(ToolWindow::CmdNew);
     EXPECT_TRUE(platform_.messages.empty());
@@ -615,7 +615,7 @@ TEST_F(TextScramblerWindowTest, SavedWithoutAPuzzleTheFileHasFourteenLines)
     typeText(QStringLiteral("plain text"));
     platform_.fileAnswers.push_back(path("plain.txs"));
     window_->trigger(ToolWindow::CmdSaveAs);
-    EXPECT_EQ(crlfLines(readBytes(path("plain.txs"))), 14u);
+    EXPECT_EQ(crlfLines(wholeFile(path("plain.txs"))), 14u);
     EXPECT_FALSE(settings_.modified);
     // The saved state is what the prompt compares with: nothing to ask.
     window_->trigger(ToolWindow::CmdNew);

@@ -4,16 +4,10 @@
 #include <sstream>
 #include <vector>
 
+#include "support/file_lines.h"
+
 namespace vantrel {
 namespace {
-
-std::string bytesOf(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // What the window shows, as a teacher sees it.
 struct Shown {
@@ -75,7 +69,7 @@ TEST_P(FailedOpen, ShowsTheDocumentOfBeforeAndNamesTheFile)
 {
     const FailedOpenCase& c = GetParam();
     makeAndSavePlants();
-    const std::string plants = bytesOf(path("plants.vnw"));
+    const std::string plants = wholeFile(path("plants.vnw"));
     const std::string damaged =
         write("damaged.vnw", c.halfOfThePlants ? plants.substr(0, plants.size() / 2) : std::string());
     if (c.wordListShown) {
@@ -106,11 +100,11 @@ TEST_P(FailedOpen, ShowsTheDocumentOfBeforeAndNamesTheFile)
     // The document is still the one before: Save writes it to its own file,
     // never over the damaged one.
     window_->trigger(ToolWindow::CmdSave);
-    EXPECT_EQ(bytesOf(damaged), c.halfOfThePlants ? plants.substr(0, plants.size() / 2) : std::string());
+    EXPECT_EQ(wholeFile(damaged), c.halfOfThePlants ? plants.substr(0, plants.size() / 2) : std::string());
     if (!c.wordListShown)
-        EXPECT_EQ(bytesOf(path("plants.vnw")), plants);
+        EXPECT_EQ(wholeFile(path("plants.vnw")), plants);
     else
-        EXPECT_NE(bytesOf(path("plants.vnw")).find("root\r\n"), std::string::npos);
+        EXPECT_NE(wholeFile(path("plants.vnw")).find("root\r\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
@@ -154,10 +148,10 @@ TEST_P(OpenKeepsTheClueChoice, AndLeavingAsksNothing)
     EXPECT_EQ(clueBox(0)->text(), QStringLiteral("hoots"));
     EXPECT_EQ(settings_.clueMode, GetParam().clueMode);
 
-    const std::string saved = bytesOf(path("birds.vnw"));
+    const std::string saved = wholeFile(path("birds.vnw"));
     window_->trigger(ToolWindow::CmdNew);
     EXPECT_TRUE(platform_.messages.empty()) << platform_.messages.front().text.toStdString();
-    EXPECT_EQ(bytesOf(path("birds.vnw")), saved);
+    EXPECT_EQ(wholeFile(path("birds.vnw")), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenKeepsTheClueChoice,

@@ -10,20 +10,13 @@
 
 #include "core/ui/char_panel.h"
 #include "core/ui/heading_dialogs.h"
+#include "support/file_lines.h"
 #include "support/pdf_text.h"
 #include "wordsearch/ui/wordsq_options.h"
 #include "wordsearch/wordsearch_file.h"
 
 namespace vantrel {
 namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // ---- Set-up and the frame
 
@@ -320,14 +313,14 @@ TEST_F(WordsearchWindowTest, DamagedFileStaysUntitledSoSaveAsksForAName)
     EXPECT_EQ(platform_.messages[0].text,
               QStringLiteral("Cannot read file.\n") + QString::fromStdString(path("broken.vnw")));
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));
-    const std::string before = readFile(path("broken.vnw"));
+    const std::string before = wholeFile(path("broken.vnw"));
 
     typeInto(wordBox(1), QStringLiteral("tiger"));
     platform_.fileAnswers.push_back(std::nullopt);
     window_->trigger(ToolWindow::CmdSave);
     ASSERT_EQ(platform_.fileRequests.size(), 2u);
     EXPECT_EQ(platform_.fileRequests[1].title, QStringLiteral("Save As"));
-    EXPECT_EQ(readFile(path("broken.vnw")), before);
+    EXPECT_EQ(wholeFile(path("broken.vnw")), before);
 }
 
 TEST_F(WordsearchWindowTest, OpeningASiblingFileKeepsTheDocumentUntitled)
