@@ -237,12 +237,14 @@ ToolInput expectedArrival(ToolKind from, ToolKind to, const ToolInput& given, co
             handed = from == K::Wordsearch && to == K::Crossword;
         }
         if (handed) {
-            // The target's boxes take what they can hold: a word longer than
-            // 20 comes into the Crossword Maker from a Word Scrambler file.
-            const std::size_t wordLimit = to == K::WordScrambler ? 30 : 20;
-            for (std::string& word : list.words)
-                if (word.size() > wordLimit)
-                    word.resize(wordLimit);
+            // A word longer than 20 comes into the Crossword Maker from a
+            // Word Scrambler file. The Wordsearch Maker's puzzle takes at
+            // most 20 letters, so it keeps the first 20; the other tools
+            // hold such a word whole, as they do when they open that file.
+            if (to == K::Wordsearch)
+                for (std::string& word : list.words)
+                    if (word.size() > 20)
+                        word.resize(20);
             out.list = list;
         }
     }

@@ -494,23 +494,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A word longer than the target's box
 
-// The Crossword Maker keeps a word of 26 letters read from a Word Scrambler
-// file; handed to the Wordsearch Maker it arrives as its box takes it typed,
-// the first 20 letters, and the box shows what the document holds.
-TEST_F(AllToolsTest, ALongCrosswordWordArrivesInTheWordsearchAsItsBoxTakesIt)
+// The Crossword Maker keeps a word of 34 letters read from a Word Scrambler
+// file. The Wordsearch Maker, whose puzzle takes words of at most 20
+// letters, receives the first 20, as its box takes them typed; the Word
+// Scrambler receives the word whole, as it would from that file itself. In
+// both the box shows what the document holds.
+struct LongWordRow {
+    const char* name;
+    ToolKind to;
+    const char* arrives;
+};
+
+class LongWordTest : public AllToolsTest, public testing::WithParamInterface<LongWordRow> {};
+
+TEST_P(LongWordTest, ALongCrosswordWordArrivesAsTheTargetHoldsIt)
 {
+    const LongWordRow& r = GetParam();
+    constexpr const char* kLong = "supercalifragilisticexpialidocious";
     ASSERT_NO_FATAL_FAILURE(openFromMainMenu(ToolKind::Crossword));
     const std::string file = path("long.vns");
-    std::filesystem::copy_file(std::string(VANTREL_TEST_DATA) + "/wordsearch/sibling.vns", file);
+    std::filesystem::copy_file(std::string(VANTREL_TEST_DATA) + "/crossword/treats.vns", file);
     platform_.fileAnswers.push_back(file);
     window(ToolKind::Crossword).trigger(ToolWindow::CmdOpen);
-    ASSERT_NE(stored(ToolKind::Crossword).find("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+    ASSERT_NE(stored(ToolKind::Crossword).find(kLong), std::string::npos);
 
-    ASSERT_NO_FATAL_FAILURE(leave(ToolKind::Crossword, ToolKind::Wordsearch, false));
-    EXPECT_EQ(shown(ToolKind::Wordsearch), stored(ToolKind::Wordsearch));
-    EXPECT_NE(stored(ToolKind::Wordsearch).find("\nabcdefghijklmnopqrst"), std::string::npos);
-    EXPECT_EQ(stored(ToolKind::Wordsearch).find("abcdefghijklmnopqrstu"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(leave(ToolKind::Crossword, r.to, false));
+    EXPECT_EQ(shown(r.to), stored(r.to));
+    const std::string arrived = stored(r.to);
+    const std::size_t at = arrived.find("supercal");
+    ASSERT_NE(at, std::string::npos) << arrived;
+    EXPECT_EQ(arrived.substr(at, arrived.find_first_of("|\n", at) - at), r.arrives);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, LongWordTest,
+    testing::Values(LongWordRow{"Wordsearch", ToolKind::Wordsearch, "supercalifragilistic"},
+                    LongWordRow{"WordScrambler", ToolKind::WordScrambler, "supercalifragilisticexpialidocious"}),
+    [](const testing::TestParamInfo<LongWordRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel
