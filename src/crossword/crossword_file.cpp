@@ -5,6 +5,7 @@
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
 #include "core/input_rules.h"
+#include "core/list_fields.h"
 #include "core/record_writer.h"
 
 namespace vantrel {
@@ -24,11 +25,11 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
     settings.clueMode = in.readInt16In(0, 2);
     puzzle.placedCount = placedCount;
     for (int i = 0; i < kCrosswordRows; ++i) {
-        rows[i].word = in.readString();
-        rows[i].clue = in.readString();
+        rows[i].word = readListWord(in);
+        rows[i].clue = readListClue(in);
         puzzle.entryOfRow[i] = in.readInt16In(0, kCrosswordRows - 1);
         CrosswordEntry& entry = puzzle.entries[i];
-        entry.clue = in.readString();
+        entry.clue = readListClue(in);
         entry.startCell = in.readInt16In(0, kCrosswordCells - 1);
         entry.direction = in.readInt16In(kCrosswordAcross, kCrosswordDown);
         entry.placed = in.readBool();
@@ -119,8 +120,8 @@ void readWordsearch(FieldReader& in, CrosswordRows& rows)
     for (int i = 0; i < 5; ++i)
         in.readInt32();
     for (int i = 0; i < kCrosswordRows; ++i) {
-        rows[i].word = in.readString();
-        rows[i].clue = in.readString();
+        rows[i].word = readListWord(in);
+        rows[i].clue = readListClue(in);
         in.readString();
         in.readString();
         in.readInt32();

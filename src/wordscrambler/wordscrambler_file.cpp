@@ -21,6 +21,7 @@
 
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
+#include "core/list_fields.h"
 #include "core/record_writer.h"
 #include "wordscrambler/wordscrambler_document.h"
 
@@ -37,13 +38,9 @@ using HeadingLines = std::array<std::string, kHeadingLineCount>;
 
 std::string readRowText(FieldReader& reader)
 {
-    std::string text = reader.readString();
+    std::string text = readListWord(reader);
     if (text.size() > kMaxFileWordLength)
         throw FieldReadError(FileErrorKind::BadContent);
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 32)
-            throw FieldReadError(FileErrorKind::BadContent);
-    }
     return text;
 }
 

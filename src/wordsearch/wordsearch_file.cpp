@@ -6,6 +6,7 @@
 #include "core/field_reader.h"
 #include "core/file_io.h"
 #include "core/input_rules.h"
+#include "core/list_fields.h"
 #include "core/record_writer.h"
 
 namespace vantrel {
@@ -81,12 +82,12 @@ void readVnw(FieldReader& r, WordsearchDocument& document, std::array<std::strin
     AppSettings& app = document.app();
     readFirstLine(r, document);
     for (std::size_t i = 0; i < kWordsearchRows; ++i) {
-        p.words[i] = r.readString();
+        p.words[i] = readListWord(r);
         cutToWord(p.words[i]);
-        p.clues[i] = r.readString();
-        p.sortedWords[i] = r.readString();
+        p.clues[i] = readListClue(r);
+        p.sortedWords[i] = readListWord(r);
         cutToWord(p.sortedWords[i]);
-        p.sortedClues[i] = r.readString();
+        p.sortedClues[i] = readListClue(r);
         p.sortPosition[i] = r.readInt16In(0, kWordsearchSlots);
         p.fitted[i] = r.readBool();
     }
@@ -127,12 +128,12 @@ void readOlderVnw(FieldReader& r, WordsearchDocument& document, std::array<std::
     AppSettings& app = document.app();
     readFirstLine(r, document);
     for (std::size_t i = 0; i < kOlderLayoutRows; ++i) {
-        p.words[i] = r.readString();
+        p.words[i] = readListWord(r);
         cutToWord(p.words[i]);
-        p.clues[i] = r.readString();
-        p.sortedWords[i] = r.readString();
+        p.clues[i] = readListClue(r);
+        p.sortedWords[i] = readListWord(r);
         cutToWord(p.sortedWords[i]);
-        p.sortedClues[i] = r.readString();
+        p.sortedClues[i] = readListClue(r);
         p.fitted[i] = r.readBool();
     }
     if (p.wordCount == 0)
@@ -164,9 +165,9 @@ void readVnx(FieldReader& r, WordsearchPuzzle& p)
     r.readInt16();
     r.readInt16();
     for (std::size_t i = 0; i < kWordsearchRows; ++i) {
-        p.words[i] = r.readString();
+        p.words[i] = readListWord(r);
         cutToWord(p.words[i]);
-        p.clues[i] = r.readString();
+        p.clues[i] = readListClue(r);
         for (int k = 0; k < 5; ++k)
             r.readString();
     }

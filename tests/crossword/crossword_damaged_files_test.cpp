@@ -40,23 +40,18 @@ INSTANTIATE_TEST_SUITE_P(Files, CrosswordPlacedWordCells,
                                            PlacedWordCase{"GapOnPlacedWord", "placed_word_over_empty_cell.vnx", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A Wordsearch file may carry a word with a line break inside a quoted line;
-// the crossword file saved from it must open again with the same rows.
-TEST(CrosswordDamagedFiles, WordWithLineBreakFromAWordsearchFileSavesAndOpensAgain)
+// A Wordsearch file damaged so that a quoted word runs over a line break is
+// refused: no word box holds a break, and the Word Scrambler, to which the
+// list may be handed, could not open its own file with it. (The window puts
+// back what it held before; see the failed-open tests.)
+TEST(CrosswordDamagedFiles, WordWithLineBreakFromAWordsearchFileIsRefused)
 {
     AppSettings settings;
     CrosswordDocument document(settings);
     document.setUp();
-    ASSERT_TRUE(document.open(kData + "word_with_line_break.vnw").ok());
-    ASSERT_EQ(document.rows()[0].word, "cat\r\ndog");
-
-    const std::string bytes = document.fileBytes();
-    AppSettings settings2;
-    CrosswordDocument reopened(settings2);
-    reopened.setUp();
-    ASSERT_TRUE(reopened.openBytes("pets.vnx", bytes).ok());
-    EXPECT_EQ(reopened.rows(), document.rows());
-    EXPECT_EQ(reopened.fileBytes(), bytes);
+    const FileResult result = document.open(kData + "word_with_line_break.vnw");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.message, CrosswordFile::kReadErrorMessage);
 }
 
 }  // namespace

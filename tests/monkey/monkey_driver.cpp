@@ -1270,6 +1270,22 @@ private:
         return false;
     }
 
+    // A word with a control character, or a clue with a line break: what
+    // no box holds.
+    static bool listHoldsWhatNoBoxHolds(const ToolInput& input)
+    {
+        if (!input.list)
+            return false;
+        for (const std::string& word : input.list->words)
+            for (char c : word)
+                if (static_cast<unsigned char>(c) < 32)
+                    return true;
+        for (const std::string& clue : input.list->clues)
+            if (clue.find_first_of("\r\n") != std::string::npos)
+                return true;
+        return false;
+    }
+
     void checkToolWindow(ToolWindow& w)
     {
         const MonkeyTool& tool = monkeyTool(w.kind());
@@ -1305,6 +1321,10 @@ private:
             return;
         if (input.text && hasLoneLineBreak(*input.text)) {
             fail("the text holds a line break a text box cannot make: " + describeInput(input));
+            return;
+        }
+        if (listHoldsWhatNoBoxHolds(input)) {
+            fail("the list holds a control character or line break no box takes: " + describeInput(input));
             return;
         }
         const ToolInput shown = tool.shownInput(w);

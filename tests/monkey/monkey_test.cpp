@@ -62,16 +62,23 @@ INSTANTIATE_TEST_SUITE_P(
 //   0 opened without a word, and the shared font then went into every
 //   tool's next save; the Text Scrambler's own reader refused that file
 //   (action 118 here; found at action 55,452 of the long tour, seed 20261215).
-//   LoneLineFeedInTextMaze, ...InTextScrambler: a text file whose line ends were changed to LF
-//   opened with lone LFs in the text, a line break no text box makes; the
-//   Text Scrambler's box turned them into CR LF when the text was handed
-//   over (actions 534 and 780 here; found at action 74,363 of the long tour).
+//   LoneLineFeedInTextMaze, ...InTextScrambler: a text file whose line
+//   ends were changed to LF opened with lone LFs in the text, a line break
+//   no text box makes; the Text Scrambler's box turned them into CR LF when
+//   the text was handed over (actions 534 and 780 here; found at action
+//   74,363 of the long tour).
+//   LineBreakInACrosswordWord: a Wordsearch file damaged so that a quoted
+//   word ran over a line break opened in the Crossword Maker with the break
+//   in the word (action 40 here). Found at action 52,562 of a long tour
+//   (seed 20261216): handed to the Word Scrambler, the word went into a
+//   file the Word Scrambler's own reader refused.
 INSTANTIATE_TEST_SUITE_P(FoundFaults, MonkeyRunTest,
                          testing::Values(SeedRow{"CrosswordCopyPuzzleEnablesPaste", "crossword", 21, 300},
                                          SeedRow{"LongWordHandedToWordsearch", "tour", 1001, 400},
                                          SeedRow{"TextMazeTakesFontSizeZero", "textmaze", 131, 300},
                                          SeedRow{"LoneLineFeedInTextMaze", "textmaze", 203, 600},
-                                         SeedRow{"LoneLineFeedInTextScrambler", "textscrambler", 200, 850}),
+                                         SeedRow{"LoneLineFeedInTextScrambler", "textscrambler", 200, 850},
+                                         SeedRow{"LineBreakInACrosswordWord", "crossword", 341, 100}),
                          rowName);
 
 }  // namespace
