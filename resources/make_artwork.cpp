@@ -1,13 +1,16 @@
 // Writes the program's pictures beside the program at build time:
 // Buttons/buttonN_S.bmp for the 17 toolbar buttons in their four states, the
-// icon vantrel.png, and the desktop's icons in the layout of the icon theme:
-// icons/hicolor/SIZE/apps/vantrel.png and, for each tool's worksheet file
-// type, icons/hicolor/SIZE/mimetypes/application-x-vantrel-TOOL.png.
+// icon vantrel.png, and the desktop's icons in the layout of the icon theme,
+// at the usual sizes from 16 to 256 pixels and as scalable drawings:
+// icons/hicolor/SIZE/apps/vantrel.png (and scalable/apps/vantrel.svg) and,
+// for each tool's worksheet file type,
+// icons/hicolor/SIZE/mimetypes/application-x-vantrel-TOOL.png (and .svg).
 // Usage: vantrel-artwork FOLDER
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cstdio>
 
 #include "core/ui/artwork.h"
@@ -44,19 +47,14 @@ int pictureOf(ToolKind kind)
     return 0;
 }
 
-// A worksheet page with a folded corner, the tool's main menu picture on it
-// and a band in the tool's colour with the file's extension. Drawn on a
-// 128-unit square scaled to `size` pixels; the picture is scaled beforehand
-// so that it stays smooth at the small sizes.
-QImage fileTypeIcon(const FileType& type, int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double unit = size / 128.0;
-    p.scale(unit, unit);
+// The sizes of the icon theme's pixel icons.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
+// A worksheet page with a folded corner, the tool's main menu picture on it
+// and a band in the tool's colour with the file's extension, painted on a
+// 128-unit square.
+void paintFileTypeIcon(QPainter& p, const FileType& type)
+{
     QPainterPath page;
     page.moveTo(16, 4);
     page.lineTo(88, 4);
@@ -76,10 +74,11 @@ QImage fileTypeIcon(const FileType& type, int size)
     p.drawPath(fold);
 
     const QRectF pictureAt(22, 30, 84, 61);
-    const QImage picture = vantrel::toolPicture(pictureOf(type.kind))
-                               .scaled(qRound(pictureAt.width() * unit), qRound(pictureAt.height() * unit),
-                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    p.drawImage(pictureAt, picture);
+    p.save();
+    p.translate(pictureAt.topLeft());
+    p.scale(pictureAt.width() / 112.0, pictureAt.height() / 81.0);
+    vantrel::paintToolPicture(p, pictureOf(type.kind));
+    p.restore();
 
     const QRectF band(16, 96, 96, 28);
     p.fillRect(band, type.band);
@@ -89,31 +88,69 @@ QImage fileTypeIcon(const FileType& type, int size)
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(band, Qt::AlignCenter, QString::fromStdString(vantrel::toolEntry(type.kind).ownExtension));
-    return image;
+}
+
+// An icon drawn by `paint` on a `units`-unit square, as a PNG of `size`
+// pixels.
+template <typename Paint>
+bool savePng(const QString& path, int size, double units, Paint paint)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.scale(size / units, size / units);
+        paint(p);
+    }
+    return image.save(path, "PNG");
+}
+
+// The same as a scalable drawing whose view box is the unit square.
+template <typename Paint>
+bool saveSvg(const QString& path, int units, const QString& title, Paint paint)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(units, units));
+    svg.setViewBox(QRect(0, 0, units, units));
+    svg.setTitle(title);
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    paint(p);
+    return p.end();
 }
 
 bool writeIcons(const QString& folder)
 {
     QDir dir(folder);
     bool ok = true;
-    const QImage program = vantrel::programIcon();
-    for (int size : {32, 48, 64}) {
+    const auto program = [](QPainter& p) { vantrel::paintProgramIcon(p); };
+    for (int size : kIconSizes) {
         const QString apps = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
-        ok = dir.mkpath(apps) && ok;
-        const QImage icon = size == program.width()
-                                ? program
-                                : program.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        ok = icon.save(dir.filePath(apps + QStringLiteral("/vantrel.png")), "PNG") && ok;
-    }
-    for (int size : {32, 48, 64, 128}) {
         const QString types = QStringLiteral("icons/hicolor/%1x%1/mimetypes").arg(size);
-        ok = dir.mkpath(types) && ok;
-        for (const FileType& type : kFileTypes)
-            ok = fileTypeIcon(type, size)
-                     .save(dir.filePath(types +
-                                        QStringLiteral("/application-x-vantrel-%1.png").arg(QLatin1String(type.name))),
-                           "PNG") &&
+        ok = dir.mkpath(apps) && dir.mkpath(types) && ok;
+        ok = savePng(dir.filePath(apps + QStringLiteral("/vantrel.png")), size, 64, program) && ok;
+        for (const FileType& type : kFileTypes) {
+            const QString name = QStringLiteral("/application-x-vantrel-%1.png").arg(QLatin1String(type.name));
+            ok = savePng(dir.filePath(types + name), size, 128,
+                         [&type](QPainter& p) { paintFileTypeIcon(p, type); }) &&
                  ok;
+        }
+    }
+    ok = dir.mkpath(QStringLiteral("icons/hicolor/scalable/apps")) &&
+         dir.mkpath(QStringLiteral("icons/hicolor/scalable/mimetypes")) && ok;
+    ok = saveSvg(dir.filePath(QStringLiteral("icons/hicolor/scalable/apps/vantrel.svg")), 64,
+                 QStringLiteral("Vantrel"), program) &&
+         ok;
+    for (const FileType& type : kFileTypes) {
+        const QString name =
+            QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-vantrel-%1.svg").arg(QLatin1String(type.name));
+        ok = saveSvg(dir.filePath(name), 128, QString::fromStdString(vantrel::toolEntry(type.kind).ownExtension),
+                     [&type](QPainter& p) { paintFileTypeIcon(p, type); }) &&
+             ok;
     }
     return ok;
 }

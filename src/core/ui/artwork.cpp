@@ -290,6 +290,14 @@ QImage toolPicture(int tool)
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
+    paintToolPicture(p, tool);
+    return image;
+}
+
+void paintToolPicture(QPainter& p, int tool)
+{
+    p.save();
+    p.fillRect(QRectF(0, 0, 112, 81), Qt::white);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     font.setBold(true);
@@ -391,7 +399,7 @@ QImage toolPicture(int tool)
     p.setBrush(Qt::NoBrush);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawRect(0, 0, 111, 80);
-    return image;
+    p.restore();
 }
 
 QImage splashPicture()
@@ -436,6 +444,13 @@ QImage programIcon()
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
+    paintProgramIcon(p);
+    return image;
+}
+
+void paintProgramIcon(QPainter& p)
+{
+    p.save();
     p.setBrush(QColor(0x00, 0x80, 0x80));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
@@ -450,7 +465,7 @@ QImage programIcon()
     p.setFont(font);
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
     p.drawText(QRectF(2, 2, 60, 60), Qt::AlignCenter, QStringLiteral("V"));
-    return image;
+    p.restore();
 }
 
 bool writeArtwork(const QString& folder)

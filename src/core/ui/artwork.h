@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 namespace vantrel {
@@ -24,10 +25,15 @@ QString buttonFileName(int button, int state);
 
 // The picture above main menu button k (0 to 5), 112 x 81 pixels.
 QImage toolPicture(int tool);
+// The same picture painted on a 112 x 81 unit area of any painter (the
+// desktop's icons draw it scaled, as pixels or as vectors).
+void paintToolPicture(QPainter& painter, int tool);
 
 // The splash picture (89 x 73 pixels) and the program icon (64 x 64).
 QImage splashPicture();
 QImage programIcon();
+// The program icon painted on a 64 x 64 unit area of any painter.
+void paintProgramIcon(QPainter& painter);
 
 // Writes the button pictures into folder/Buttons and the icon as
 // folder/vantrel.png: false when a file could not be written.
