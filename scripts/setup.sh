@@ -12,7 +12,7 @@ packages=(
   poppler-utils xvfb xauth
   libcups2-dev cups-daemon cups-client printer-driver-cups-pdf
   shared-mime-info desktop-file-utils
-  qt6-svg-dev file lintian appstream man-db
+  qt6-svg-dev file lintian appstream man-db bash-completion
 )
 
 missing=()
