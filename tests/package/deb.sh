@@ -41,6 +41,9 @@ if [ ! -f "$deb" ]; then
     echo "0 passed, 1 failed"
     exit 1
 fi
+# lintian takes seconds: it reads the package while the checks below run.
+lintian --fail-on none --pedantic --info "$deb" >"$work/lintian.txt" 2>&1 &
+lintian_pid=$!
 root=$work/root
 dpkg -x "$deb" "$root"
 share=$root/usr/share
@@ -216,7 +219,7 @@ fi
 # not have yet: the maintainer field and the changelog's signature line
 # name the project without an address.
 lintian_clean() {
-    lintian --pedantic --info "$deb" >"$work/lintian.txt" 2>&1
+    wait $lintian_pid || { cat "$work/lintian.txt"; return 1; }
     local left
     left=$(grep -E '^[EW]: ' "$work/lintian.txt" |
         grep -vE '^E: vantrel: malformed-contact Maintainer ' |
