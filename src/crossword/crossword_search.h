@@ -36,7 +36,7 @@ namespace vantrel {
 class CrosswordSearch {
 public:
     // Moves made per step(), and in all (the time budget in work units).
-    static constexpr int kMovesPerStep = 40;
+    static constexpr int kMovesPerStep = 25;
     static constexpr int kMaxMoves = 4000;
 
     // `start` is the best attempt; `rows` gives the words of its entries.
