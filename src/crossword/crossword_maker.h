@@ -35,7 +35,7 @@ namespace vantrel {
 // When all 100 attempts end short, the run goes on from the best of them with
 // a further search (CrosswordSearch), one slice of it per step, that lays
 // words only where an attempt could lay them; it ends when every word that
-// shares a letter with another lies, or when its moves are spent, and keeps
+// shares a letter with another lies, or when its budget is spent, and keeps
 // the best layout it saw. A run in which an attempt lays every word never
 // reaches it, so its crossword is the attempt's, draw for draw.
 //

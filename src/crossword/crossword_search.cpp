@@ -273,6 +273,7 @@ bool CrosswordSearch::layBest(Layout& layout, int entry, Random& random) const
                 if (along - q < 0)
                     continue;
                 const int start = c - q * stepOf(direction);
+                ++work_;
                 const int shared = fitAt(layout.grid, word, start, direction);
                 if (shared < 1)
                     continue;
@@ -367,18 +368,22 @@ std::vector<int> CrosswordSearch::blockers(const Layout& layout, int entry, Rand
                 const int side = across ? kSide : 1;
                 const int line = across ? c / kSide : c % kSide;
                 const int start = c - q * step;
-                std::vector<int> found;
+                ++work_;
+                // Up to `fewest` + 1 blockers are worth knowing.
+                std::array<int, 5> found{};
+                int n = 0;
                 const auto block = [&](int cell) {
                     for (const std::int8_t o : owners[static_cast<std::size_t>(cell)]) {
-                        if (o >= 0 && o != entry && std::find(found.begin(), found.end(), o) == found.end())
-                            found.push_back(o);
+                        if (o < 0 || o == entry || n > fewest || std::find(found.begin(), found.begin() + n, o) != found.begin() + n)
+                            continue;
+                        found[static_cast<std::size_t>(n++)] = o;
                     }
                 };
                 if (along - q > 0 && layout.grid[static_cast<std::size_t>(start - step)] != 0)
                     block(start - step);
                 if (along - q + length < kSide && layout.grid[static_cast<std::size_t>(start + length * step)] != 0)
                     block(start + length * step);
-                for (int k = 0; k < length && static_cast<int>(found.size()) <= fewest; ++k) {
+                for (int k = 0; k < length && n <= fewest; ++k) {
                     const int t = start + k * step;
                     const std::int16_t g = layout.grid[static_cast<std::size_t>(t)];
                     const std::int16_t ch = static_cast<unsigned char>(word[static_cast<std::size_t>(k)]);
@@ -393,7 +398,6 @@ std::vector<int> CrosswordSearch::blockers(const Layout& layout, int entry, Rand
                     if (line < kSide - 1 && layout.grid[static_cast<std::size_t>(t + side)] != 0)
                         block(t + side);
                 }
-                const int n = static_cast<int>(found.size());
                 if (n == 0 || n > fewest)
                     continue;
                 if (n < fewest) {
@@ -403,7 +407,7 @@ std::vector<int> CrosswordSearch::blockers(const Layout& layout, int entry, Rand
                 // A fair pick among the positions with the fewest blockers.
                 ++ties;
                 if (random.below(ties) == 0)
-                    chosen = found;
+                    chosen.assign(found.begin(), found.begin() + n);
             }
         }
     }

@@ -31,29 +31,35 @@ namespace vantrel {
 //     greedy layout (words ordered longest first with a shuffle among equals).
 //
 // The best layout seen is kept: more words, then more crossings, then the
-// smaller bounding box. The work is counted in moves, not in time, so a seeded
-// run gives the same crossword on any machine.
+// smaller bounding box. The work is counted in moves and positions weighed,
+// not in time, so a seeded run gives the same crossword on any machine.
 class CrosswordSearch {
 public:
-    // Moves made per step(), and in all (the time budget in work units).
+    // Moves made per step(), and the budget of the whole search: a number of
+    // moves, and a number of positions weighed (about 30,000 per millisecond
+    // on a desktop of 2024), which stops lists of long words, whose moves
+    // cost more, in a fraction of a second.
     static constexpr int kMovesPerStep = 25;
-    static constexpr int kMaxMoves = 4000;
+    static constexpr int kMaxMoves = 8000;
+    static constexpr long kMaxWork = 6'000'000;
 
     // `start` is the best attempt; `rows` gives the words of its entries.
     CrosswordSearch(const CrosswordPuzzle& start, const CrosswordRows& rows);
 
     // One slice of moves. Returns true when the search is over: every word
-    // that can cross another is laid, or the moves are spent.
+    // that can cross another is laid, or the budget is spent.
     bool step(Random& random);
 
     // Nothing more to gain (every word that can cross another lies) or the
-    // moves are spent.
-    bool over() const { return best_.placed >= reachable_ || moves_ >= kMaxMoves; }
+    // budget is spent.
+    bool over() const { return best_.placed >= reachable_ || moves_ >= kMaxMoves || work_ >= kMaxWork; }
 
     // The best layout so far as a crossword, in the start's entry order.
     CrosswordPuzzle best() const;
     int bestPlaced() const { return best_.placed; }
     int movesMade() const { return moves_; }
+    // Positions weighed so far: the measure of work that bounds the search.
+    long workDone() const { return work_; }
     // Entries that share no letter with any other entry: no layout of two or
     // more words can hold them.
     const std::vector<bool>& isolated() const { return isolated_; }
@@ -93,6 +99,7 @@ private:
     Layout current_;
     Layout best_;
     int moves_ = 0;
+    mutable long work_ = 0;
     int sinceBetter_ = 0;
 };
 
