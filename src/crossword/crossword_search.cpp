@@ -183,8 +183,11 @@ bool CrosswordSearch::consistent(const Layout& layout) const
     for (std::size_t e = 0; e < parent.size(); ++e)
         parent[e] = static_cast<int>(e);
     const auto find = [&](int x) {
-        while (parent[static_cast<std::size_t>(x)] != x)
-            x = parent[static_cast<std::size_t>(x)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(x)])];
+        while (parent[static_cast<std::size_t>(x)] != x) {
+            int& up = parent[static_cast<std::size_t>(x)];
+            up = parent[static_cast<std::size_t>(up)];  // halve the path
+            x = up;
+        }
         return x;
     };
     for (std::size_t e = 0; e < layout.at.size(); ++e) {
@@ -374,7 +377,8 @@ std::vector<int> CrosswordSearch::blockers(const Layout& layout, int entry, Rand
                 int n = 0;
                 const auto block = [&](int cell) {
                     for (const std::int8_t o : owners[static_cast<std::size_t>(cell)]) {
-                        if (o < 0 || o == entry || n > fewest || std::find(found.begin(), found.begin() + n, o) != found.begin() + n)
+                        const auto known = found.begin() + n;
+                        if (o < 0 || o == entry || n > fewest || std::find(found.begin(), known, o) != known)
                             continue;
                         found[static_cast<std::size_t>(n++)] = o;
                     }

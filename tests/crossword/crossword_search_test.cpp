@@ -129,7 +129,8 @@ TEST_P(CrosswordLayoutCheck, FindsTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Layouts, CrosswordLayoutCheck,
     testing::Values(
-        BrokenLayout{"SoundCrossing", {"cat", "tea"}, {{{1, 0, 0}}, {{1, 2, 1}}}, {"....", "CAT.", "..E.", "..A."}, true},
+        BrokenLayout{"SoundCrossing", {"cat", "tea"}, {{{1, 0, 0}}, {{1, 2, 1}}}, {"....", "CAT.", "..E.", "..A."},
+                     true},
         BrokenLayout{"WordInsideALongerOne", {"cats", "cat"}, {{{0, 0, 0}}, {{0, 0, 0}}}, {"CATS"}, true},
         BrokenLayout{"CrossingOnDifferentLetters", {"cat", "dog"}, {{{0, 0, 0}}, {{0, 1, 1}}}, {"CAT.", ".O..", ".G.."},
                      false},

@@ -74,7 +74,8 @@ inline std::string crosswordLayoutFault(const CrosswordPuzzle& puzzle, const Cro
             const int r = across ? r0 : r0 + k;
             const int c = across ? c0 + k : c0;
             const int cell = r * side + c;
-            if (puzzle.grid[static_cast<std::size_t>(cell)] != static_cast<unsigned char>(word[static_cast<std::size_t>(k)]))
+            const auto letter = static_cast<unsigned char>(word[static_cast<std::size_t>(k)]);
+            if (puzzle.grid[static_cast<std::size_t>(cell)] != letter)
                 return "\"" + word + "\" disagrees with the grid at row " + std::to_string(r) + " column " +
                        std::to_string(c);
             (across ? coverAcross : coverDown)[static_cast<std::size_t>(cell)] += 1;
@@ -106,7 +107,8 @@ inline std::string crosswordLayoutFault(const CrosswordPuzzle& puzzle, const Cro
                     bool matched = false;
                     for (int e = 0; e < puzzle.wordCount && !matched; ++e) {
                         const CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(e)];
-                        const int length = static_cast<int>(rows[static_cast<std::size_t>(entryRow[static_cast<std::size_t>(e)])].word.size());
+                        const int row = entryRow[static_cast<std::size_t>(e)];
+                        const int length = static_cast<int>(rows[static_cast<std::size_t>(row)].word.size());
                         matched = entry.placed && (entry.direction == 0) == across && entry.startCell == cellAt(i) &&
                                   length == end - i;
                     }
@@ -158,7 +160,8 @@ inline int crosswordCrossings(const CrosswordPuzzle& puzzle, const CrosswordRows
         const std::string& word = rows[static_cast<std::size_t>(row)].word;
         if (word.empty() || word.size() > 20)
             continue;
-        const CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(puzzle.entryOfRow[static_cast<std::size_t>(row)])];
+        const int e = puzzle.entryOfRow[static_cast<std::size_t>(row)];
+        const CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(e)];
         if (!entry.placed)
             continue;
         for (std::size_t k = 0; k < word.size(); ++k)
