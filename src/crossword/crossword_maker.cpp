@@ -41,6 +41,8 @@ CrosswordMaker::CrosswordMaker(CrosswordDocument& document, Random& random, bool
 
 std::string CrosswordMaker::attemptsLabel() const
 {
+    if (search_)
+        return "Words laid: " + std::to_string(search_->bestPlaced());
     return "Attempts: " + std::to_string(attemptCount_);
 }
 
@@ -52,6 +54,14 @@ StepStatus CrosswordMaker::step()
         cancel();
         return status_;
     }
+    if (search_) {
+        if (!search_->step(random_))
+            return status_;
+        doc_.puzzle() = search_->best();
+        search_.reset();
+        finishMaking();
+        return status_;
+    }
     ++attemptCount_;
     CrosswordPuzzle& puzzle = doc_.puzzle();
     makeAttempt(puzzle, doc_.rows(), random_);
@@ -59,9 +69,17 @@ StepStatus CrosswordMaker::step()
         best_ = puzzle;
     if (puzzle.placedCount < puzzle.wordCount && attemptCount_ < kMaxAttempts)
         return status_;
-    // Every attempt fell short: the one that laid the most words stays.
-    if (puzzle.placedCount < puzzle.wordCount)
+    // Every attempt fell short: the one that laid the most words stays, and
+    // the search goes on from it in the next steps.
+    if (puzzle.placedCount < puzzle.wordCount) {
         puzzle = *best_;
+        best_.reset();
+        search_ = std::make_unique<CrosswordSearch>(puzzle, doc_.rows());
+        if (!search_->over())
+            return status_;
+        // Every word that shares a letter with another already lies.
+        search_.reset();
+    }
     best_.reset();
     finishMaking();
     return status_;
@@ -86,9 +104,38 @@ void CrosswordMaker::finishMaking()
         return;
     }
     doc_.settings().modified = true;
-    if (puzzle.placedCount < puzzle.wordCount)
-        message_ = "Sorry! I have only managed \n" + std::to_string(puzzle.placedCount) + " words.";
+    missing_ = missingWordsOf(puzzle, doc_.rows());
+    if (!missing_.empty())
+        message_ = "Sorry! I have only managed \n" + std::to_string(puzzle.placedCount) + " words." +
+                   missingWordLines(missing_);
     doc_.setPuzzleExists(true);
+}
+
+std::vector<MissingWord> CrosswordMaker::missingWordsOf(const CrosswordPuzzle& puzzle, const CrosswordRows& rows)
+{
+    std::vector<MissingWord> missing;
+    for (int row = 0; row < kCrosswordRows; ++row) {
+        const std::string& word = rows[static_cast<std::size_t>(row)].word;
+        if (word.empty())
+            continue;
+        if (!crosswordTakesWord(word)) {
+            missing.push_back({word, MissingReason::LongerThanGrid});
+            continue;
+        }
+        const int e = puzzle.entryOfRow[static_cast<std::size_t>(row)];
+        if (e < 0 || e >= puzzle.wordCount || puzzle.entries[static_cast<std::size_t>(e)].placed)
+            continue;
+        const std::string mine = toGridCase(word);
+        bool shares = false;
+        for (int other = 0; other < kCrosswordRows && !shares; ++other) {
+            const std::string& theirs = rows[static_cast<std::size_t>(other)].word;
+            if (other == row || !crosswordTakesWord(theirs))
+                continue;
+            shares = toGridCase(theirs).find_first_of(mine) != std::string::npos;
+        }
+        missing.push_back({word, shares ? MissingReason::NoRoom : MissingReason::SharesNoLetter});
+    }
+    return missing;
 }
 
 void CrosswordMaker::cancel()

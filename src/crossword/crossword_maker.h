@@ -3,9 +3,14 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+#include <vector>
+
+#include "core/fit_report.h"
 #include "core/random.h"
 #include "core/step_status.h"
 #include "crossword/crossword_document.h"
+#include "crossword/crossword_search.h"
 
 namespace vantrel {
 
@@ -27,6 +32,13 @@ namespace vantrel {
 // across and down. A position is refused when the word would run into another
 // word end to end or touch one side by side.
 //
+// When all 100 attempts end short, the run goes on from the best of them with
+// a further search (CrosswordSearch), one slice of it per step, that lays
+// words only where an attempt could lay them; it ends when every word that
+// shares a letter with another lies, or when its budget is spent, and keeps
+// the best layout it saw. A run in which an attempt lays every word never
+// reaches it, so its crossword is the attempt's, draw for draw.
+//
 // Every coin is one draw of the Random: below 0.5 is heads.
 class CrosswordMaker {
 public:
@@ -46,12 +58,20 @@ public:
     void requestCancel() { cancelRequested_ = true; }
 
     int attemptCount() const { return attemptCount_; }
+    // "Attempts: N" while attempting, "Words laid: N" (the best so far)
+    // while searching further.
     std::string attemptsLabel() const;
+    bool searching() const { return search_ != nullptr; }
     StepStatus status() const { return status_; }
 
-    // After Finished: "Sorry! ..." with the count of the kept attempt when
-    // not every word was laid.
+    // After Finished: "Sorry! ..." with the count of the kept crossword when
+    // not every word was laid, then one line per word left out, with why.
     const std::optional<std::string>& message() const { return message_; }
+    // After Finished: the words left out (row order), with the likeliest
+    // reason each: no letter shared with another word, longer than the grid,
+    // or no room left.
+    const std::vector<MissingWord>& missingWords() const { return missing_; }
+    static std::vector<MissingWord> missingWordsOf(const CrosswordPuzzle& puzzle, const CrosswordRows& rows);
     // After Finished: no row had a word of 1 to 20 characters, so nothing was
     // laid and no crossword exists.
     bool nothingToLay() const { return nothingToLay_; }
@@ -85,6 +105,9 @@ private:
     int attemptCount_ = 0;
     // The attempt that laid the most words so far in this run.
     std::optional<CrosswordPuzzle> best_;
+    // The search after the attempts, while it runs.
+    std::unique_ptr<CrosswordSearch> search_;
+    std::vector<MissingWord> missing_;
     StepStatus status_ = StepStatus::Running;
     std::optional<std::string> message_;
     bool nothingToLay_ = false;

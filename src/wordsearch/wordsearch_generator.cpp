@@ -324,10 +324,24 @@ void WordsearchGenerator::finish()
     doc_.skipSnapshot = false;
     doc_.puzzle().puzzleExists = true;
     finishMessage_.clear();
-    if (fittedCount_ < doc_.puzzle().wordCount) {
+    missing_.clear();
+    const WordsearchPuzzle& p = doc_.puzzle();
+    const int size = doc_.settings().size;
+    const std::array<bool, 8> enabled = decodeDirections(doc_.settings().directions);
+    const bool straight = enabled[0] || enabled[1] || enabled[2] || enabled[3];
+    for (std::size_t row = 0; row < kWordsearchRows; ++row) {
+        const int slot = p.sortPosition[row];
+        if (slot < 1 || slot > p.wordCount || p.fitted[static_cast<std::size_t>(slot - 1)])
+            continue;
+        const std::string& word = p.sortedWords[static_cast<std::size_t>(slot - 1)];
+        const bool wholeLine = static_cast<int>(word.size()) >= size;
+        missing_.push_back({word, wholeLine && !straight ? MissingReason::DiagonalsOnly : MissingReason::NoRoom});
+    }
+    if (fittedCount_ < p.wordCount) {
         finishMessage_ = "Sorry! I have only managed \n" + std::to_string(fittedCount_) + " words.";
-        if (doc_.settings().size < kWordsearchMaxSize)
+        if (size < kWordsearchMaxSize)
             finishMessage_ += "\nTry a larger square!";
+        finishMessage_ += missingWordLines(missing_, roomAdvice(size, doc_.settings().directions));
     }
     status_ = StepStatus::Finished;
 }
@@ -365,6 +379,15 @@ StepStatus WordsearchGenerator::runToEnd()
     while (step() == StepStatus::Running) {
     }
     return status_;
+}
+
+std::string WordsearchGenerator::roomAdvice(int size, std::int32_t directions)
+{
+    const std::array<bool, 8> enabled = decodeDirections(directions);
+    const bool allDirections = std::all_of(enabled.begin(), enabled.end(), [](bool on) { return on; });
+    if (size < kWordsearchMaxSize)
+        return allDirections ? "try a larger size" : "try a larger size or more directions";
+    return allDirections ? std::string() : "try more directions";
 }
 
 std::string WordsearchGenerator::progressText() const

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "core/fit_report.h"
 #include "core/random.h"
 #include "core/step_status.h"
 #include "wordsearch/wordsearch_document.h"
@@ -82,8 +85,16 @@ public:
     int fittedCount() const { return fittedCount_; }
     int currentSlot() const { return currentSlot_; }
     std::string progressText() const;  // "Words fitted: " and the count
-    // "Sorry! I have only managed " ... when words were left out, else empty.
+    // "Sorry! I have only managed " ... when words were left out, else empty;
+    // after the count, one line per word left out saying why.
     const std::string& finishMessage() const { return finishMessage_; }
+    // The words left out, in row order: as long as the grid with only the
+    // diagonals on, or no room left.
+    const std::vector<MissingWord>& missingWords() const { return missing_; }
+    // What the teacher can change for a word that found no room: a larger
+    // size (below 20) and more directions (not all eight on); empty when
+    // neither is left.
+    static std::string roomAdvice(int size, std::int32_t directions);
 
 private:
     void beginRun();
@@ -104,6 +115,7 @@ private:
     int ticksThisWord_ = 0;
     std::array<bool, 8> enabled_{};
     std::string finishMessage_;
+    std::vector<MissingWord> missing_;
 };
 
 }  // namespace vantrel

@@ -97,8 +97,10 @@ TEST_F(CrosswordCommand, MakeRefusesAListWithoutWords)
 
 TEST_F(CrosswordCommand, PartialCrosswordIsWrittenWithTheSorryMessage)
 {
-    ASSERT_EQ(make({{"cat", ""}, {"xyz", ""}}, path("partial.vnx")), kDone);
-    EXPECT_EQ(err.str(), "Sorry! I have only managed \n1 words.\n");
+    ASSERT_EQ(make({{"camel", ""}, {"xyz", ""}, {"cat", ""}, {"antidisestablishment", ""}}, path("partial.vnx")),
+              kDone);
+    // The count, then one line per word left out.
+    EXPECT_EQ(err.str(), "Sorry! I have only managed \n3 words.\n\"xyz\": it shares no letter with the other words.\n");
     EXPECT_TRUE(readWholeFile(path("partial.vnx")).ok());
 }
 
@@ -126,7 +128,9 @@ TEST_F(CrosswordCommand, PartialCrosswordKeepsTheBestAttempt)
         err.str("");
         const std::string out = path("best" + std::to_string(seed) + ".vnx");
         ASSERT_EQ(make(input, out, seed), kDone);
-        EXPECT_EQ(err.str(), "Sorry! I have only managed \n" + std::to_string(best) + " words.\n") << seed;
+        EXPECT_EQ(err.str(), "Sorry! I have only managed \n" + std::to_string(best) +
+                                 " words.\n\"zzz\": it shares no letter with the other words.\n")
+            << seed;
         EXPECT_EQ(std::stoi(fileText(out)), best) << seed;  // placedCount leads the file
     }
 }

@@ -337,13 +337,16 @@ TEST(CrosswordRun, WordSharingNoLetterTakesAllHundredAttempts)
     EXPECT_LT(puzzle.placedCount, 3);
     EXPECT_FALSE(puzzle.entries[puzzle.entryOfRow[1]].placed);
     ASSERT_TRUE(maker.message());
-    EXPECT_EQ(*maker.message(), "Sorry! I have only managed \n" + std::to_string(puzzle.placedCount) + " words.");
+    EXPECT_EQ(*maker.message(), "Sorry! I have only managed \n" + std::to_string(puzzle.placedCount) +
+                                    " words.\n\"xyz\": it shares no letter with the other words.");
     EXPECT_TRUE(document.puzzleExists());
 }
 
 // A run that never lays every word keeps the attempt that laid the most, the
-// latest of equals. The attempts are made again outside the maker from the
-// same seed, which gives the same draws.
+// latest of equals, when that attempt already holds every word that shares a
+// letter with another (here all but "zzz"), so there is nothing to search
+// for. The attempts are made again outside the maker from the same seed,
+// which gives the same draws.
 TEST(CrosswordRun, FallingShortKeepsTheBestAttemptTheLatestOfEquals)
 {
     const CrosswordRows rows =
@@ -371,7 +374,8 @@ TEST(CrosswordRun, FallingShortKeepsTheBestAttemptTheLatestOfEquals)
         EXPECT_EQ(maker.attemptCount(), CrosswordMaker::kMaxAttempts);
         EXPECT_TRUE(document.puzzle() == best) << "seed " << seed;
         ASSERT_TRUE(maker.message());
-        EXPECT_EQ(*maker.message(), "Sorry! I have only managed \n" + std::to_string(best.placedCount) + " words.");
+        EXPECT_EQ(*maker.message(), "Sorry! I have only managed \n" + std::to_string(best.placedCount) +
+                                        " words.\n\"zzz\": it shares no letter with the other words.");
         EXPECT_TRUE(document.puzzleExists());
     }
     // The case matters: with these seeds the last attempt is sometimes worse.

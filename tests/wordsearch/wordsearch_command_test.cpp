@@ -108,6 +108,18 @@ TEST_F(CommandFixture, PartialSuccessIsWrittenAndReported)
     ASSERT_EQ(make(rows, {{"--size", "8"}}, path), kDone);
     EXPECT_NE(err.str().find("Sorry! I have only managed \n"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("Try a larger square!"), std::string::npos);
+    // After the count, one line on stderr for each word left out.
+    const std::string text = err.str();
+    const std::string lead = "Sorry! I have only managed \n";
+    const int fitted = std::stoi(text.substr(text.find(lead) + lead.size()));
+    int named = 0;
+    for (const WordRow& r : rows) {
+        if (text.find("\n\"" + r.word + "\": there was no room left (try a larger size or more directions).\n") !=
+            std::string::npos)
+            ++named;
+    }
+    EXPECT_GT(named, 0) << text;
+    EXPECT_EQ(named, 9 - fitted) << text;
     EXPECT_TRUE(readWholeFile(path).ok());
 }
 

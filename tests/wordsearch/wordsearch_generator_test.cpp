@@ -315,7 +315,9 @@ TEST(WordsearchRun, NoEnabledDirectionFromAFileEndsWithEveryWordUnfitted)
         ASSERT_EQ(run->runToEnd(), Status::Finished) << directions;
         EXPECT_EQ(run->fittedCount(), 0);
         EXPECT_EQ(random.calls, 64) << "only the fill draws";
-        EXPECT_EQ(run->finishMessage(), "Sorry! I have only managed \n0 words.\nTry a larger square!");
+        EXPECT_EQ(run->finishMessage(), "Sorry! I have only managed \n0 words.\nTry a larger square!"
+                                        "\n\"CAT\": there was no room left (try a larger size or more directions)."
+                                        "\n\"DOG\": there was no room left (try a larger size or more directions).");
     }
 }
 
@@ -346,34 +348,56 @@ struct MessageCase {
     std::vector<std::string> words;
     std::int16_t size;
     std::string message;
+    std::int32_t directions = 1111;
+    double draw = 0.0;
 };
 
 class FinishMessage : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(FinishMessage, ReportsHowManyWereFitted)
+TEST_P(FinishMessage, ReportsHowManyWereFittedAndWhichWereLeftOut)
 {
     const MessageCase& c = GetParam();
-    WordsearchFixture f(c.words, c.size);
-    ConstantRandom random;
+    WordsearchFixture f(c.words, c.size, c.directions);
+    ConstantRandom random(c.draw);
     auto run = f.doc.startMaking(random);
     ASSERT_EQ(run->runToEnd(), Status::Finished);
     EXPECT_EQ(run->finishMessage(), c.message);
+    EXPECT_EQ(static_cast<int>(run->missingWords().size()), f.doc.puzzle().wordCount - run->fittedCount());
     EXPECT_TRUE(f.doc.puzzleExists());
 }
 
 // All draws 0: every word starts at (0, 0) going right, so only words that
-// agree with the first one fit.
+// agree with the first one fit. The words left out are named in row order
+// (CCC before BBBB), with the advice the settings leave room for. With the
+// draws at 0.5 and only the diagonals on, words run down and right.
 INSTANTIATE_TEST_SUITE_P(
     Runs, FinishMessage,
     ::testing::Values(
         MessageCase{"SmallGridAsksForALargerSquare",
-                    {"AAAAAAAAAA", "BBB", "CCC", "AAA", "AA"},
+                    {"AAAAAAAAAA", "CCC", "BBBB", "AAA", "AA"},
                     10,
-                    "Sorry! I have only managed \n3 words.\nTry a larger square!"},
+                    "Sorry! I have only managed \n3 words.\nTry a larger square!"
+                    "\n\"CCC\": there was no room left (try a larger size or more directions)."
+                    "\n\"BBBB\": there was no room left (try a larger size or more directions)."},
         MessageCase{"FullSizeGridDoesNot",
                     {"AAAAAAAAAAAAAAAAAAAA", "BBB", "CCC", "AAA", "AA"},
                     20,
-                    "Sorry! I have only managed \n3 words."},
+                    "Sorry! I have only managed \n3 words."
+                    "\n\"BBB\": there was no room left (try more directions)."
+                    "\n\"CCC\": there was no room left (try more directions)."},
+        MessageCase{"EveryDirectionOnAtFullSizeLeavesNoAdvice",
+                    {"AAAAAAAAAAAAAAAAAAAA", "BBB"},
+                    20,
+                    "Sorry! I have only managed \n1 words.\n\"BBB\": there was no room left.",
+                    11111111},
+        MessageCase{"WholeLineWordWithOnlyDiagonals",
+                    {"abcdefgh", "aaa"},
+                    8,
+                    "Sorry! I have only managed \n1 words.\nTry a larger square!"
+                    "\n\"abcdefgh\": it is as long as the grid, too long for the diagonal directions"
+                    " (try a larger size or more directions).",
+                    11110000,
+                    0.5},
         MessageCase{"AllFittedSaysNothing", {"AAAA", "AAA"}, 10, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -330,11 +330,21 @@ TEST_F(CrosswordWindowTest, ARunThatNeverFitsReportsTheKeptCountAndStaysResponsi
     window_->trigger(ToolWindow::CmdMake);
     EXPECT_TRUE(window_->runner().cancelBox()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->making(); }, 30000));
-    EXPECT_EQ(window_->runner().progressLabel()->text(), QStringLiteral("Attempts: 100"));
+    // The attempts end short; a further search runs only when the best of
+    // them left out a word that shares a letter with another.
+    const QString progress = window_->runner().progressLabel()->text();
+    EXPECT_TRUE(progress == QStringLiteral("Attempts: 100") || progress.startsWith(QStringLiteral("Words laid: ")))
+        << progress.toStdString();
     const int placed = window_->document().puzzle().placedCount;
     EXPECT_LT(placed, 25);
     ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Sorry! I have only managed \n%1 words.").arg(placed));
+    // The count first, then one line per word left out.
+    const QString text = platform_.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Sorry! I have only managed \n%1 words.\n").arg(placed)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\"zzz\": it shares no letter with the other words.")))
+        << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + (25 - placed)) << text.toStdString();
     EXPECT_TRUE(window_->puzzleViewShown());
     EXPECT_TRUE(enabled(ToolWindow::CmdPrint));
     // The runner records its longest turn; the figure is reported, not

@@ -265,7 +265,9 @@ TEST_F(WordsearchWindowTest, WordsThatDoNotFitAreReportedWithTheSorryMessage)
     EXPECT_EQ(window_->document().settings().directions, 1);
     makePuzzle();
     ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Sorry! I have only managed \n8 words.\nTry a larger square!"));
+    EXPECT_EQ(platform_.messages[0].text,
+              QStringLiteral("Sorry! I have only managed \n8 words.\nTry a larger square!\n"
+                             "\"iiiiiiii\": there was no room left (try a larger size or more directions)."));
 }
 
 TEST_F(WordsearchWindowTest, OptionsRefuseNoDirectionAndRedrawACaseChange)
