@@ -98,6 +98,8 @@ void TextMazeDocument::setUp(std::string_view handedText)
 {
     clearDocument();
     text_ = std::string(handedText.substr(0, kMazeTextLimit));
+    // The answer sheet's spacing starts single on every visit; New keeps it.
+    doubleSpace_ = false;
     app_.documentName.clear();
     app_.documentPath.clear();
     app_.modified = false;
