@@ -344,11 +344,20 @@ void CodeBreakerWindow::keepPrintChoices(const PrintChoices& confirmed)
     doc_.acceptPrintChoices(confirmed.numberLines, confirmed.doubleSpace);
 }
 
+void CodeBreakerWindow::dropUndoForPrinting()
+{
+    // Printing ends the undo step: Undo goes off, and the next edit takes a
+    // new snapshot of the document as it was printed.
+    undoAvailable_ = false;
+    editor_->setUndoPending();
+    refreshCommands();
+}
+
 void CodeBreakerWindow::printWorksheet()
 {
     if (!doc_.puzzleExists())
         return;
-    enableButton(ButtonUndo, false);
+    dropUndoForPrinting();
     runWorksheetJob(
         this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
         [this](PrintSurface& surface) { printCodeWorksheetBody(surface, doc_); },
@@ -359,7 +368,7 @@ void CodeBreakerWindow::printAnswers()
 {
     if (!doc_.puzzleExists())
         return;
-    enableButton(ButtonUndo, false);
+    dropUndoForPrinting();
     runAnswerJob(
         this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
         [this](PrintSurface& surface) { printCodeAnswerBody(surface, doc_); },
