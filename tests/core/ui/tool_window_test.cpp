@@ -9,12 +9,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <fstream>
 
 #include "core/ui/char_panel.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/options_dialog.h"
 #include "core/ui/picture_toolbar.h"
+#include "core/ui/twips.h"
 
 namespace vantrel {
 namespace {
@@ -80,6 +83,39 @@ TEST_F(FrameTest, WindowStateIsSharedByAllWindows)
     EXPECT_TRUE(context_->windowState() & Qt::WindowMaximized);
     context_->openTool(ToolKind::Wordsearch, front_.get());
     EXPECT_TRUE(window_->isMaximized());
+}
+
+// A window smaller than its content scrolls it, every corner within reach;
+// a larger one shows it whole, centred in the window.
+TEST_F(FrameTest, SmallWindowScrollsTheContentAndALargeOneCentresIt)
+{
+    window_->showNormal();
+    window_->resize(360, 280);
+    QApplication::processEvents();
+    auto* scroller = window_->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    QWidget* port = scroller->viewport();
+    QWidget* content = window_->content();
+    ASSERT_TRUE(port->isAncestorOf(content));
+    QScrollBar* across = scroller->horizontalScrollBar();
+    QScrollBar* down = scroller->verticalScrollBar();
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(down->isVisible());
+    for (const bool end : {false, true}) {
+        across->setValue(end ? across->maximum() : 0);
+        down->setValue(end ? down->maximum() : 0);
+        QApplication::processEvents();
+        const QPoint corner = end ? QPoint(content->width() - 1, content->height() - 1) : QPoint(0, 0);
+        EXPECT_TRUE(port->rect().contains(content->mapTo(port, corner))) << end;
+    }
+
+    window_->resize(content->width() + 300, content->height() + 300);
+    QApplication::processEvents();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+    QWidget* frame = window_->centralWidget();
+    EXPECT_EQ(content->mapTo(frame, QPoint(0, 0)),
+              QPoint(frame->width() / 2 - twipsToPixels(4800), frame->height() / 2 - twipsToPixels(3600)));
 }
 
 // ---- Menus from the catalogue
