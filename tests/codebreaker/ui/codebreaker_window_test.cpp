@@ -543,6 +543,10 @@ TEST_P(PrintDropsUndo, TheNextEditUndoesToThePrintedDocument)
 {
     typeAndMake(QStringLiteral("abc"));
     window_->trigger(ToolWindow::CmdShowInput);
+    // A Delete at the end of the text changes nothing, but the run of edits
+    // has begun: the next keys take no new snapshot of their own.
+    QTest::keyClick(textBox(), Qt::Key_Delete);
+    ASSERT_TRUE(doc().puzzleExists());
     chooseOptions([](CodeOptions& o) { o.caseOption(CaseMode::UpperCase)->click(); });
     ASSERT_TRUE(enabled(ToolWindow::CmdUndo));
 
