@@ -305,8 +305,9 @@ FileResult TextMazeDocument::openBytes(const std::string& path, std::string_view
     if (sibling)
         result.layout = FileLayout::Sibling;
     FileErrorKind error = FileErrorKind::None;
+    textCutOnOpen_ = false;
     if (sibling) {
-        error = readSiblingText(bytes, text_);
+        error = readSiblingText(bytes, text_, &textCutOnOpen_);
     } else {
         MazeFileData data;
         data.puzzleFont = app_.puzzleFont;

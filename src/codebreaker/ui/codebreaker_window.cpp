@@ -5,6 +5,7 @@
 #include "codebreaker/codebreaker_output.h"
 #include "codebreaker/ui/codebreaker_clues_box.h"
 #include "codebreaker/ui/codebreaker_options_dialog.h"
+#include "core/input_rules.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/locked_text_box.h"
@@ -20,6 +21,7 @@ TextBoxLayout codeTextLayout()
 {
     TextBoxLayout layout;
     layout.box = QRectF(480, 180, 7065, 6145);
+    layout.limit = kTextBoxLimit;
     layout.scrollBar = true;
     layout.label = QStringLiteral("Text:");
     layout.labelAt = QPointF(0, 180);

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "core/doc_paths.h"
 #include "core/ui/artwork.h"
@@ -20,6 +21,7 @@
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/picture_toolbar.h"
+#include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "core/ui/word_list_editor.h"
 
@@ -322,6 +324,23 @@ void ToolWindow::runSetUp()
 {
     setupTimer_.stop();
     setUpWindow();
+    const std::vector<std::string> cuts = std::exchange(cutsAfterSetUp_, {});
+    tellCuts(cuts);
+}
+
+void ToolWindow::tellCuts(const std::vector<std::string>& notes)
+{
+    if (notes.empty())
+        return;
+    QString text = QStringLiteral("Cut to what the boxes take: ");
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        text += (i == 0 ? QString() : QStringLiteral(", ")) + toQString(notes[i]);
+    platform().message(this, text + QLatin1Char('.'), MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void ToolWindow::tellCutsAfterSetUp(const std::vector<std::string>& notes)
+{
+    cutsAfterSetUp_.insert(cutsAfterSetUp_.end(), notes.begin(), notes.end());
 }
 
 void ToolWindow::applySharedSetUp()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app_settings.h"
 #include "core/step_status.h"
@@ -123,6 +124,13 @@ public:
     QLabel* saveIcon() const { return iconSave_; }
     QLabel* clipIcon() const { return iconClip_; }
     void showClipIcon();
+    // Tells the teacher in one message what was cut to fit the boxes, each
+    // note naming what and to how many characters ("the text to 400
+    // characters"); nothing when there are no notes.
+    void tellCuts(const std::vector<std::string>& notes);
+    // The same, once the set-up due after bringUp has run: for input handed
+    // over from another tool.
+    void tellCutsAfterSetUp(const std::vector<std::string>& notes);
     // The tool's help page over `over` (the window or one of its dialogs).
     void showToolHelp(QWidget* over);
 
@@ -255,6 +263,7 @@ private:
     QTimer clipTimer_;
     bool selection_ = false;
     bool clipboardHasText_ = false;
+    std::vector<std::string> cutsAfterSetUp_;
 };
 
 // The command a toolbar button runs, and the button of a command (-1 none).

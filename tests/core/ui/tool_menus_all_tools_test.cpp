@@ -8,14 +8,19 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
+#include <QTextCursor>
 #include <memory>
 #include <string>
 
 #include "codebreaker/ui/codebreaker_window.h"
+#include "core/input_rules.h"
 #include "core/ui/artwork.h"
 #include "core/ui/picture_toolbar.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/text_editor.h"
 #include "crossword/ui/crossword_window.h"
 #include "support/program_fixture.h"
+#include "support/window_input.h"
 #include "textmaze/ui/textmaze_window.h"
 #include "textscrambler/ui/textscrambler_window.h"
 #include "wordscrambler/ui/wordscrambler_window.h"
@@ -97,6 +102,42 @@ TEST_P(ToolMenusTest, ToolbarButtonsAreDrawnAsTheirCommandsStand)
 INSTANTIATE_TEST_SUITE_P(Tools, ToolMenusTest,
                          testing::Values(ToolKind::Wordsearch, ToolKind::Crossword, ToolKind::WordScrambler,
                                          ToolKind::TextMaze, ToolKind::CodeBreaker, ToolKind::TextScrambler),
+                         [](const testing::TestParamInfo<ToolKind>& info) {
+                             return QString(toolEntry(info.param).title).remove(' ').toStdString();
+                         });
+
+// The Code Breaker's and the Text Scrambler's boxes share the limit of
+// the command line and the readers: a text that arrives longer stays whole,
+// a key it leaves no room for beeps, and a paste that does not fit is cut
+// with a message.
+class TextBoxLimitTest : public ToolMenusTest {};
+
+TEST_P(TextBoxLimitTest, AFullBoxBeepsAtAKeyAndTellsACutPaste)
+{
+    const std::string full(kTextBoxLimit, 'a');
+    window_->takeInput(HandedInput{std::nullopt, false, full});
+    auto* box = window_->findChild<TextBox*>();
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    typeChars(box, QStringLiteral("x"));
+    EXPECT_EQ(fromQString(box->toPlainText(), true), full);
+    EXPECT_EQ(platform_.beeps, 1);
+    EXPECT_TRUE(platform_.messages.empty());
+
+    box->moveCursor(QTextCursor::Start, QTextCursor::KeepAnchor);
+    box->textCursor().removeSelectedText();
+    box->insertPlainText(QString(kTextBoxLimit - 2, QChar('b')));
+    platform_.clipboard = QStringLiteral("xyz");
+    emit window_->menu(1)->aboutToShow();
+    window_->trigger(ToolWindow::CmdPaste);
+    EXPECT_EQ(fromQString(box->toPlainText(), true), std::string(kTextBoxLimit - 2, 'b') + "xy");
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text,
+              QStringLiteral("Cut to what the boxes take: the text to %1 characters.").arg(kTextBoxLimit));
+}
+
+INSTANTIATE_TEST_SUITE_P(TextTools, TextBoxLimitTest, testing::Values(ToolKind::CodeBreaker, ToolKind::TextScrambler),
                          [](const testing::TestParamInfo<ToolKind>& info) {
                              return QString(toolEntry(info.param).title).remove(' ').toStdString();
                          });
