@@ -1,5 +1,6 @@
 #include "codebreaker/codebreaker_output.h"
 
+#include "core/copy_text.h"
 #include "core/page_layout.h"
 
 #include "codebreaker/codebreaker_document.h"
@@ -188,7 +189,7 @@ std::string copyPuzzleText(const CodeDocument& document)
     appendLetterRow(out, 14);
     out += "\n\n";
     appendSolutionRow(out, document, 14, true);
-    return out;
+    return withLineFeeds(out);
 }
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/copy_text.h"
 #include "core/page_layout.h"
 
 namespace vantrel {
@@ -215,7 +216,7 @@ std::string CrosswordSheets::copyPuzzleText() const
         text += '\n';
     }
     if (s_.clueMode == 0)
-        return text;
+        return withLineFeeds(text);
     const CrosswordNumbers numbers = puzzle_.numberEntries();
     auto list = [&](std::int16_t direction) {
         for (int n = 1; n <= kCrosswordRows; ++n) {
@@ -229,7 +230,7 @@ std::string CrosswordSheets::copyPuzzleText() const
     list(kCrosswordAcross);
     text += "\nDown:\n";
     list(kCrosswordDown);
-    return text;
+    return withLineFeeds(text);
 }
 
 }  // namespace vantrel

@@ -98,6 +98,8 @@ void TextMazeDocument::setUp(std::string_view handedText)
 {
     clearDocument();
     text_ = std::string(handedText.substr(0, kMazeTextLimit));
+    // The answer sheet's spacing starts single on every visit; New keeps it.
+    doubleSpace_ = false;
     app_.documentName.clear();
     app_.documentPath.clear();
     app_.modified = false;
@@ -303,8 +305,9 @@ FileResult TextMazeDocument::openBytes(const std::string& path, std::string_view
     if (sibling)
         result.layout = FileLayout::Sibling;
     FileErrorKind error = FileErrorKind::None;
+    textCutOnOpen_ = false;
     if (sibling) {
-        error = readSiblingText(bytes, text_);
+        error = readSiblingText(bytes, text_, &textCutOnOpen_);
     } else {
         MazeFileData data;
         data.puzzleFont = app_.puzzleFont;

@@ -89,6 +89,8 @@ public:
     void editText(std::string text);
     void recordUndoPoint();
     bool undoAvailable() const { return undoAvailable_; }
+    // The last open took a sibling's text longer than the maze's 400 and cut it.
+    bool textCutOnOpen() const { return textCutOnOpen_; }
     // Printing and the text view coming back disable Undo until the next edit.
     void dropUndoPoint() { undoAvailable_ = false; }
     // Takes back the last edit; true when a maze comes back with it.
@@ -164,6 +166,7 @@ private:
     MazeSavedState saved_;
     MazeUndoPoint undoPoint_;
     bool undoAvailable_ = false;
+    bool textCutOnOpen_ = false;
 
     std::optional<MazeMaker> maker_;
     bool mazeExistedBeforeRun_ = false;

@@ -76,7 +76,7 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
     return FileErrorKind::None;
 }
 
-FileErrorKind readSiblingText(std::string_view bytes, std::string& text)
+FileErrorKind readSiblingText(std::string_view bytes, std::string& text, bool* cut)
 {
     FieldReader r(bytes);
     try {
@@ -86,7 +86,10 @@ FileErrorKind readSiblingText(std::string_view bytes, std::string& text)
             if (c != '*')
                 text += c;
         }
-        text = cutTextToLimit(typeIntoTextBox(text), kMazeTextLimit);
+        text = typeIntoTextBox(text);
+        if (cut)
+            *cut = text.size() > kMazeTextLimit;
+        text = cutTextToLimit(std::move(text), kMazeTextLimit);
     } catch (const FieldReadError& error) {
         return error.kind();
     }

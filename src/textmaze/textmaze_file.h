@@ -42,8 +42,9 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data);
 
 // The text of a sibling text tool's file (".txc" or ".txs"): only its first
 // line, a quoted string, is read; asterisks are removed and the text is cut to
-// the 400 characters the maze's text box holds.
-FileErrorKind readSiblingText(std::string_view bytes, std::string& text);
+// the 400 characters the maze's text box holds; `cut`, when given, tells
+// whether anything was cut off.
+FileErrorKind readSiblingText(std::string_view bytes, std::string& text, bool* cut = nullptr);
 
 inline constexpr std::size_t kMazeTextLimit = 400;
 

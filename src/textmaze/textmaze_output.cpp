@@ -1,5 +1,6 @@
 #include "textmaze/textmaze_output.h"
 
+#include "core/copy_text.h"
 #include "core/page_layout.h"
 
 namespace vantrel {
@@ -135,7 +136,7 @@ std::string mazeCopyText(std::string_view worksheetHeading, const MazeGrid& grid
     out += answerHeading;
     out += "\n\n";
     out += text;
-    return out;
+    return withLineFeeds(out);
 }
 
 }  // namespace vantrel

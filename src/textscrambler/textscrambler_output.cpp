@@ -1,5 +1,6 @@
 #include "textscrambler/textscrambler_output.h"
 
+#include "core/copy_text.h"
 #include "core/page_layout.h"
 #include "core/tool_kind.h"
 
@@ -112,7 +113,7 @@ std::string copyPuzzleText(const TextScramblerDocument& document)
     out += settings.answerHeading;
     out += "\n\n";
     appendCopyBody(out, document.text(), numberLines, doubleSpace, document.caseMode(), false);
-    return out;
+    return withLineFeeds(out);
 }
 
 }  // namespace vantrel

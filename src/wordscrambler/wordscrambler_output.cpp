@@ -1,5 +1,6 @@
 #include "wordscrambler/wordscrambler_output.h"
 
+#include "core/copy_text.h"
 #include "core/page_layout.h"
 #include "core/record_writer.h"
 #include "core/tool_kind.h"
@@ -137,7 +138,7 @@ std::string scramblerCopyPuzzleText(const ScramblerDocument& document)
         if (document.doubleSpace())
             text += '\n';
     }
-    return text;
+    return withLineFeeds(text);
 }
 
 std::string scramblerCopyListText(const ScramblerDocument& document)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/copy_text.h"
 #include "core/page_layout.h"
 #include "core/tool_kind.h"
 
@@ -195,7 +196,7 @@ std::string copyPuzzleText(const WordsearchDocument& document)
         text += "\n\n";
     }
     if (app.clueMode == 0)
-        return text;
+        return withLineFeeds(text);
 
     text += '\n';
     text += app.clueMode == 1 ? "Words:" : "Clues:";
@@ -234,7 +235,7 @@ std::string copyPuzzleText(const WordsearchDocument& document)
         }
         text += '\n';
     }
-    return text;
+    return withLineFeeds(text);
 }
 
 std::string copyListText(const WordsearchDocument& document, bool clues)

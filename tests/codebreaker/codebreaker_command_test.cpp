@@ -139,8 +139,10 @@ TEST_F(CodebreakerCommand, CopyGivesTheCopyPuzzleTextInUtf8)
 {
     ASSERT_EQ(tool.copy(kData + "greeting.txc", context), kDone) << err.str();
     const std::string text = out.str();
-    EXPECT_EQ(text.substr(0, 35), "Decode me\n\n\n  1     SVOOL, DLIOW!\r\n");
-    EXPECT_NE(text.find("\nAnswers\n\n  1     Hello, World!\r\n  2     Bye\n"), std::string::npos);
+    // One line end throughout: the text's own breaks become line feeds too.
+    EXPECT_EQ(text.substr(0, 34), "Decode me\n\n\n  1     SVOOL, DLIOW!\n");
+    EXPECT_NE(text.find("\nAnswers\n\n  1     Hello, World!\n  2     Bye\n"), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
 
     out.str("");
     ASSERT_EQ(make("Caf\xE9", {{"--move", "1"}, {"--code", "all"}}, path("u.txc")), kDone);

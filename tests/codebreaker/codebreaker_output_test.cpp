@@ -219,13 +219,13 @@ TEST_F(CodeOutputTest, CopyPuzzleOfTheHandWrittenFile)
 {
     ASSERT_TRUE(doc.open(kData + "greeting.txc").ok());
     std::string expected = "Decode me\n\n\n";
-    expected += "  1     SVOOL, DLIOW!\r\n  2     YBV*\n\n\n";
+    expected += "  1     SVOOL, DLIOW!\n  2     YBV*\n\n\n";
     expected += "A    B    C    D    E    F    G    H    I    J    K    L    M    \n\n";
     expected += std::string(13 * 5, ' ') + "\n\n\n";
     expected += "N    O    P    Q    R    S    T    U    V    W    X    Y    Z    \n\n";
     expected += std::string(5 * 5, ' ') + "H    " + std::string(2 * 5, ' ') + "E    " + std::string(4 * 5, ' ');
     expected += "\n\n\nAnswers\n\n";
-    expected += "  1     Hello, World!\r\n  2     Bye\n\n\n";
+    expected += "  1     Hello, World!\n  2     Bye\n\n\n";
     expected += "A    B    C    D    E    F    G    H    I    J    K    L    M    \n\n";
     expected += "Z    Y    X    W    V    U    T    S    R    Q    P    O    N    \n\n\n";
     expected += "N    O    P    Q    R    S    T    U    V    W    X    Y    Z    \n\n";
@@ -255,11 +255,11 @@ TEST_P(CopyPuzzleText, NumbersAndSpacesTheLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CopyPuzzleText,
-    testing::Values(CopyRow{"Plain", "ab\r\ncd", false, false, "bc\r\nde\n\n\n"},
-                    CopyRow{"LastLineOfOneCharacterIsNumbered", "ab\r\nc", true, false, "  1     bc\r\n  2     d\n\n\n"},
-                    CopyRow{"EmptyLineTakesNoNumber", "a\r\n\r\nb", true, false, "  1     b\r\n\r\n  2     c\n\n\n"},
-                    CopyRow{"DoubleSpaced", "a\r\n\r\nb", true, true, "  1     b\r\n\n\r\n\n  2     c\n\n\n\n\n"},
-                    CopyRow{"TrailingBreakGetsNoNumber", "a\r\n", true, false, "  1     b\r\n\n\n\n"}),
+    testing::Values(CopyRow{"Plain", "ab\r\ncd", false, false, "bc\nde\n\n\n"},
+                    CopyRow{"LastLineOfOneCharacterIsNumbered", "ab\r\nc", true, false, "  1     bc\n  2     d\n\n\n"},
+                    CopyRow{"EmptyLineTakesNoNumber", "a\r\n\r\nb", true, false, "  1     b\n\n  2     c\n\n\n"},
+                    CopyRow{"DoubleSpaced", "a\r\n\r\nb", true, true, "  1     b\n\n\n\n  2     c\n\n\n\n\n"},
+                    CopyRow{"TrailingBreakGetsNoNumber", "a\r\n", true, false, "  1     b\n\n\n\n"}),
     [](const testing::TestParamInfo<CopyRow>& info) { return info.param.name; });
 
 TEST_F(CodeOutputTest, CopyPuzzleNumbersPastNineWithoutPadding)
@@ -270,7 +270,7 @@ TEST_F(CodeOutputTest, CopyPuzzleNumbersPastNineWithoutPadding)
     make(text + "y", {CodeWhat::AllLetters, 1, true});
     doc.acceptPrintChoices(true, false);
     const std::string copied = copyPuzzleText(doc);
-    EXPECT_NE(copied.find("\n  9     y\r\n10     y\r\n11     z\n"), std::string::npos);
+    EXPECT_NE(copied.find("\n  9     y\n10     y\n11     z\n"), std::string::npos);
 }
 
 }  // namespace

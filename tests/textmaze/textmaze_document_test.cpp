@@ -315,6 +315,21 @@ TEST_F(MazeDocument, LeavingHandsOverTheTextAsTyped)
     EXPECT_FALSE(document.puzzleExists());
 }
 
+TEST_F(MazeDocument, EachVisitStartsSingleSpacedAndSavesItSo)
+{
+    document.editText(kSixteen);
+    document.setDoubleSpace(true);
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
+    ASSERT_TRUE(document.fileBytes().ends_with("\r\n-1 \r\n"));
+
+    // The next visit of the tool, with a text handed over.
+    document.setUp(kSixteen);
+    EXPECT_FALSE(document.doubleSpace());
+    ASSERT_EQ(make(random).state, StepStatus::Finished);
+    const std::string bytes = document.fileBytes();
+    EXPECT_TRUE(bytes.ends_with("\r\n 0 \r\n")) << bytes.substr(bytes.size() - 20);
+}
+
 TEST_F(MazeDocument, SetUpCutsAHandedTextTo400)
 {
     document.setUp(std::string(450, 'a'));

@@ -233,7 +233,7 @@ TEST(CopyPuzzle, WithoutAWorksheetHeadingStartsWithOneLineFeed)
 {
     const MazeGrid grid = gridFromRows({"ab..", "....", "....", "...."});
     EXPECT_EQ(mazeCopyText("", grid, sized(4, 4), "", "ab\r\ncd"),
-              "\na  b        \n\n            \n\n            \n\n            \n\n\n\nab\r\ncd");
+              "\na  b        \n\n            \n\n            \n\n            \n\n\n\nab\ncd");
 }
 
 }  // namespace

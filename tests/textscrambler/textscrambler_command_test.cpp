@@ -79,7 +79,7 @@ TEST_F(TextScramblerCommand, StyleAndCaseAreStored)
     const std::string bytes = readWholeFile(outPath).bytes;
     EXPECT_NE(bytes.find("\r\n 3 \r\n 1 \r\n\"two.\r\none\"\r\n 0 \r\n 0 \r\n"), std::string::npos);
     ASSERT_EQ(textscramblerCliTool().copy(outPath, context), kDone);
-    EXPECT_EQ(out.str().substr(0, 17), "Sheet\n\n\nTWO.\r\nONE");
+    EXPECT_EQ(out.str().substr(0, 16), "Sheet\n\n\nTWO.\nONE");
 }
 
 TEST_F(TextScramblerCommand, DoubleQuotesAreDroppedAsTheTextBoxDoes)

@@ -138,8 +138,8 @@ TEST_F(OutputTest, UpperCaseShowsOnTheWorksheetButNotOnTheAnswers)
     printTextScramblerAnswers(answers, document);
     EXPECT_EQ(answers.printedLines(), "Key\nApple pie.\nBig cake");
     const std::string copy = copyPuzzleText(document);
-    EXPECT_NE(copy.find("PIE APPLE.\r\nCAKE BIG."), std::string::npos);
-    EXPECT_NE(copy.find("Apple pie.\r\nBig cake"), std::string::npos);
+    EXPECT_NE(copy.find("PIE APPLE.\nCAKE BIG."), std::string::npos);
+    EXPECT_NE(copy.find("Apple pie.\nBig cake"), std::string::npos);
 
     settings.caseMode = 2;
     EXPECT_EQ(displayText(document), "pie apple.\r\ncake big.");
@@ -168,10 +168,10 @@ TEST_F(OutputTest, CopyPuzzleNumbersAndDoubleSpacesByteForByte)
     document.setDoubleSpace(true);
     EXPECT_EQ(copyPuzzleText(document),
               "Sheet\n\n\n"
-              "  1     two one\r\n\n\r\n\n   2     four three."
+              "  1     two one\n\n\n\n   2     four three."
               "\n\n\n\n\n"
               "Key\n\n"
-              "  1     one two\r\n\n\r\n\n   2     three four");
+              "  1     one two\n\n\n\n   2     three four");
 }
 
 TEST_F(OutputTest, CopyPuzzlePlainWithEmptyHeadings)
@@ -179,10 +179,10 @@ TEST_F(OutputTest, CopyPuzzlePlainWithEmptyHeadings)
     makeFrom(kThreeLines);
     EXPECT_EQ(copyPuzzleText(document),
               "\n\n"
-              "two one\r\n\r\nfour three."
+              "two one\n\nfour three."
               "\n\n\n"
               "\n\n"
-              "one two\r\n\r\nthree four");
+              "one two\n\nthree four");
 }
 
 TEST_F(OutputTest, CopyPuzzleNumbersFromTenStandOneSpaceFromTheMargin)
@@ -194,7 +194,7 @@ TEST_F(OutputTest, CopyPuzzleNumbersFromTenStandOneSpaceFromTheMargin)
     document.setNumberLines(true);
     const std::string copy = copyPuzzleText(document);
     EXPECT_EQ(copy.substr(0, 2 + 8 + 7), "\n\n  1     1 Line.");
-    EXPECT_NE(copy.find("\r\n   9     9 Line.\r\n 10     10 Line.\r\n 11     11 Line."), std::string::npos);
+    EXPECT_NE(copy.find("\n   9     9 Line.\n 10     10 Line.\n 11     11 Line."), std::string::npos);
 }
 
 }  // namespace

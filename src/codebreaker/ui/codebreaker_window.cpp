@@ -5,6 +5,7 @@
 #include "codebreaker/codebreaker_output.h"
 #include "codebreaker/ui/codebreaker_clues_box.h"
 #include "codebreaker/ui/codebreaker_options_dialog.h"
+#include "core/input_rules.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/locked_text_box.h"
@@ -20,6 +21,7 @@ TextBoxLayout codeTextLayout()
 {
     TextBoxLayout layout;
     layout.box = QRectF(480, 180, 7065, 6145);
+    layout.limit = kTextBoxLimit;
     layout.scrollBar = true;
     layout.label = QStringLiteral("Text:");
     layout.labelAt = QPointF(0, 180);
@@ -344,11 +346,20 @@ void CodeBreakerWindow::keepPrintChoices(const PrintChoices& confirmed)
     doc_.acceptPrintChoices(confirmed.numberLines, confirmed.doubleSpace);
 }
 
+void CodeBreakerWindow::dropUndoForPrinting()
+{
+    // Printing ends the undo step: Undo goes off, and the next edit takes a
+    // new snapshot of the document as it was printed.
+    undoAvailable_ = false;
+    editor_->setUndoPending();
+    refreshCommands();
+}
+
 void CodeBreakerWindow::printWorksheet()
 {
     if (!doc_.puzzleExists())
         return;
-    enableButton(ButtonUndo, false);
+    dropUndoForPrinting();
     runWorksheetJob(
         this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
         [this](PrintSurface& surface) { printCodeWorksheetBody(surface, doc_); },
@@ -359,7 +370,7 @@ void CodeBreakerWindow::printAnswers()
 {
     if (!doc_.puzzleExists())
         return;
-    enableButton(ButtonUndo, false);
+    dropUndoForPrinting();
     runAnswerJob(
         this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
         [this](PrintSurface& surface) { printCodeAnswerBody(surface, doc_); },

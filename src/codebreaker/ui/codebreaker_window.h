@@ -85,6 +85,8 @@ private:
     void drawCodedText();
     PrintChoices printChoices() const;
     void keepPrintChoices(const PrintChoices& confirmed);
+    // Print and Print Answers: Undo goes off before the job starts.
+    void dropUndoForPrinting();
 
     CodeDocument doc_;
     ClockRandom clockRandom_;

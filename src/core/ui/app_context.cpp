@@ -19,17 +19,29 @@ bool isLetterCode(unsigned char c)
 }
 
 // A Word Scrambler word as the other word tools take it: its letters only,
-// at most 20 of them.
-std::string lettersOnly(const std::string& word)
+// at most 20 of them; `cut` tells whether letters were left out.
+std::string lettersOnly(const std::string& word, bool& cut)
 {
     std::string out;
-    for (char c : word)
-        if (isLetterCode(static_cast<unsigned char>(c)) && out.size() < 20)
+    cut = false;
+    for (char c : word) {
+        if (!isLetterCode(static_cast<unsigned char>(c)))
+            continue;
+        if (out.size() < kWordBoxLimit)
             out += c;
+        else
+            cut = true;
+    }
     return out;
 }
 
 constexpr std::size_t kMazeTextLimit = 400;
+constexpr std::size_t kWordsearchClueHandOver = 16;
+
+std::string rowNote(const char* what, std::size_t row, std::size_t limit)
+{
+    return std::string(what) + " of row " + std::to_string(row + 1) + " to " + std::to_string(limit) + " characters";
+}
 
 }  // namespace
 
@@ -41,9 +53,12 @@ HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given)
         switch (from) {
         case ToolKind::Crossword:
             if (to == ToolKind::Wordsearch) {
-                for (std::string& clue : list.clues)
-                    if (clue.size() > 16)
-                        clue.resize(16);
+                for (std::size_t r = 0; r < list.clues.size(); ++r) {
+                    if (list.clues[r].size() > kWordsearchClueHandOver) {
+                        list.clues[r].resize(kWordsearchClueHandOver);
+                        out.cuts.push_back(rowNote("the clue", r, kWordsearchClueHandOver));
+                    }
+                }
             } else if (to == ToolKind::WordScrambler) {
                 list.clues = {};
             } else {
@@ -59,8 +74,12 @@ HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given)
         case ToolKind::WordScrambler:
             if (to != ToolKind::Crossword && to != ToolKind::Wordsearch)
                 return out;
-            for (std::string& word : list.words)
-                word = lettersOnly(word);
+            for (std::size_t r = 0; r < list.words.size(); ++r) {
+                bool cut = false;
+                list.words[r] = lettersOnly(list.words[r], cut);
+                if (cut)
+                    out.cuts.push_back(rowNote("the word", r, kWordBoxLimit));
+            }
             list.clues = {};
             // The Crossword Maker's clue boxes keep what they hold.
             out.wordsOnly = to == ToolKind::Crossword;
@@ -74,8 +93,10 @@ HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given)
         std::string text = *given.text;
         if (from == ToolKind::TextScrambler)
             std::erase(text, '*');
-        if (to == ToolKind::TextMaze)
+        if (to == ToolKind::TextMaze && text.size() > kMazeTextLimit) {
             text = cutTextToLimit(std::move(text), kMazeTextLimit);
+            out.cuts.push_back("the text to " + std::to_string(kMazeTextLimit) + " characters");
+        }
         out.text = std::move(text);
     }
     return out;
@@ -153,8 +174,10 @@ void AppContext::leave(ToolWindow& from, std::optional<ToolKind> to)
     if (!to)
         return;
     const HandedInput handed = handOver(from.kind(), *to, given);
-    if (handed.list || handed.text)
+    if (handed.list || handed.text) {
         toolWindow(*to)->takeInput(handed);
+        toolWindow(*to)->tellCutsAfterSetUp(handed.cuts);
+    }
 }
 
 void AppContext::park(const WordListRows& list)

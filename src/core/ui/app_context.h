@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app_settings.h"
 #include "core/tool_kind.h"
@@ -41,6 +42,9 @@ struct HandedInput {
     std::optional<WordListRows> list;
     bool wordsOnly = false;
     std::optional<std::string> text;
+    // What the hand-over cut to fit the receiving boxes, one note each ("the
+    // clue of row 3 to 16 characters"), for the receiving window to tell.
+    std::vector<std::string> cuts = {};
 };
 
 // The hand-over rules between the tools: what `to` receives of what `from`

@@ -236,7 +236,7 @@ void TextEditor::seeClipboard()
     window_.setClipboardState(window_.platform().clipboardHasText());
 }
 
-void TextEditor::insertLimited(const QString& text)
+bool TextEditor::insertLimited(const QString& text)
 {
     QString kept = text;
     if (layout_.limit != 0) {
@@ -252,12 +252,21 @@ void TextEditor::insertLimited(const QString& text)
         }
         kept.truncate(n);
     }
+    const bool whole = kept.size() == text.size();
     if (kept.isEmpty())
-        return;
+        return whole;
     QTextCursor c = box_->textCursor();
     c.insertText(kept);
     box_->setTextCursor(c);
     box_->ensureCursorVisible();
+    return whole;
+}
+
+void TextEditor::typeLimited(const QString& text)
+{
+    // A key the box has no room for beeps.
+    if (!insertLimited(text))
+        window_.platform().beep();
 }
 
 bool TextEditor::keyPress(QKeyEvent& e)
@@ -293,9 +302,9 @@ bool TextEditor::keyPress(QKeyEvent& e)
         c.deletePreviousChar();
         box_->setTextCursor(c);
     } else if (code == 13) {
-        insertLimited(QStringLiteral("\n"));
+        typeLimited(QStringLiteral("\n"));
     } else {
-        insertLimited(cp1252Char(static_cast<unsigned char>(code)));
+        typeLimited(cp1252Char(static_cast<unsigned char>(code)));
     }
     return true;
 }
@@ -360,9 +369,11 @@ void TextEditor::pasteText(const QString& clipboard)
         undoPending_ = false;
     }
     returningFocus_ = !box_->hasFocus();
-    insertLimited(pasteable(clipboard));
+    const bool whole = insertLimited(pasteable(clipboard));
     box_->setFocus(Qt::OtherFocusReason);
     enableCutCopy(false);
+    if (!whole)
+        window_.tellCuts({"the text to " + std::to_string(layout_.limit) + " characters"});
 }
 
 void TextEditor::insertChar(unsigned char code)
@@ -374,7 +385,7 @@ void TextEditor::insertChar(unsigned char code)
         undoPending_ = false;
     }
     returningFocus_ = !box_->hasFocus();
-    insertLimited(cp1252Char(code));
+    typeLimited(cp1252Char(code));
     box_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -72,7 +72,11 @@ private:
 // Windows-1252 with CR LF, and every change of the box is stored there through
 // the owner. The box holds only what Windows-1252 can hold and never a double
 // quote (the worksheet files quote the text): a typed double quote beeps and
-// is dropped, a pasted one is left out. The limit counts the text as stored.
+// is dropped, a pasted one is left out. The limit counts the text as stored:
+// a key or a panel character it leaves no room for beeps, and a paste that
+// does not fit whole is cut to the room left and a message says so. A text
+// the program puts in (handed over, opened) is kept whole even when it is
+// longer; the box then takes nothing more until it is shorter.
 //
 // One level of Undo, kept by the tool: `undoPending_` says that the next edit
 // records the tool's undo point first. It is set when the box gets the focus
@@ -143,8 +147,10 @@ private:
     // Paste follows whether the clipboard holds text.
     void seeClipboard();
     // Inserts `text` (Qt form) in place of the selection, cut to the room the
-    // limit leaves.
-    void insertLimited(const QString& text);
+    // limit leaves; false when not all of it fitted.
+    bool insertLimited(const QString& text);
+    // A typed key or a character of the panel: beeps when it does not fit.
+    void typeLimited(const QString& text);
     std::size_t storedLength(const QString& text) const;
 
     ToolWindow& window_;

@@ -8,7 +8,10 @@
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "core/doc_paths.h"
 #include "core/ui/artwork.h"
@@ -18,6 +21,7 @@
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/picture_toolbar.h"
+#include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "core/ui/word_list_editor.h"
 
@@ -101,7 +105,24 @@ void ToolWindow::buildToolbarAndContent()
     toolbar_->setTip(ButtonShowInput, traits_.textTool ? QStringLiteral(" Show Text ") : QStringLiteral(" Show Words "));
     connect(toolbar_, &PictureToolbar::clicked, this, &ToolWindow::onButton);
 
-    content_ = new QWidget(frame_);
+    // The content stands on a stage inside a scroll area below the toolbar:
+    // a window smaller than the content scrolls it, a larger one centres it.
+    scroller_ = new QScrollArea(frame_);
+    scroller_->setObjectName(QStringLiteral("ContentScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    scroller_->viewport()->setAutoFillBackground(false);
+    scroller_->viewport()->setMouseTracking(true);
+    scroller_->viewport()->installEventFilter(this);
+    stage_ = new QWidget;
+    stage_->setAutoFillBackground(false);
+    stage_->setMouseTracking(true);
+    stage_->setMinimumSize(twipsSize(9600, 6600));
+    stage_->installEventFilter(this);
+    scroller_->setWidget(stage_);
+
+    content_ = new QWidget(stage_);
     content_->setObjectName(QStringLiteral("Picture1"));
     content_->setFixedSize(twipsSize(9600, 6600));
     content_->setMouseTracking(true);
@@ -180,7 +201,9 @@ void ToolWindow::buildMenus()
     } else {
         add(edit, CmdCopyList, traits_.copyListItem);
     }
-    add(edit, CmdCopyPuzzle, QStringLiteral("Copy P&uzzle"));
+    // Z, not the U of Undo, so that Alt+E, U reaches Undo and Alt+E, Z Copy
+    // Puzzle in every tool.
+    add(edit, CmdCopyPuzzle, QStringLiteral("Copy Pu&zzle"));
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     add(view, CmdShowInput, traits_.textTool ? QStringLiteral("&Text") : QStringLiteral("&Words"));
@@ -232,17 +255,32 @@ void ToolWindow::buildMenus()
 
 void ToolWindow::placeContent()
 {
-    if (!frame_)
+    if (!frame_ || !scroller_)
         return;
     const int w = frame_->width();
     const int h = frame_->height();
     toolbar_->setFixedWidth(std::max(w, toolbar_->minimumWidth()));
     const int top = toolbar_->isVisible() ? toolbar_->height() : 0;
-    const int x = std::max(0, w / 2 - twipsToPixels(4800));
-    const int y = std::max(top, h / 2 - twipsToPixels(3600));
-    content_->move(x, y);
+    scroller_->setGeometry(0, top, w, std::max(0, h - top));
+    centreContent();
     iconSave_->move(twipsToPixels(120), top + twipsToPixels(120));
     iconClip_->move(twipsToPixels(120) + iconSave_->width() + 4, top + twipsToPixels(120));
+    iconSave_->raise();
+    iconClip_->raise();
+}
+
+void ToolWindow::centreContent()
+{
+    // The content's left edge at half the window's width less 4800 twips and
+    // its top at half the window's height less 3600 (below the toolbar at
+    // least), as far as the stage leaves room; the stage is never smaller
+    // than the content, so nothing is cut off.
+    const int top = scroller_->y();
+    const int x = frame_->width() / 2 - twipsToPixels(4800);
+    const int y = frame_->height() / 2 - twipsToPixels(3600) - top;
+    const int roomX = std::max(0, stage_->width() - content_->width());
+    const int roomY = std::max(0, stage_->height() - content_->height());
+    content_->move(std::clamp(x, 0, roomX), std::clamp(y, 0, roomY));
 }
 
 void ToolWindow::resizeEvent(QResizeEvent* event)
@@ -260,10 +298,13 @@ void ToolWindow::changeEvent(QEvent* event)
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove && (watched == frame_ || watched == content_))
+    if (event->type() == QEvent::MouseMove &&
+        (watched == frame_ || watched == content_ || watched == stage_ || (scroller_ && watched == scroller_->viewport())))
         toolbar_->clearHighlight();
     if (event->type() == QEvent::Resize && watched == frame_)
         placeContent();
+    if (event->type() == QEvent::Resize && watched == stage_)
+        centreContent();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -283,6 +324,23 @@ void ToolWindow::runSetUp()
 {
     setupTimer_.stop();
     setUpWindow();
+    const std::vector<std::string> cuts = std::exchange(cutsAfterSetUp_, {});
+    tellCuts(cuts);
+}
+
+void ToolWindow::tellCuts(const std::vector<std::string>& notes)
+{
+    if (notes.empty())
+        return;
+    QString text = QStringLiteral("Cut to what the boxes take: ");
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        text += (i == 0 ? QString() : QStringLiteral(", ")) + toQString(notes[i]);
+    platform().message(this, text + QLatin1Char('.'), MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void ToolWindow::tellCutsAfterSetUp(const std::vector<std::string>& notes)
+{
+    cutsAfterSetUp_.insert(cutsAfterSetUp_.end(), notes.begin(), notes.end());
 }
 
 void ToolWindow::applySharedSetUp()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app_settings.h"
 #include "core/step_status.h"
@@ -18,6 +19,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
 
 namespace vantrel {
 
@@ -30,8 +32,9 @@ class WordListEditor;
 
 // The frame shared by the tool windows: the picture toolbar, the menu bar,
 // the caption, the save prompt, the set-up step, the character panel, the
-// save and clipboard icons, the centred 9600 x 6600 twip content area with
-// the focus sink `Hidden`, the making runner and its CancelBox, the file
+// save and clipboard icons, the 9600 x 6600 twip content area (centred in
+// the window, and scrolled when the window is smaller) with the focus sink
+// `Hidden`, the making runner and its CancelBox, the file
 // flows of Open, Save and Save As, the routing of the Edit commands to the
 // tool's input editor, the hand-over between tools, and closing.
 //
@@ -114,11 +117,20 @@ public:
                          const std::function<void()>& draw);
     CharPanel* charPanel() const { return charPanel_; }
     QWidget* content() const { return content_; }
+    // The scroll area below the toolbar that holds the content.
+    QScrollArea* contentScroller() const { return scroller_; }
     // The small picture `Hidden` that takes the focus while a puzzle is shown.
     QWidget* hiddenFocus() const { return hidden_; }
     QLabel* saveIcon() const { return iconSave_; }
     QLabel* clipIcon() const { return iconClip_; }
     void showClipIcon();
+    // Tells the teacher in one message what was cut to fit the boxes, each
+    // note naming what and to how many characters ("the text to 400
+    // characters"); nothing when there are no notes.
+    void tellCuts(const std::vector<std::string>& notes);
+    // The same, once the set-up due after bringUp has run: for input handed
+    // over from another tool.
+    void tellCutsAfterSetUp(const std::vector<std::string>& notes);
     // The tool's help page over `over` (the window or one of its dialogs).
     void showToolHelp(QWidget* over);
 
@@ -208,6 +220,7 @@ private:
     void buildMenus();
     void buildToolbarAndContent();
     void placeContent();
+    void centreContent();
     void runCommand(Command command);
     void runEditCommand(Command command);
     void onButton(int button);
@@ -237,6 +250,8 @@ private:
     std::array<QAction*, 6> toolsActions_{};
     PictureToolbar* toolbar_ = nullptr;
     QWidget* frame_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* stage_ = nullptr;
     QWidget* content_ = nullptr;
     QWidget* hidden_ = nullptr;
     CharPanel* charPanel_ = nullptr;
@@ -248,6 +263,7 @@ private:
     QTimer clipTimer_;
     bool selection_ = false;
     bool clipboardHasText_ = false;
+    std::vector<std::string> cutsAfterSetUp_;
 };
 
 // The command a toolbar button runs, and the button of a command (-1 none).

@@ -391,6 +391,7 @@ void WordListEditor::pasteText(const QString& clipboard)
     const int columnEnd = isWordBox(index) ? kRows - 1 : 2 * kRows - 1;
     std::size_t pos = 0;
     int lastFilled = index;
+    std::vector<std::string> cuts;
     for (;;) {
         std::string line;
         bool endedByBreak = false;
@@ -406,10 +407,17 @@ void WordListEditor::pasteText(const QString& clipboard)
                                                                      : pasteFilter(line, isWordBox(index));
         // Control characters (a tab, for example) cannot be typed either.
         std::erase_if(kept, [](char c) { return static_cast<unsigned char>(c) < 32; });
+        const std::size_t wanted = kept.size();
         if (kept.size() > static_cast<std::size_t>(limitOf(index)))
             kept.resize(static_cast<std::size_t>(limitOf(index)));
         focusedBox_ = index;
-        boxes_[index]->insert(toQString(kept));  // the box's limit cuts what does not fit
+        ListBox* box = boxes_[index];
+        const qsizetype before = box->text().size() - box->selectedText().size();
+        box->insert(toQString(kept));  // the box's limit cuts what does not fit
+        if (static_cast<std::size_t>(box->text().size() - before) < wanted)
+            cuts.push_back(std::string(isWordBox(index) ? "the word" : "the clue") + " of row " +
+                           std::to_string(index % kRows + 1) + " to " + std::to_string(limitOf(index)) +
+                           " characters");
         lastFilled = index;
         if (!(endedByBreak && pos < text.size() && index < columnEnd))
             break;
@@ -421,6 +429,7 @@ void WordListEditor::pasteText(const QString& clipboard)
     focusedBox_ = lastFilled;
     boxes_[lastFilled]->setFocus(Qt::OtherFocusReason);
     window_.setSelectionState(false);
+    window_.tellCuts(cuts);
 }
 
 void WordListEditor::insertChar(unsigned char code)

@@ -283,9 +283,11 @@ std::optional<QString> TextMazeWindow::readFile(const std::string& path)
         clearPuzzleView();
         enterTextView();
     }
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    if (!result.ok())
+        return toQString(result.message);
+    if (doc_.textCutOnOpen())
+        tellCuts({"the text to " + std::to_string(kMazeTextLimit) + " characters"});
+    return std::nullopt;
 }
 
 std::function<void()> TextMazeWindow::keepForFailedRead()

@@ -32,7 +32,14 @@ WordListShape scramblerShape()
     shape.wordLimit = kScramblerWordLimit;
     shape.clueColumn = false;
     shape.wordAccepts = scramblerBoxAccepts;
-    shape.wordPasteLine = [](std::string_view line) { return scramblerPasteLine(line); };
+    // What a pasted line keeps; the editor cuts it to the box's 30 and says so.
+    shape.wordPasteLine = [](std::string_view line) {
+        std::string kept;
+        for (char c : line)
+            if (scramblerPasteKeeps(static_cast<unsigned char>(c)))
+                kept += c;
+        return kept;
+    };
     shape.wordLeft = kWordLeft;
     shape.wordWidth = kWordWidth;
     shape.rowTop = kRowTop;

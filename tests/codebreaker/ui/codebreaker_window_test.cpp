@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codebreaker/codebreaker_output.h"
+#include "core/ui/picture_toolbar.h"
 #include "support/file_lines.h"
 #include "support/preview_check.h"
 
@@ -533,6 +534,45 @@ TEST_F(CodeBreakerWindowTest, UpperCaseAloneRedrawsWithTheSameKeyAndHighlights)
     EXPECT_TRUE(panel()->highlightShown(1));
     EXPECT_TRUE(enabled(ToolWindow::CmdUndo));
 }
+
+// Printing ends the undo step in both views: Undo goes off, and the next
+// edit is taken back to the document as printed, never to what came before.
+class PrintDropsUndo : public CodeBreakerWindowTest, public testing::WithParamInterface<ToolWindow::Command> {};
+
+TEST_P(PrintDropsUndo, TheNextEditUndoesToThePrintedDocument)
+{
+    typeAndMake(QStringLiteral("abc"));
+    window_->trigger(ToolWindow::CmdShowInput);
+    // A Delete at the end of the text changes nothing, but the run of edits
+    // has begun: the next keys take no new snapshot of their own.
+    QTest::keyClick(textBox(), Qt::Key_Delete);
+    ASSERT_TRUE(doc().puzzleExists());
+    chooseOptions([](CodeOptions& o) { o.caseOption(CaseMode::UpperCase)->click(); });
+    ASSERT_TRUE(enabled(ToolWindow::CmdUndo));
+
+    // GetPrint cancelled: the job ends there, but Undo is gone all the same.
+    platform_.dialogHandlers.push_back([](QDialog& d) {
+        d.reject();
+        return d.result();
+    });
+    window_->trigger(GetParam());
+    EXPECT_FALSE(enabled(ToolWindow::CmdUndo));
+    EXPECT_EQ(window_->toolbar()->buttonState(ToolWindow::ButtonUndo), 4);
+
+    // A key with the focus still in the box.
+    typeChars(textBox(), QStringLiteral("d"));
+    ASSERT_EQ(doc().plainText(), "abcd");
+    ASSERT_TRUE(enabled(ToolWindow::CmdUndo));
+    window_->trigger(ToolWindow::CmdUndo);
+    EXPECT_EQ(textBox()->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(settings_.caseMode, 1);  // the case chosen before printing stays
+    EXPECT_TRUE(doc().puzzleExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, PrintDropsUndo, testing::Values(ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers),
+                         [](const testing::TestParamInfo<ToolWindow::Command>& info) {
+                             return info.param == ToolWindow::CmdPrint ? "Print" : "PrintAnswers";
+                         });
 
 TEST_F(CodeBreakerWindowTest, YAloneUnderAllLettersKeepsThePuzzle)
 {

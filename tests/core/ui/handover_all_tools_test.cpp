@@ -281,6 +281,7 @@ struct PairRow {
     std::string typed;
     std::string shown;   // what the target shows after its set-up
     std::string parked;  // what then waits in the Crossword Maker's boxes (not its target)
+    const char* told = "";  // the message naming what the hand-over cut
 };
 
 std::vector<PairRow> pairRows()
@@ -291,13 +292,16 @@ std::vector<PairRow> pairRows()
     return {
         // Word tools among themselves.
         {"CrosswordToWordsearch", K::Crossword, K::Wordsearch, kCrosswordList,
-         "castle|where a king liv\nice|frozen water\nmoat", ""},
+         "castle|where a king liv\nice|frozen water\nmoat", "",
+         "Cut to what the boxes take: the clue of row 1 to 16 characters."},
         {"CrosswordToWordScrambler", K::Crossword, K::WordScrambler, kCrosswordList, "castle\nice\nmoat", ""},
         {"WordsearchToCrossword", K::Wordsearch, K::Crossword, kWordsearchList, kWordsearchList, ""},
         {"WordsearchToWordScrambler", K::Wordsearch, K::WordScrambler, kWordsearchList, "apple\npear\nplum",
          kWordsearchList},
-        {"WordScramblerToCrossword", K::WordScrambler, K::Crossword, kScramblerList, kScramblerReduced, ""},
-        {"WordScramblerToWordsearch", K::WordScrambler, K::Wordsearch, kScramblerList, kScramblerReduced, ""},
+        {"WordScramblerToCrossword", K::WordScrambler, K::Crossword, kScramblerList, kScramblerReduced, "",
+         "Cut to what the boxes take: the word of row 3 to 20 characters."},
+        {"WordScramblerToWordsearch", K::WordScrambler, K::Wordsearch, kScramblerList, kScramblerReduced, "",
+         "Cut to what the boxes take: the word of row 3 to 20 characters."},
         // Word tools to text tools: the list is dropped (a Wordsearch list parked).
         {"CrosswordToTextMaze", K::Crossword, K::TextMaze, kCrosswordList, "", ""},
         {"CrosswordToCodeBreaker", K::Crossword, K::CodeBreaker, kCrosswordList, "", ""},
@@ -311,7 +315,8 @@ std::vector<PairRow> pairRows()
         // Text tools among themselves.
         {"TextMazeToCodeBreaker", K::TextMaze, K::CodeBreaker, kMazeText, kMazeText, ""},
         {"TextMazeToTextScrambler", K::TextMaze, K::TextScrambler, kMazeText, kMazeText, ""},
-        {"CodeBreakerToTextMaze", K::CodeBreaker, K::TextMaze, codeText, firstStoredChars(codeText, 400), ""},
+        {"CodeBreakerToTextMaze", K::CodeBreaker, K::TextMaze, codeText, firstStoredChars(codeText, 400), "",
+         "Cut to what the boxes take: the text to 400 characters."},
         {"CodeBreakerToTextScrambler", K::CodeBreaker, K::TextScrambler, codeText, codeText, ""},
         {"TextScramblerToTextMaze", K::TextScrambler, K::TextMaze, kTextScramblerText, "red  green\nblue", ""},
         {"TextScramblerToCodeBreaker", K::TextScrambler, K::CodeBreaker, kTextScramblerText, "red  green\nblue", ""},
@@ -352,6 +357,12 @@ TEST_P(ToolPairTest, TargetShowsWhatIsHandedAndTheSourceIsEmpty)
     if (r.to != ToolKind::Crossword) {
         EXPECT_EQ(shown(ToolKind::Crossword), r.parked);
     }
+    // A cut is told once, by the tool that received the input.
+    std::vector<QString> told;
+    for (const auto& m : platform_.messages)
+        if (m.text != QStringLiteral("Save file?"))
+            told.push_back(m.text);
+    EXPECT_EQ(told, *r.told ? std::vector<QString>{QString::fromLatin1(r.told)} : std::vector<QString>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPairs, ToolPairTest, testing::ValuesIn(pairRows()),

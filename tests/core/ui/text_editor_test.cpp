@@ -303,6 +303,7 @@ struct PasteRow {
     std::size_t limit;
     const char* before;
     const char* after;
+    const char* told = "";  // the one message a cut paste shows
 };
 
 class PasteRules : public TextEditorTest, public testing::WithParamInterface<PasteRow> {};
@@ -318,6 +319,13 @@ TEST_P(PasteRules, PastedTextFollowsTheBoxRules)
     EXPECT_EQ(window_->text, row.after);
     EXPECT_EQ(editor().text(), row.after);
     EXPECT_EQ(platform_.beeps, 0);
+    if (*row.told) {
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_EQ(platform_.messages[0].text, QString::fromLatin1(row.told));
+        EXPECT_EQ(platform_.messages[0].icon, MessageIcon::Exclamation);
+    } else {
+        EXPECT_TRUE(platform_.messages.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,9 +335,13 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"UnholdableDropped", QStringLiteral("caf\u00E9 \u263A \u0416ok"), 0, "", "caf\xE9  ok"},
         PasteRow{"LineBreaksOfAnyKindBecomeCrLf", QStringLiteral("a\r\nb\nc\rd"), 0, "", "a\r\nb\r\nc\r\nd"},
         PasteRow{"ControlCharactersDroppedTabsKept", QStringLiteral("a\tb\x01" "c"), 0, "", "a\tbc"},
-        PasteRow{"CutToTheRoomLeft", QStringLiteral("abcdefgh"), 10, "12345", "12345abcde"},
-        PasteRow{"ALineBreakNeedsTwoCharacters", QStringLiteral("a\nb"), 7, "12345", "12345a"},
-        PasteRow{"NothingWhenFull", QStringLiteral("xyz"), 5, "12345", "12345"}),
+        PasteRow{"CutToTheRoomLeft", QStringLiteral("abcdefgh"), 10, "12345", "12345abcde",
+                 "Cut to what the boxes take: the text to 10 characters."},
+        PasteRow{"ALineBreakNeedsTwoCharacters", QStringLiteral("a\nb"), 7, "12345", "12345a",
+                 "Cut to what the boxes take: the text to 7 characters."},
+        PasteRow{"NothingWhenFull", QStringLiteral("xyz"), 5, "12345", "12345",
+                 "Cut to what the boxes take: the text to 5 characters."},
+        PasteRow{"JustFits", QStringLiteral("a\nb"), 9, "12345", "12345a\r\nb"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextEditorTest, PasteKeyGoesThroughThePasteRules)
@@ -339,7 +351,7 @@ TEST_F(TextEditorTest, PasteKeyGoesThroughThePasteRules)
     EXPECT_EQ(window_->text, "quoted");
 }
 
-TEST_F(TextEditorTest, TypingStopsSilentlyAtTheLimit)
+TEST_F(TextEditorTest, TypingStopsAtTheLimitWithABeepForEachKey)
 {
     open(400);
     const QString full(399, QChar('a'));
@@ -347,10 +359,12 @@ TEST_F(TextEditorTest, TypingStopsSilentlyAtTheLimit)
     type("bc");
     EXPECT_EQ(window_->text.size(), 400u);
     EXPECT_EQ(window_->text.back(), 'b');
+    EXPECT_EQ(platform_.beeps, 1);
     key(Qt::Key_Return);  // a line break needs two characters
     panel(233);
     EXPECT_EQ(window_->text.size(), 400u);
-    EXPECT_EQ(platform_.beeps, 0);
+    EXPECT_EQ(platform_.beeps, 3);
+    EXPECT_TRUE(platform_.messages.empty());
     // A selection makes room.
     selectAll();
     type("z");
@@ -366,6 +380,14 @@ TEST_F(TextEditorTest, TextPutByTheProgramIsKeptWholeAndKeepsThePuzzle)
     EXPECT_TRUE(window_->puzzle);
     EXPECT_EQ(window_->stores, 0);
     EXPECT_TRUE(editor().hasInput());
+
+    // Over the limit the box takes no more, and says so with a beep.
+    click();
+    type("x");
+    EXPECT_EQ(editor().text(), "A text longer than ten\r\nwith a break");
+    EXPECT_EQ(platform_.beeps, 1);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(editor().text(), "A text longer than ten\r\nwith a brea");
 }
 
 // ---- Commands

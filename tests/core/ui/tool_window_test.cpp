@@ -9,12 +9,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <fstream>
 
 #include "core/ui/char_panel.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/options_dialog.h"
 #include "core/ui/picture_toolbar.h"
+#include "core/ui/twips.h"
 
 namespace vantrel {
 namespace {
@@ -80,6 +83,39 @@ TEST_F(FrameTest, WindowStateIsSharedByAllWindows)
     EXPECT_TRUE(context_->windowState() & Qt::WindowMaximized);
     context_->openTool(ToolKind::Wordsearch, front_.get());
     EXPECT_TRUE(window_->isMaximized());
+}
+
+// A window smaller than its content scrolls it, every corner within reach;
+// a larger one shows it whole, centred in the window.
+TEST_F(FrameTest, SmallWindowScrollsTheContentAndALargeOneCentresIt)
+{
+    window_->showNormal();
+    window_->resize(360, 280);
+    QApplication::processEvents();
+    auto* scroller = window_->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    QWidget* port = scroller->viewport();
+    QWidget* content = window_->content();
+    ASSERT_TRUE(port->isAncestorOf(content));
+    QScrollBar* across = scroller->horizontalScrollBar();
+    QScrollBar* down = scroller->verticalScrollBar();
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(down->isVisible());
+    for (const bool end : {false, true}) {
+        across->setValue(end ? across->maximum() : 0);
+        down->setValue(end ? down->maximum() : 0);
+        QApplication::processEvents();
+        const QPoint corner = end ? QPoint(content->width() - 1, content->height() - 1) : QPoint(0, 0);
+        EXPECT_TRUE(port->rect().contains(content->mapTo(port, corner))) << end;
+    }
+
+    window_->resize(content->width() + 300, content->height() + 300);
+    QApplication::processEvents();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+    QWidget* frame = window_->centralWidget();
+    EXPECT_EQ(content->mapTo(frame, QPoint(0, 0)),
+              QPoint(frame->width() / 2 - twipsToPixels(4800), frame->height() / 2 - twipsToPixels(3600)));
 }
 
 // ---- Menus from the catalogue
@@ -509,6 +545,8 @@ TEST_P(HandOverTest, FollowsTheTable)
     EXPECT_EQ(got.list, c.expected.list);
     EXPECT_EQ(got.wordsOnly, c.expected.wordsOnly);
     EXPECT_EQ(got.text, c.expected.text);
+    // What was cut to fit is named, so that the receiving window can tell.
+    EXPECT_EQ(got.cuts, c.expected.cuts);
 }
 
 const std::string kLong(450, 'a');
@@ -519,14 +557,16 @@ INSTANTIATE_TEST_SUITE_P(
         HandOverCase{"WordsearchToCrosswordKeepsClues", ToolKind::Wordsearch, ToolKind::Crossword,
                      {rows({{"owl", "hoots"}}), {}}, {rows({{"owl", "hoots"}}), false, {}}},
         HandOverCase{"CrosswordToWordsearchCutsCluesTo16", ToolKind::Crossword, ToolKind::Wordsearch,
-                     {rows({{"owl", "a bird that hoots at night"}}), {}}, {rows({{"owl", "a bird that hoot"}}), false, {}}},
+                     {rows({{"owl", "a bird that hoots at night"}}), {}},
+                     {rows({{"owl", "a bird that hoot"}}), false, {}, {"the clue of row 1 to 16 characters"}}},
         HandOverCase{"CrosswordToScramblerWordsOnly", ToolKind::Crossword, ToolKind::WordScrambler,
                      {rows({{"owl", "hoots"}}), {}}, {rows({{"owl", ""}}), false, {}}},
         HandOverCase{"WordsearchToScramblerWordsOnly", ToolKind::Wordsearch, ToolKind::WordScrambler,
                      {rows({{"owl", "hoots"}}), {}}, {rows({{"owl", ""}}), false, {}}},
         HandOverCase{"ScramblerToWordsearchLettersOnlyCutTo20", ToolKind::WordScrambler, ToolKind::Wordsearch,
                      {rows({{"ice-cream", ""}, {"abcdefghij klmnopqrstuvwxyz", ""}}), {}},
-                     {rows({{"icecream", ""}, {"abcdefghijklmnopqrst", ""}}), false, {}}},
+                     {rows({{"icecream", ""}, {"abcdefghijklmnopqrst", ""}}), false, {},
+                      {"the word of row 2 to 20 characters"}}},
         HandOverCase{"ScramblerToCrosswordKeepsItsClues", ToolKind::WordScrambler, ToolKind::Crossword,
                      {rows({{"ice cream", ""}}), {}}, {rows({{"icecream", ""}}), true, {}}},
         HandOverCase{"CrosswordToTextToolDropsTheList", ToolKind::Crossword, ToolKind::TextMaze,
@@ -536,9 +576,11 @@ INSTANTIATE_TEST_SUITE_P(
         HandOverCase{"MazeToCodeBreakerTheText", ToolKind::TextMaze, ToolKind::CodeBreaker, {{}, "a*b"},
                      {{}, false, "a*b"}},
         HandOverCase{"CodeBreakerToMazeCutTo400", ToolKind::CodeBreaker, ToolKind::TextMaze, {{}, kLong},
-                     {{}, false, std::string(400, 'a')}},
+                     {{}, false, std::string(400, 'a'), {"the text to 400 characters"}}},
+        HandOverCase{"CodeBreakerToMazeAll400Fit", ToolKind::CodeBreaker, ToolKind::TextMaze,
+                     {{}, std::string(400, 'a')}, {{}, false, std::string(400, 'a')}},
         HandOverCase{"TextScramblerToMazeWithoutAsterisksCutTo400", ToolKind::TextScrambler, ToolKind::TextMaze,
-                     {{}, "*" + kLong}, {{}, false, std::string(400, 'a')}},
+                     {{}, "*" + kLong}, {{}, false, std::string(400, 'a'), {"the text to 400 characters"}}},
         HandOverCase{"TextScramblerToCodeBreakerWithoutAsterisks", ToolKind::TextScrambler, ToolKind::CodeBreaker,
                      {{}, "an *old* owl"}, {{}, false, "an old owl"}},
         HandOverCase{"TextToolToWordToolDropsTheText", ToolKind::TextMaze, ToolKind::Wordsearch, {{}, "owl"}, {}}),

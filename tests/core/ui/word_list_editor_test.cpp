@@ -225,6 +225,7 @@ struct PasteCase {
     QString clipboard;
     std::array<const char*, 3> before;
     std::array<const char*, 3> after;
+    const char* told = "";  // the one message when lines were cut to fit
 };
 
 class MultiLinePaste : public WordListEditorTest, public ::testing::WithParamInterface<PasteCase> { };
@@ -238,6 +239,12 @@ TEST_P(MultiLinePaste, EachFurtherLineTakesThePlaceOfTheNextBoxsText)
     paste(c.clipboard);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(word(i)->text(), QString::fromLatin1(c.after[i])) << i;
+    if (*c.told) {
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_EQ(platform_.messages[0].text, QString::fromLatin1(c.told));
+    } else {
+        EXPECT_TRUE(platform_.messages.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,7 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"TwoLinesOverAFullBox", QStringLiteral("cat\ndog"), {"", "giraffe", "emu"}, {"cat", "dog", "emu"}},
         PasteCase{
             "ThreeLinesCrLf", QStringLiteral("cat\r\ndog\r\nhorse"), {"ant", "bee", "cow"}, {"cat", "dog", "horse"}},
-        PasteCase{"EmptyMiddleLine", QStringLiteral("cat\n\nhorse"), {"ant", "bee", "cow"}, {"cat", "", "horse"}}),
+        PasteCase{"EmptyMiddleLine", QStringLiteral("cat\n\nhorse"), {"ant", "bee", "cow"}, {"cat", "", "horse"}},
+        PasteCase{"LongLinesCutAndToldOnce", QStringLiteral("abcdefghijklmnopqrstuvwxyz\ndog\nhippopotamusesandmore"),
+                  {"ant", "bee", "cow"}, {"abcdefghijklmnopqrst", "dog", "hippopotamusesandmor"},
+                  "Cut to what the boxes take: the word of row 1 to 20 characters, the word of row 3 to 20 "
+                  "characters."},
+        PasteCase{"TwentyFitExactly", QStringLiteral("abcdefghijklmnopqrst"), {"ant", "bee", "cow"},
+                  {"abcdefghijklmnopqrst", "bee", "cow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The document's own list put back keeps the clue choice

@@ -544,7 +544,10 @@ TEST_F(TextMazeWindowTest, ASiblingFileGivesItsTextAndLeavesTheDocumentUntitled)
     ASSERT_EQ(saveFileReplacing(path("stars.txs"), text + "Arial\r\n"), FileErrorKind::None);
     platform_.fileAnswers.push_back(path("stars.txs"));
     window_->trigger(ToolWindow::CmdOpen);
-    ASSERT_TRUE(platform_.messages.empty());
+    // The cut is kept, and told once.
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Cut to what the boxes take: the text to 400 characters."));
+    EXPECT_EQ(platform_.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(editor().text().size(), 400u);
     EXPECT_EQ(editor().text().substr(0, 12), "Stars and mo");
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Text Maze - Untitled"));

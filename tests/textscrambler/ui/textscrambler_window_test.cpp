@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/case_rules.h"
+#include "core/copy_text.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/help_window.h"
 #include "textscrambler/textscrambler_output.h"
@@ -209,7 +210,9 @@ TEST_P(WholeJobTest, TypeMakePrintCopySaveNewOpen)
     window_->trigger(ToolWindow::CmdCopyPuzzle);
     EXPECT_EQ(platform_.clipboard, toQString(copyPuzzleText(window_->document())));
     EXPECT_TRUE(platform_.clipboard.startsWith(QStringLiteral("Put it back in order\n\n\n")));
-    EXPECT_TRUE(platform_.clipboard.contains(toQString(scrambled)));
+    // The scrambled text's line breaks come as line feeds, like every line end.
+    EXPECT_TRUE(platform_.clipboard.contains(toQString(withLineFeeds(scrambled))));
+    EXPECT_FALSE(platform_.clipboard.contains(QLatin1Char('\r')));
     EXPECT_TRUE(window_->clipIcon()->isVisible());
 
     // Save As replaces the typed extension; the file holds the puzzle.

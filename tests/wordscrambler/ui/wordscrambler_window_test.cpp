@@ -139,6 +139,10 @@ TEST_F(ScramblerWindowTest, PasteFillsTheColumnKeepingSeparatorsButNoDigits)
     EXPECT_EQ(wordBox(2)->text(), QStringLiteral("St. Ives Cornwall"));
     EXPECT_EQ(wordBox(3)->text(), QStringLiteral("abcdefghijklmnopqrstuvwxyzabcd"));
     EXPECT_EQ(window_->document().row(2).word, "St. Ives Cornwall");
+    // The one line cut to the box's 30 is named.
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text,
+              QStringLiteral("Cut to what the boxes take: the word of row 4 to 30 characters."));
 }
 
 TEST_F(ScramblerWindowTest, CharacterPanelInsertsInvertedMarksIntoAWordBox)
