@@ -81,7 +81,8 @@ public:
         settings.yIsVowel = !flagOption(request, "--y-consonant");
         app.caseMode = static_cast<std::int16_t>(*caseChoice);
 
-        if (!document.makePuzzle(*request.random)) {
+        // A text of nothing but blanks is refused as an empty one.
+        if (holdsOnlyBlanks(request.text) || !document.makePuzzle(*request.random)) {
             reportMessage(context, kEmptyTextMessage);
             return kRefused;
         }

@@ -41,8 +41,9 @@ public:
         settings.caseMode = static_cast<std::int16_t>(*caseChoice);
         document.setScrambleStyle(static_cast<ScrambleStyle>(*style + 1));
 
-        // The window keeps Make Puzzle disabled while the text box is empty.
-        if (!document.hasText()) {
+        // The window keeps Make Puzzle disabled while the text box is empty;
+        // a text of nothing but blanks makes no puzzle either.
+        if (!document.hasText() || holdsOnlyBlanks(request.text)) {
             reportMessage(context, kEmptyTextMessage);
             return kRefused;
         }
