@@ -71,6 +71,8 @@ public:
         AppSettings app = request.settings;
         CodeDocument document(app);
         document.setUp(typeIntoTextBox(request.text, kTextBoxLimit));
+        if (request.text.find('*') != std::string::npos)
+            context.err << "Warning: the answer sheet leaves out asterisks\n";
         // Set-up empties the headings; the command line's stand as if typed
         // into the Headings dialog afterwards.
         app.worksheetHeading = request.settings.worksheetHeading;

@@ -36,6 +36,9 @@ public:
         AppSettings settings = request.settings;
         TextScramblerDocument document(settings);
         document.setUp(typeIntoTextBox(request.text, kTextBoxLimit));
+        // An asterisk ends a section of the text and is never printed.
+        if (request.text.find('*') != std::string::npos)
+            context.err << "Warning: the sheets leave out asterisks (an asterisk ends a section of the text)\n";
         settings.worksheetHeading = request.settings.worksheetHeading;
         settings.answerHeading = request.settings.answerHeading;
         settings.caseMode = static_cast<std::int16_t>(*caseChoice);
