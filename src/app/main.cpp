@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         return 0;
     }
     // A save cut short by a signal leaves no temporary file beside the worksheet.
-    removeSaveTemporaryOnSignals();
+    prepareSavesForSignals();
     const std::unique_ptr<QApplication> app = startApplication(argc, argv);
     const ProgramArguments args = parseProgramArguments({argv + 1, argv + argc});
     if (!args.error.empty()) {

@@ -30,8 +30,13 @@ int writeWorksheet(CliContext& context, const std::string& path, const std::stri
 
 int writeCopyText(CliContext& context, std::string_view cp1252)
 {
+    return writeStandardOutput(context, cp1252ToUtf8(cp1252));
+}
+
+int writeStandardOutput(CliContext& context, std::string_view utf8)
+{
     errno = 0;
-    context.out << cp1252ToUtf8(cp1252);
+    context.out << utf8;
     context.out.flush();
     if (context.out)
         return kDone;

@@ -109,9 +109,12 @@ const CliTool& textscramblerCliTool();
 // returns kFileError.
 int writeWorksheet(CliContext& context, const std::string& path, const std::string& bytes);
 
-// Writes a Copy Puzzle text (Windows-1252) to `out` as UTF-8; kFileError
-// with a message when `out` does not take it whole (a full disk, a closed
-// stdout).
+// Writes UTF-8 text to `out`; kFileError with a message when `out` does not
+// take it whole (a full disk, a closed stdout, a file size limit).
+int writeStandardOutput(CliContext& context, std::string_view utf8);
+
+// Writes a Copy Puzzle text (Windows-1252) to `out` as UTF-8, as
+// writeStandardOutput.
 int writeCopyText(CliContext& context, std::string_view cp1252);
 
 // How opening a worksheet for copy or print ended: a failed read reports the

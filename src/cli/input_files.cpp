@@ -12,7 +12,7 @@ std::string describe(const Cp1252Conversion& c)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c.badCharacter));
-    if (c.badCharacter == 0xFFFD)
+    if (c.malformed)
         return "line " + std::to_string(c.badLine) + ": the text is not valid UTF-8";
     return "line " + std::to_string(c.badLine) + ": the character " + code +
            " cannot be used in a worksheet (it is not in the Windows-1252 character set)";

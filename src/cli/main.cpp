@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Killed mid-save, leave no temporary file beside the output.
-    vantrel::removeSaveTemporaryOnSignals();
+    vantrel::prepareSavesForSignals();
     vantrel::QtTextMeasure measure;
     vantrel::cli::CliContext context{std::cout, std::cerr, {}, &measure};
 

@@ -63,6 +63,28 @@ std::string inputReadMessage(FileErrorKind error)
     return readErrorMessage(error).value_or("Cannot read file.");
 }
 
+// What no box takes (double quotes, control characters) is dropped from the
+// input as the boxes drop it; one warning line says so. A text box keeps
+// tabs and line breaks, a word or clue box takes neither.
+void reportDropped(CliContext& context, std::string_view input, bool tabsKept)
+{
+    bool quotes = false;
+    bool controls = false;
+    for (char ch : input) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"')
+            quotes = true;
+        else if (!isPrintableCharacter(c) && !(tabsKept && (c == '\t' || c == '\r' || c == '\n')))
+            controls = true;
+    }
+    if (!quotes && !controls)
+        return;
+    context.err << "Warning: dropped what the boxes do not take: "
+                << (quotes && controls ? "double quotes and control characters"
+                                       : quotes ? "double quotes" : "control characters")
+                << "\n";
+}
+
 int runMake(const std::vector<std::string>& args, CliContext& context)
 {
     if (args.size() < 2)
@@ -154,6 +176,14 @@ int runMake(const std::vector<std::string>& args, CliContext& context)
     }
 
     const FileBytes input = readWholeFile(inputPath);
+    // A text file over the size any reader takes holds far more than a text
+    // box: refused for its length like any other text that is too long.
+    if (input.error == FileErrorKind::BadContent && !tool->takesWords()) {
+        context.err << inputPath << ": the text is longer than " << kMaxWorksheetFileSize
+                    << " bytes; a text tool takes at most " << kTextBoxLimit
+                    << " characters (a line break counts as two)\n";
+        return kRefused;
+    }
     if (!input.ok()) {
         context.err << inputPath << ": " << inputReadMessage(input.error) << "\n";
         return kFileError;
@@ -164,6 +194,10 @@ int runMake(const std::vector<std::string>& args, CliContext& context)
             context.err << inputPath << ": " << words.error << "\n";
             return kRefused;
         }
+        std::string all;
+        for (const WordRow& row : words.rows)
+            all += row.word + row.clue;
+        reportDropped(context, all, false);
         request.rows = std::move(words.rows);
     } else {
         TextFile text = parseTextFile(input.bytes);
@@ -178,6 +212,7 @@ int runMake(const std::vector<std::string>& args, CliContext& context)
                         << kTextBoxLimit << " (a line break counts as two)\n";
             return kRefused;
         }
+        reportDropped(context, text.text, true);
         request.text = std::move(text.text);
     }
 
@@ -259,6 +294,9 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
         queued.printTitle = documentNameOf(request.path);
         return tool->print(request, queued);
     }
+    // A PDF under another name (a worksheet's among them) would not open as one.
+    if (!hasAcceptedExtension(request.pdfPath, {kPdfExtension}))
+        return usageError(context, "--pdf: a PDF file ends in .pdf");
     if (sameFile(request.path, request.pdfPath))
         return usageError(context, "--pdf names the worksheet file " + request.path + " itself");
     return tool->print(request, context);
@@ -290,7 +328,8 @@ std::string usageText()
            "Tool options of make:\n"
            "  wordsearch:    --size N (8..20) --directions DIGITS --case upper|lower --distracters\n"
            "  wordscrambler: --case typed|lower|upper\n"
-           "  textmaze:      --across W --down H --fill C --case typed|upper|lower --spaced --boxed\n"
+           "  textmaze:      --across W --down H --fill C (one printable character)\n"
+           "                 --case typed|upper|lower --spaced --boxed\n"
            "  codebreaker:   --move N (1..25) --code all|vowels|consonants --y-consonant\n"
            "                 --case typed|upper|lower --reveal LETTERS\n"
            "  textscrambler: --style letters|words|sentences --case typed|upper|lower\n"
@@ -309,14 +348,10 @@ int runCli(const std::vector<std::string>& args, CliContext& context)
     if (args.empty())
         return usageError(context, "no command given");
     const std::string& command = args[0];
-    if (command == "--help" || command == "-h") {
-        context.out << usageText();
-        return kDone;
-    }
-    if (command == "--version") {
-        context.out << "vantrel-cli " << VANTREL_VERSION << "\n";
-        return kDone;
-    }
+    if (command == "--help" || command == "-h")
+        return writeStandardOutput(context, usageText());
+    if (command == "--version")
+        return writeStandardOutput(context, std::string("vantrel-cli ") + VANTREL_VERSION + "\n");
     if (command == "make")
         return runMake(args, context);
     if (command == "copy")

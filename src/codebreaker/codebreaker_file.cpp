@@ -44,7 +44,10 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
     FieldReader r(bytes);
     document.setPuzzleExists(false);
     try {
-        document.setPlainText(typeIntoTextBox(r.readString()));
+        std::optional<std::string> text = textFromFile(r.readString(), kTextBoxLimit);
+        if (!text)
+            throw FieldReadError(FileErrorKind::BadContent);
+        document.setPlainText(*text);
         readFontFields(r, app.puzzleFont);
         readFontFields(r, app.headingFont);
         const bool puzzle = r.readBool();
@@ -54,7 +57,7 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
         if (!puzzle)
             return FileErrorKind::None;
 
-        document.setCodedText(r.readString());
+        document.setCodedText(typeIntoTextBox(r.readString()));
         CodeKey key;
         RevealedFlags revealed{};
         for (int i = 1; i <= kLetterCount; ++i) {
@@ -89,7 +92,13 @@ SiblingText readCodeSiblingText(std::string_view bytes)
         return result;
     }
     std::erase(result.text, '*');
-    result.text = typeIntoTextBox(result.text);
+    std::optional<std::string> text = textFromFile(result.text, kTextBoxLimit);
+    if (!text) {
+        result.text.clear();
+        result.error = FileErrorKind::BadContent;
+        return result;
+    }
+    result.text = std::move(*text);
     return result;
 }
 

@@ -132,6 +132,7 @@ Cp1252Conversion utf8ToCp1252(std::string_view utf8)
             result.badLine = line;
             result.badColumn = column;
             result.badCharacter = malformed ? char32_t{0xFFFD} : cp;
+            result.malformed = malformed;
             return result;
         }
         result.text += static_cast<char>(*byte);

@@ -26,6 +26,7 @@ struct Cp1252Conversion {
     std::size_t badLine = 0;
     std::size_t badColumn = 0;
     char32_t badCharacter = 0;  // 0xFFFD for malformed UTF-8
+    bool malformed = false;     // the text is not valid UTF-8 (else: a valid character Windows-1252 lacks)
 };
 
 Cp1252Conversion utf8ToCp1252(std::string_view utf8);

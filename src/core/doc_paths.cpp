@@ -48,6 +48,14 @@ bool hasAcceptedExtension(std::string_view path, std::initializer_list<std::stri
     return false;
 }
 
+std::string pdfPathFor(std::string_view path)
+{
+    const std::string name = fileNameOf(path);
+    if (name.empty() || name.find('.', 1) != std::string::npos)
+        return std::string(path);
+    return std::string(path) + std::string(kPdfExtension);
+}
+
 bool endsWithType(std::string_view path, std::string_view type)
 {
     return path.size() >= type.size() && path.substr(path.size() - type.size()) == type;

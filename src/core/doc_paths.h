@@ -27,6 +27,14 @@ std::string documentNameOf(std::string_view path);
 // `extensions` (each with its dot, for example ".vnw"); case-sensitive.
 bool hasAcceptedExtension(std::string_view path, std::initializer_list<std::string_view> extensions);
 
+// The extension of a PDF file; `vantrel-cli print --pdf` takes no other.
+inline constexpr std::string_view kPdfExtension = ".pdf";
+
+// The path a sheet printed to a file is written to: `path` with ".pdf" added
+// when its file name has no extension (no dot after its first character);
+// a name with an extension is kept as given.
+std::string pdfPathFor(std::string_view path);
+
 // True when the path ends in the three characters `type` (for example "vns"),
 // the test by which a reader picks its layout.
 bool endsWithType(std::string_view path, std::string_view type);

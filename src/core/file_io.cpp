@@ -129,6 +129,11 @@ FileErrorKind checkSaveTarget(const std::string& path)
         return FileErrorKind::PathFileAccess;
     if (!S_ISREG(st.st_mode))
         return FileErrorKind::BadFileMode;
+    // A file the user may not write is not replaced behind its back, though
+    // the folder would allow the rename: refused as the shell refuses it. The
+    // effective IDs decide, so root keeps its usual rights.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return fileErrorFromErrno(errno, FileDirection::Writing);
     return FileErrorKind::None;
 }
 
@@ -224,9 +229,10 @@ bool sameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
-void removeSaveTemporaryOnSignals()
+void prepareSavesForSignals()
 {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    for (const int signal : kSaveCleanupSignals) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <csignal>
 #include <string>
 
 #include "core/file_error.h"
@@ -27,7 +29,9 @@ FileBytes readWholeFile(const std::string& path);
 // Whether a save may go to `path`: None when the path names a regular file, a
 // symbolic link to one, or nothing yet in an existing folder. A folder is
 // PathFileAccess, any other kind of file (a device, a FIFO, a socket, a link
-// to one of them or to nothing) BadFileMode, a missing folder PathNotFound.
+// to one of them or to nothing) BadFileMode, a missing folder PathNotFound,
+// and a file the user may not write (a write-protected file, or one on a
+// read-only file system) PathFileAccess.
 FileErrorKind checkSaveTarget(const std::string& path);
 
 // Writes `bytes` to a temporary file in the target's folder and renames it over
@@ -41,9 +45,16 @@ FileErrorKind saveFileReplacing(const std::string& path, const std::string& byte
 // True when both paths name the same existing file.
 bool sameFile(const std::string& a, const std::string& b);
 
-// Makes SIGINT, SIGTERM and SIGHUP remove the temporary file of a save in
-// progress before they end the program as they would have. A signal the
-// program ignores stays ignored.
-void removeSaveTemporaryOnSignals();
+// The signals that end the program by default and may come during a save:
+// each removes the temporary file of a save in progress first.
+inline constexpr std::array<int, 8> kSaveCleanupSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                                           SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
+
+// Makes the kSaveCleanupSignals remove the temporary file of a save in
+// progress before they end the program as they would have; a signal the
+// program ignores stays ignored. Ignores SIGXFSZ, so that a write over the
+// file size limit (ulimit -f) fails with EFBIG and is reported as a failed
+// write instead of killing the program with its temporary file left behind.
+void prepareSavesForSignals();
 
 }  // namespace vantrel

@@ -7,6 +7,21 @@ bool isAnsiLetter(unsigned char c)
     return (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192;
 }
 
+bool isPrintableCharacter(unsigned char c)
+{
+    return c >= 32 && c != 127 && c != 129 && c != 141 && c != 143 && c != 144 && c != 157;
+}
+
+bool textBoxAccepts(unsigned char c)
+{
+    return c == '\t' || (isPrintableCharacter(c) && c != '"');
+}
+
+bool holdsOnlyBlanks(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 bool wordBoxAccepts(unsigned char c, bool extraCharsAllowed)
 {
     if (isAnsiLetter(c))
@@ -19,7 +34,7 @@ bool wordBoxAccepts(unsigned char c, bool extraCharsAllowed)
 
 bool clueBoxAccepts(unsigned char c)
 {
-    return c != '"' && c != '\r' && c != '\n';
+    return c != '"' && isPrintableCharacter(c);
 }
 
 std::string typeIntoWordBox(std::string_view text, bool extraCharsAllowed, std::size_t limit)
@@ -67,8 +82,6 @@ std::string typeIntoTextBox(std::string_view text, std::size_t limit)
     auto room = [&](std::size_t n) { return limit == 0 || out.size() + n <= limit; };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
-        if (ch == '"')
-            continue;
         if (ch == '\r' || ch == '\n') {
             if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
@@ -77,11 +90,21 @@ std::string typeIntoTextBox(std::string_view text, std::size_t limit)
             out += "\r\n";
             continue;
         }
+        if (!textBoxAccepts(static_cast<unsigned char>(ch)))
+            continue;
         if (!room(1))
             break;
         out += ch;
     }
     return out;
+}
+
+std::optional<std::string> textFromFile(std::string_view stored, std::size_t limit)
+{
+    std::string text = typeIntoTextBox(stored);
+    if (text.size() > limit)
+        return std::nullopt;
+    return text;
 }
 
 std::string cutTextToLimit(std::string text, std::size_t limit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,27 @@ std::string cutTextToLimit(std::string text, std::size_t limit);
 
 bool isAnsiLetter(unsigned char c);  // 65..90, 97..122, 192..255
 
+// A character that shows as itself on screen, on paper and in a terminal: not
+// a control character. The controls are 0..31, 127 and the five codes
+// Windows-1252 leaves undefined (129, 141, 143, 144, 157), which stand for
+// C1 controls. No box takes a control character, and no fill character is
+// one.
+bool isPrintableCharacter(unsigned char c);
+
+// A character of a text box other than a line break: every printable
+// character but the double quote, and the tab.
+bool textBoxAccepts(unsigned char c);
+
+// True when the text holds nothing but spaces, tabs and line breaks: a tool
+// refuses it as it refuses an empty text.
+bool holdsOnlyBlanks(std::string_view text);
+
 // A typed character in a word box: letters always; space, digits and most
 // punctuation only with extra characters allowed; never the double quote.
 bool wordBoxAccepts(unsigned char c, bool extraCharsAllowed);
 
-// A typed character in a clue box: everything but the double quote.
+// A typed character in a clue box: every printable character but the double
+// quote.
 bool clueBoxAccepts(unsigned char c);
 
 // The text a box holds after `text` was typed into it, character by
@@ -46,9 +63,17 @@ std::string typeIntoClueBox(std::string_view text, std::size_t limit = kClueBoxL
 // and dropped in a word box.
 std::string pasteFilter(std::string_view line, bool wordBox);
 
-// A text box (the text tools): the double quote is refused, everything else
-// kept, typing stops at the limit (0 for none). Line breaks are CR LF; a lone
+// A text box (the text tools): the double quote and control characters
+// other than the tab are refused (textBoxAccepts), everything else kept,
+// typing stops at the limit (0 for none). Line breaks are CR LF; a lone
 // LF or CR becomes CR LF and the pair counts as two characters.
 std::string typeIntoTextBox(std::string_view text, std::size_t limit = 0);
+
+// A text as a worksheet file stores it, taken as if typed into a text box
+// without a limit; nullopt when it is then longer than `limit` (a line break
+// counting as two). No text tool writes a text longer than its box takes
+// (kTextBoxLimit, the Text Maze's 400), so a reader refuses such a file as
+// damaged rather than open, show and print a text no box could hold.
+std::optional<std::string> textFromFile(std::string_view stored, std::size_t limit);
 
 }  // namespace vantrel

@@ -44,7 +44,12 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
 {
     FieldReader r(bytes);
     try {
-        data.text = typeIntoTextBox(r.readString());
+        // The maze's text box takes 400 characters; a longer text is no
+        // text this tool wrote.
+        std::optional<std::string> text = textFromFile(r.readString(), kMazeTextLimit);
+        if (!text)
+            throw FieldReadError(FileErrorKind::BadContent);
+        data.text = std::move(*text);
         readFontFields(r, data.puzzleFont);
         readFontFields(r, data.headingFont);
         data.puzzleExists = r.readBool();
@@ -56,14 +61,20 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
             throw FieldReadError(FileErrorKind::BadContent);
         data.settings.across = across;
         data.settings.down = down;
-        data.settings.fillCode = r.readInt16In(0, 255);
+        // A control character would break the maze's rows: no fill instead.
+        const std::int16_t fill = r.readInt16In(0, 255);
+        data.settings.fillCode = isPrintableCharacter(static_cast<unsigned char>(fill)) ? fill : kNoFill;
         data.settings.caseMode = static_cast<CaseMode>(r.readInt16In(0, 2));
         data.settings.spaced = r.readBool();
         data.settings.boxed = r.readBool();
         if (data.puzzleExists) {
             data.grid.clear();
-            for (int n = 1; n <= data.settings.cellCount(); ++n)
-                data.grid.setCell(n, static_cast<std::uint8_t>(r.readInt16In(0, 255)));
+            for (int n = 1; n <= data.settings.cellCount(); ++n) {
+                // A line break or another control character on the path
+                // reads as the space a line break is laid as.
+                const auto code = static_cast<std::uint8_t>(r.readInt16In(0, 255));
+                data.grid.setCell(n, code == 0 || isPrintableCharacter(code) ? code : ' ');
+            }
             data.doubleSpace = r.readBool();
         } else if (holdsMore(bytes, r.position())) {
             // A file without a maze ends after the settings; one written with
@@ -86,10 +97,14 @@ FileErrorKind readSiblingText(std::string_view bytes, std::string& text, bool* c
             if (c != '*')
                 text += c;
         }
-        text = typeIntoTextBox(text);
+        // A sibling's text longer than any text box takes is damage; one
+        // within it is cut to what the maze's box holds.
+        std::optional<std::string> taken = textFromFile(text, kTextBoxLimit);
+        if (!taken)
+            throw FieldReadError(FileErrorKind::BadContent);
         if (cut)
-            *cut = text.size() > kMazeTextLimit;
-        text = cutTextToLimit(std::move(text), kMazeTextLimit);
+            *cut = taken->size() > kMazeTextLimit;
+        text = cutTextToLimit(std::move(*taken), kMazeTextLimit);
     } catch (const FieldReadError& error) {
         return error.kind();
     }

@@ -1,17 +1,33 @@
 #include "textmaze/textmaze_maker.h"
 
+#include "core/input_rules.h"
+
 namespace vantrel {
 
 std::string prepareLetters(std::string_view text, bool extraCharsAllowed)
 {
     std::string letters;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool letter = (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192;
-        // A cell holding 0 is empty, so a NUL (which no keyboard types, but a
-        // text file may hold) can never stand on the path.
-        if (letter || (extraCharsAllowed && c != 0))
-            letters += ch;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (isAnsiLetter(c)) {
+            letters += text[i];
+            continue;
+        }
+        if (!extraCharsAllowed)
+            continue;
+        // A line break or a tab would break the grid's rows wherever the maze
+        // is shown, copied or printed: on the path it is a space, as between
+        // two words. A cell holding 0 is empty, so no control character (a
+        // NUL among them) ever stands on the path.
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            letters += ' ';
+        } else if (c == '\t') {
+            letters += ' ';
+        } else if (isPrintableCharacter(c)) {
+            letters += text[i];
+        }
     }
     return letters;
 }

@@ -13,8 +13,9 @@ namespace vantrel {
 
 // The letters a maze is made of: the text's letters (65..90, 97..122,
 // 192..255) in order and case as typed; with extra characters allowed every
-// character of the text, spaces, punctuation and line breaks included, but
-// never a NUL, the code of an empty cell.
+// printable character of the text, spaces and punctuation included, with
+// each line break (CR LF, or a lone CR or LF) and each tab as one space and
+// no control character: the cells hold only what shows as itself.
 std::string prepareLetters(std::string_view text, bool extraCharsAllowed);
 
 // Why `letterCount` letters cannot go into a grid of the given size, in the

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
+
 namespace vantrel {
 
 int readSizeBox(std::string_view text)
@@ -61,8 +63,7 @@ MazeOptionsOutcome checkMazeOptions(const MazeOptionsInput& input, const MazeSet
         s.spaced = input.spaced;
         out.layoutChanged = true;
     }
-    const std::int16_t fill =
-        input.fillText.empty() ? kNoFill : static_cast<std::int16_t>(static_cast<unsigned char>(input.fillText[0]));
+    const std::int16_t fill = fillCodeOf(input.fillText).value_or(kNoFill);
     // Boxed letters are only offered with the Spaced layout.
     const bool boxed = input.spaced && input.boxed;
     if (fill != s.fillCode || input.caseMode != s.caseMode || boxed != s.boxed) {
@@ -79,6 +80,16 @@ MazeOptionsOutcome checkMazeOptions(const MazeOptionsInput& input, const MazeSet
         out.appearanceChanged = true;
     }
     return out;
+}
+
+std::optional<std::int16_t> fillCodeOf(std::string_view fillText)
+{
+    if (fillText.empty())
+        return kNoFill;
+    const auto c = static_cast<unsigned char>(fillText[0]);
+    if (!isPrintableCharacter(c))
+        return std::nullopt;
+    return static_cast<std::int16_t>(c);
 }
 
 MazeOptionsInput mazeOptionsInput(const MazeSettings& settings, const FontSpec& puzzleFont)

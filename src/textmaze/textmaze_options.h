@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,12 @@ struct MazeOptionsInput {
     bool boxed = false;
     FontSpec puzzleFont;
 };
+
+// The fill code the "Fill with:" box stands for: kNoFill when it is empty,
+// else its character when that is printable (isPrintableCharacter); nullopt
+// for a control character, which would break the grid's rows on screen and
+// paper. The dialog reads such a box as no fill; the command line refuses it.
+std::optional<std::int16_t> fillCodeOf(std::string_view fillText);
 
 // The number a size box holds: its leading numeric part (leading spaces, an
 // optional sign, digits and a fraction), rounded to a whole number; a box that

@@ -28,6 +28,15 @@ bool isSiblingPath(std::string_view path)
     return endsWithType(path, "txm") || endsWithType(path, "txc");
 }
 
+// The text as the box takes it; a text longer than the box takes is damage.
+std::string textFromFileOrDamage(std::string_view stored)
+{
+    std::optional<std::string> text = textFromFile(stored, kTextBoxLimit);
+    if (!text)
+        throw FieldReadError(FileErrorKind::BadContent);
+    return std::move(*text);
+}
+
 }  // namespace
 
 std::string TextScramblerDocument::fileBytes() const
@@ -53,7 +62,7 @@ std::string TextScramblerDocument::fileBytes() const
 // keeps what came before the break.
 void TextScramblerDocument::readTxs(FieldReader& reader)
 {
-    text_ = typeIntoTextBox(reader.readString());
+    text_ = textFromFileOrDamage(reader.readString());
     readFontFields(reader, settings_.puzzleFont);
     readFontFields(reader, settings_.headingFont);
     puzzleExists_ = reader.readBool();
@@ -68,7 +77,7 @@ void TextScramblerDocument::readTxs(FieldReader& reader)
         throw FieldReadError(FileErrorKind::BadContent);
     settings_.caseMode = caseMode;
     if (puzzleExists_) {
-        scrambledText_ = reader.readString();
+        scrambledText_ = typeIntoTextBox(reader.readString());
         numberLines_ = reader.readBool();
         doubleSpace_ = reader.readBool();
     }
@@ -104,7 +113,7 @@ FileResult TextScramblerDocument::openBytes(const std::string& path, std::string
             style_ = ScrambleStyle::ScrambleWords;
             settings_.caseMode = static_cast<std::int16_t>(CaseMode::AsTyped);
             puzzleExists_ = false;
-            text_ = typeIntoTextBox(reader.readString());
+            text_ = textFromFileOrDamage(reader.readString());
         } else {
             readTxs(reader);
         }

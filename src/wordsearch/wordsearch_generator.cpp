@@ -98,9 +98,9 @@ int wordsearchCaseCode(unsigned char c, bool lowerCase)
     return c;
 }
 
-bool letterFits(int g, int c)
+bool letterFits(int g, int c, bool lowerCase)
 {
-    return g <= 0 || g == c || g == c + 32 || g == c - 32;
+    return g <= 0 || g == wordsearchCaseCode(static_cast<unsigned char>(c), lowerCase);
 }
 
 bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size,
@@ -121,7 +121,7 @@ bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int
     const auto* letters = reinterpret_cast<const unsigned char*>(text.data());
     int cell = first;
     for (int p = 0; p < length; ++p, cell += step) {
-        if (!letterFits(puzzle.grid[static_cast<std::size_t>(cell)], letters[p]))
+        if (!letterFits(puzzle.grid[static_cast<std::size_t>(cell)], letters[p], lowerCase))
             return false;
     }
     const bool marked = slot >= 1 && slot <= kWordsearchSlots;

@@ -36,9 +36,13 @@ int directionStep(int direction, int size);
 // (Y); every other code is written unchanged.
 int wordsearchCaseCode(unsigned char c, bool lowerCase);
 
-// True when a letter `c` may lie on a cell holding `g`: the cell is empty, or
-// holds c, c + 32 or c - 32.
-bool letterFits(int g, int c);
+// True when a character `c` of a word may lie on a cell holding `g`: the cell
+// is empty, or already holds the code `c` is written as in this case
+// (wordsearchCaseCode), so the cell shows the same character to both words.
+// Only letters have a partner in the other case: a digit or a punctuation
+// mark never lies on the letter 32 codes away (7 on W, ' on G), and y with
+// diaeresis never on sharp s.
+bool letterFits(int g, int c, bool lowerCase);
 
 // One placement attempt of `text` in `slot` (1 to 25 a word, 26 to 50 a
 // distracter fragment, which gets no marks): draws the first cell, tests all

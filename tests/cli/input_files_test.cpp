@@ -43,6 +43,34 @@ TEST(WordsFile, CharacterOutsideWindows1252NamesItsLine)
     EXPECT_TRUE(f.rows.empty());
 }
 
+struct RefusedCharacterRow {
+    const char* name;
+    std::string file;
+    const char* says;
+};
+
+class RefusedCharacters : public testing::TestWithParam<RefusedCharacterRow> {};
+
+// A valid character that Windows-1252 lacks (the replacement character among
+// them) cannot be used; only bytes that are no UTF-8 are "not valid UTF-8".
+TEST_P(RefusedCharacters, SayWhyOnTheirLine)
+{
+    for (const bool words : {true, false}) {
+        const std::string error =
+            words ? parseWordsFile(GetParam().file).error : parseTextFile(GetParam().file).error;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+        EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCharacters,
+    testing::Values(RefusedCharacterRow{"ReplacementCharacter", "cat\n\xEF\xBF\xBD\n", "U+FFFD cannot be used"},
+                    RefusedCharacterRow{"CjkCharacter", "cat\nx\xE7\x8C\xAB\n", "U+732B cannot be used"},
+                    RefusedCharacterRow{"LoneContinuationByte", "cat\n\x80\n", "not valid UTF-8"},
+                    RefusedCharacterRow{"CutSequence", "cat\n\xE7\x8C\n", "not valid UTF-8"}),
+    [](const testing::TestParamInfo<RefusedCharacterRow>& info) { return info.param.name; });
+
 struct LineEndRow {
     const char* name;
     std::string file;

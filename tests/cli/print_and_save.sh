@@ -15,6 +15,68 @@ printf 'Dear class,\nthe treasure lies under the old oak tree.\n' > "$work/T.txt
 check "make exits 0" [ $? -eq 0 ]
 cp "$work/s.txc" "$work/s.orig"
 
+# Over a file size limit the write fails (the signal it raises is ignored):
+# status 3 with the write message, old files whole, no temporary file.
+printf 'the old sheet' > "$work/old.pdf"
+for i in $(seq 40); do echo "Line $i of a passage long enough to pass a kilobyte."; done > "$work/long.txt"
+"$cli" make codebreaker --text "$work/long.txt" --seed 4 -o "$work/long.txc" 2> /dev/null
+for what in worksheet pdf copy; do
+    case $what in
+    worksheet) ( ulimit -f 1; "$cli" make codebreaker --text "$work/long.txt" -o "$work/s.txc" ) 2> "$work/err" ;;
+    pdf) ( ulimit -f 1; "$cli" print "$work/s.txc" --pdf "$work/old.pdf" ) 2> "$work/err" ;;
+    copy) ( ulimit -f 1; "$cli" copy "$work/long.txc" > "$work/copied.txt" ) 2> "$work/err" ;;
+    esac
+    status=$?
+    check "file size limit, $what: status 3, not killed" [ "$status" -eq 3 ]
+    check "file size limit, $what: the write message" grep -q "Device error!" "$work/err"
+    check "file size limit, $what: no temporary file" [ "$(leftovers "$work")" -eq 0 ]
+done
+check "file size limit: old worksheet kept" cmp -s "$work/s.txc" "$work/s.orig"
+check "file size limit: old PDF kept" same "$work/old.pdf" "the old sheet"
+
+# A file the user may not write is not replaced, though its folder is
+# writable: status 3 with the message of a denied write, as the shell refuses
+# it. Run as an unprivileged user, since root may write anything.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv > /dev/null && id nobody > /dev/null 2>&1; then
+    as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+    mkdir "$work/mine"
+    cp "$work/s.orig" "$work/mine/mine.txc"
+    printf 'my old sheet' > "$work/mine/mine.pdf"
+    cp "$work/T.txt" "$work/mine/T.txt"
+    chmod 444 "$work/mine/mine.txc" "$work/mine/mine.pdf"
+    chmod 755 "$work"
+    chmod 777 "$work/mine"
+    as_user "$cli" make codebreaker --text "$work/mine/T.txt" -o "$work/mine/mine.txc" 2> "$work/err"
+    check "write-protected worksheet: status 3" [ $? -eq 3 ]
+    check "write-protected worksheet: the denied-write message" grep -qx "Path not found!" "$work/err"
+    check "write-protected worksheet: kept" cmp -s "$work/mine/mine.txc" "$work/s.orig"
+    as_user "$cli" print "$work/mine/mine.txc" --pdf "$work/mine/mine.pdf" 2> "$work/err"
+    check "write-protected PDF: status 3" [ $? -eq 3 ]
+    check "write-protected PDF: kept" same "$work/mine/mine.pdf" "my old sheet"
+    check "write-protected: no temporary file" [ "$(leftovers "$work/mine")" -eq 0 ]
+    chmod 644 "$work/mine/mine.pdf"
+    chown nobody "$work/mine/mine.pdf"
+    as_user "$cli" print "$work/mine/mine.txc" --pdf "$work/mine/mine.pdf" 2> "$work/err"
+    check "writable PDF of the user: status 0" [ $? -eq 0 ]
+    # Root keeps its rights over a write-protected file.
+    "$cli" make codebreaker --text "$work/mine/T.txt" -o "$work/mine/mine.txc" 2> "$work/err"
+    check "write-protected worksheet, as root: status 0" [ $? -eq 0 ]
+    check "write-protected worksheet, as root: keeps its mode" [ "$(stat -c %a "$work/mine/mine.txc")" = 444 ]
+    chmod 700 "$work"
+else
+    echo "not root or no setpriv: the write-protection checks are skipped"
+fi
+
+# --pdf takes only a name that ends in .pdf, and writes nothing else.
+cp "$work/s.txc" "$work/other.txs"
+for name in other.txs sheet sheet.PDF sheet.pdf.txt; do
+    "$cli" print "$work/s.txc" --pdf "$work/$name" 2> "$work/err"
+    check "--pdf $name: status 1" [ $? -eq 1 ]
+    check "--pdf $name: names .pdf" grep -q '\.pdf' "$work/err"
+done
+check "--pdf over another worksheet: kept" cmp -s "$work/other.txs" "$work/s.txc"
+check "--pdf with another name: nothing written" bash -c "[ ! -e '$work/sheet' ] && [ ! -e '$work/sheet.PDF' ]"
+
 # A PDF that cannot be written whole: status 3, the old PDF as it was.
 printf 'the old sheet' > "$work/old.pdf"
 ( trap '' XFSZ; ulimit -f 1; "$cli" print "$work/s.txc" --pdf "$work/old.pdf" ) 2> "$work/err"
@@ -22,20 +84,19 @@ check "file too large for the PDF: status 3" [ $? -eq 3 ]
 check "file too large for the PDF: the write error" grep -qx "Device error!" "$work/err"
 check "file too large for the PDF: old PDF kept" same "$work/old.pdf" "the old sheet"
 check "file too large for the PDF: no temporary file" [ "$(leftovers "$work")" -eq 0 ]
-for i in $(seq 40); do echo "Line $i of a passage long enough to pass a kilobyte."; done > "$work/long.txt"
 ( trap '' XFSZ; ulimit -f 1; "$cli" make codebreaker --text "$work/long.txt" -o "$work/s.txc" ) 2> "$work/err"
 check "file too large for the worksheet: status 3" [ $? -eq 3 ]
 check "file too large for the worksheet: old file kept" cmp -s "$work/s.txc" "$work/s.orig"
 check "file too large for the worksheet: no temporary file" [ "$(leftovers "$work")" -eq 0 ]
 
 # Outputs that are no regular file are refused before anything is written.
-mkdir "$work/dir"
-for target in "$work/dir" "$work/dir/"; do
-    "$cli" print "$work/s.txc" --pdf "$target" 2> "$work/err"
-    check "PDF into folder $target: status 3" [ $? -eq 3 ]
-    check "PDF into folder $target: a message" [ -s "$work/err" ]
-done
-check "folder left empty" [ -z "$(ls -A "$work/dir")" ]
+mkdir "$work/dir.pdf"
+"$cli" print "$work/s.txc" --pdf "$work/dir.pdf" 2> "$work/err"
+check "PDF into a folder: status 3" [ $? -eq 3 ]
+check "PDF into a folder: a message" [ -s "$work/err" ]
+"$cli" print "$work/s.txc" --pdf "$work/dir.pdf/" 2> "$work/err"
+check "PDF named as a folder: status 1" [ $? -eq 1 ]
+check "folder left empty" [ -z "$(ls -A "$work/dir.pdf")" ]
 mkfifo "$work/fifo.pdf" "$work/fifo.txc"
 timeout 60 "$cli" print "$work/s.txc" --pdf "$work/fifo.pdf" 2> "$work/err"
 check "PDF onto a FIFO: status 3" [ $? -eq 3 ]
@@ -92,6 +153,13 @@ yes 'The quick brown fox jumps over the lazy dog.' | head -c 9000000 > "$work/hu
 check "9 MB text: status 2" [ $? -eq 2 ]
 check "9 MB text: names the limit" grep -q "32000" "$work/err"
 check "9 MB text: no file" [ ! -e "$work/huge.txc" ]
+# Over the size any reader takes it is refused for its length the same way.
+yes 'The quick brown fox jumps over the lazy dog.' | head -c 17000000 > "$work/huger.txt"
+"$cli" make codebreaker --text "$work/huger.txt" -o "$work/huge.txc" 2> "$work/err"
+check "17 MB text: status 2" [ $? -eq 2 ]
+check "17 MB text: names the limit" grep -q "32000" "$work/err"
+check "17 MB text: no file" [ ! -e "$work/huge.txc" ]
+rm -f "$work/huger.txt" "$work/huge.txt"
 yes 'The quick brown fox jumps over the lazy dog.' | head -c 31000 > "$work/most.txt"
 "$cli" make codebreaker --text "$work/most.txt" -o "$work/most.txc" 2> /dev/null
 check "31 kB text: status 0" [ $? -eq 0 ]
@@ -125,8 +193,11 @@ check "new PDF with umask 077: 600" [ "$(stat -c %a "$work/n.pdf")" = 600 ]
 # the save linger while its temporary file exists.
 if [ -n "${VANTREL_SLOW_FSYNC:-}" ] && [ -f "$VANTREL_SLOW_FSYNC" ]; then
     set -m  # so that a background job takes SIGINT
+    ulimit -c 0  # SIGQUIT leaves no core file
     mkdir "$work/sig"
-    for sig in TERM HUP INT; do
+    # Every signal that ends the program by default takes the temporary
+    # file with it.
+    for sig in TERM HUP INT QUIT PIPE ALRM USR1 USR2; do
         for what in pdf worksheet; do
             printf 'old' > "$work/sig/out.pdf"
             cp "$work/s.orig" "$work/sig/out.txc"

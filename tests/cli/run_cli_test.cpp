@@ -233,29 +233,31 @@ TEST_F(CliFiles, PdfTargetThatIsNoRegularFileIsRefusedBeforeWriting)
     if (cliTools().empty())
         GTEST_SKIP() << "no tool in this build";
     const std::string sheet = makeWorksheet("sheet");
-    std::filesystem::create_directory(path("folder"));
-    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
-    ::symlink(path("fifo").c_str(), path("link.pdf").c_str());
+    std::filesystem::create_directory(path("folder.pdf"));
+    ASSERT_EQ(::mkfifo(path("fifo.pdf").c_str(), 0600), 0);
+    ::symlink(path("fifo.pdf").c_str(), path("link.pdf").c_str());
     struct Row {
         std::string pdf;
+        int status;
         const char* message;
     };
     const Row rows[] = {
-        {path("folder"), "Path not found!"},
-        {path("folder") + "/", "Bad file name!"},
-        {path("fifo"), "Bad file name!"},
-        {path("link.pdf"), "Bad file name!"},
-        {path("missing/x.pdf"), "Path not found!"},
+        {path("folder.pdf"), kFileError, "Path not found!\n"},
+        // A name that ends in a separator is no PDF file's name.
+        {path("folder.pdf") + "/", kUsage, "vantrel-cli: --pdf: a PDF file ends in .pdf\nTry 'vantrel-cli --help'.\n"},
+        {path("fifo.pdf"), kFileError, "Bad file name!\n"},
+        {path("link.pdf"), kFileError, "Bad file name!\n"},
+        {path("missing/x.pdf"), kFileError, "Path not found!\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pdf);
         const CliRun r = runHere({"print", sheet, "--pdf", row.pdf});
-        EXPECT_EQ(r.status, kFileError);
-        EXPECT_EQ(r.err, std::string(row.message) + "\n");
+        EXPECT_EQ(r.status, row.status);
+        EXPECT_EQ(r.err, row.message);
     }
     EXPECT_EQ(pdfsOpened, 0);
-    EXPECT_TRUE(std::filesystem::is_fifo(path("fifo")));
-    EXPECT_TRUE(std::filesystem::is_directory(path("folder")));
+    EXPECT_TRUE(std::filesystem::is_fifo(path("fifo.pdf")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("folder.pdf")));
 }
 
 TEST_F(CliFiles, PdfThatCannotBeFinishedIsAFileError)
@@ -316,6 +318,19 @@ TEST_F(CliFiles, CopyToAnOutputThatTakesNothingIsAFileError)
     CliContext context{out, err, {}, &measure};
     EXPECT_EQ(runCli({"copy", sheet}, context), kFileError);
     EXPECT_NE(err.str().find("standard output"), std::string::npos) << err.str();
+}
+
+TEST(RunCli, HelpAndVersionIntoAnOutputThatTakesNothingAreAFileError)
+{
+    for (const char* command : {"--help", "--version"}) {
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        FixedTextMeasure measure;
+        CliContext context{out, err, {}, &measure};
+        EXPECT_EQ(runCli({command}, context), kFileError) << command;
+        EXPECT_NE(err.str().find("standard output"), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(CliFiles, SeedTakesEverySixtyFourBitNumber)
@@ -390,6 +405,87 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.tool) + (*info.param.warning ? "Cut" : "Whole") + std::to_string(info.index);
     });
 
+struct InputRow {
+    const char* name;
+    const char* tool;
+    std::string input;
+    bool extraChars;
+    int status;
+    const char* warning;  // the one warning line expected, empty for none
+};
+
+class InputRules : public CliFiles, public testing::WithParamInterface<InputRow> {};
+
+// Input is taken as the boxes take it: blanks alone are no input, what no box
+// takes is dropped and said once, and nothing that is no printable character
+// reaches the worksheet or the copy.
+TEST_P(InputRules, AreTheBoxRules)
+{
+    const InputRow& row = GetParam();
+    const CliTool* tool = nullptr;
+    for (const CliTool* t : cliTools()) {
+        if (t->name() == row.tool)
+            tool = t;
+    }
+    if (!tool)
+        GTEST_SKIP() << row.tool << " is not in this build";
+    write("input.txt", row.input);
+    const std::string out = path("out" + std::string(tool->extension()));
+    std::vector<std::string> args = {"make", row.tool, tool->takesWords() ? "--words" : "--text",
+                                     path("input.txt"), "--seed", "2", "-o", out};
+    if (row.extraChars)
+        args.push_back("--extra-chars");
+    const CliRun r = runHere(args);
+    EXPECT_EQ(r.status, row.status) << r.err;
+    std::string warnings;
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Warning:", 0) == 0)
+            warnings += line + "\n";
+    }
+    EXPECT_EQ(warnings, *row.warning ? std::string(row.warning) + "\n" : "") << r.err;
+    if (row.status != kDone) {
+        EXPECT_FALSE(std::filesystem::exists(out));
+        return;
+    }
+    const std::string saved = contents(out);
+    const CliRun copied = runHere({"copy", out});
+    ASSERT_EQ(copied.status, kDone) << copied.err;
+    for (const std::string& text : {saved, copied.out}) {
+        for (char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            EXPECT_TRUE(u >= 32 || c == '\r' || c == '\n' || c == '\t') << "control code " << int(u);
+            EXPECT_NE(u, 127);
+        }
+    }
+}
+
+constexpr const char* kDroppedQuotes = "Warning: dropped what the boxes do not take: double quotes";
+constexpr const char* kDroppedControls = "Warning: dropped what the boxes do not take: control characters";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputRules,
+    testing::Values(
+        InputRow{"WordScramblerBlanks", "wordscrambler", "   \n \t \n", true, kRefused, ""},
+        InputRow{"CodeBreakerBlanks", "codebreaker", "  \n\t\n   \n", false, kRefused, ""},
+        InputRow{"TextScramblerBlanks", "textscrambler", " \r\n \r\n\t", false, kRefused, ""},
+        InputRow{"CodeBreakerEmpty", "codebreaker", "", false, kRefused, ""},
+        InputRow{"CodeBreakerQuotes", "codebreaker", "He said \"hi\" to me.\n", false, kDone, kDroppedQuotes},
+        InputRow{"TextScramblerControls", "textscrambler", "Ring\x07 the bell.\x1B[2J Now!\n", false, kDone,
+                 kDroppedControls},
+        InputRow{"TextMazeControls", "textmaze", "Ring\x01 the\x7F bell, ring it well.\n", true, kDone,
+                 kDroppedControls},
+        InputRow{"TextMazeBoth", "textmaze", "Ring \"the\"\x1B bell, ring it well.\n", true, kDone,
+                 "Warning: dropped what the boxes do not take: double quotes and control characters"},
+        InputRow{"TextScramblerAsterisks", "textscrambler", "One part* and another.\n", false, kDone,
+                 "Warning: the sheets leave out asterisks (an asterisk ends a section of the text)"},
+        InputRow{"CodeBreakerAsterisks", "codebreaker", "Hello * world.\n", false, kDone,
+                 "Warning: the answer sheet leaves out asterisks"},
+        InputRow{"WordsearchQuotesInAClue", "wordsearch", "cat\ta \"pet\"\ndog\n", false, kDone, kDroppedQuotes},
+        InputRow{"CrosswordControlInAWord", "crossword", "ca\x1Bt\tpet\ndog\tbarks\n", false, kDone,
+                 kDroppedControls}),
+    [](const testing::TestParamInfo<InputRow>& info) { return info.param.name; });
+
 TEST_F(CliFiles, NumberOptionThatIsNoNumberIsAUsageError)
 {
     for (const CliTool* tool : cliTools()) {
@@ -451,6 +547,53 @@ TEST_F(CliFiles, TextLimitIsSharedByMakeAndTheReaders)
         EXPECT_EQ(r.status, kRefused);
         EXPECT_NE(r.err.find(std::to_string(kTextBoxLimit)), std::string::npos) << r.err;
         EXPECT_FALSE(std::filesystem::exists(refused));
+    }
+    if (!any)
+        GTEST_SKIP() << "no text tool in this build";
+}
+
+// A worksheet file whose text is longer than the tool's box takes is no file
+// a text tool wrote: it is refused as damaged (status 3), whatever tool opens
+// it. Just within the limit it opens, and as a file without a made puzzle it
+// is then refused for that (status 2).
+TEST_F(CliFiles, TextOverTheBoxLimitInAFileIsDamage)
+{
+    bool any = false;
+    for (const CliTool* tool : cliTools()) {
+        if (tool->takesWords())
+            continue;
+        any = true;
+        SCOPED_TRACE(tool->name());
+        write("short.txt", "The cat sat on the mat, and the dog sat on the log.");
+        const std::string made = path("made" + std::string(tool->extension()));
+        ASSERT_EQ(runHere({"make", std::string(tool->name()), "--text", path("short.txt"), "--seed", "1", "-o", made})
+                      .status,
+                  kDone);
+        // The file's lines up to its settings, with line 10 (whether a
+        // puzzle exists) saying none.
+        const std::size_t settingsEnd = tool->name() == "codebreaker" ? 13 : tool->name() == "textscrambler" ? 14 : 15;
+        std::vector<std::string> lines;
+        std::istringstream in(contents(made));
+        for (std::string line; lines.size() < settingsEnd && std::getline(in, line);)
+            lines.push_back(line + "\n");
+        ASSERT_EQ(lines.size(), settingsEnd);
+        lines[9] = " 0 \r\n";
+        const std::size_t limit = tool->name() == "textmaze" ? 400 : kTextBoxLimit;
+        for (const std::size_t length : {limit, limit + 1}) {
+            std::string text;
+            while (text.size() < length)
+                text += "cat sat ";
+            text.resize(length);
+            lines[0] = "\"" + text + "\"\r\n";
+            std::string bytes;
+            for (const std::string& line : lines)
+                bytes += line;
+            const std::string file = path("long" + std::string(tool->extension()));
+            write("long" + std::string(tool->extension()), bytes);
+            const CliRun r = runHere({"copy", file});
+            EXPECT_EQ(r.status, length == limit ? kRefused : kFileError) << length << ": " << r.err;
+            EXPECT_TRUE(r.out.empty());
+        }
     }
     if (!any)
         GTEST_SKIP() << "no text tool in this build";

@@ -51,4 +51,28 @@ check "a damaged file says Error!" grep -qx 'Error!' "$work/broken"
 "$cli" copy "$data/textmaze/jump.txm" >"$work/jump.txt"
 check "copy of a stored 4 x 4 maze" sh -c "sed -n 3p '$work/jump.txt' | grep -qx 'J  U  M  P  '"
 
+# With extra characters, a line break or a tab of the text is a space on the
+# path: no grid row of the copy is broken, and no control character is in it.
+printf 'Roses are red.\nViolets are blue.\n\tSugar is sweet.\n' > "$work/poem.txt"
+"$cli" make textmaze --text "$work/poem.txt" --extra-chars --seed 1 -o "$work/poem.txm" 2> "$work/err"
+check "line breaks in the path: status 0" test $? -eq 0
+"$cli" copy "$work/poem.txm" > "$work/poem-copy.txt"
+rows=$(tr -d '\r' < "$work/poem-copy.txt" | awk 'length($0) == 60' | wc -l)
+check "line breaks in the path: 20 whole grid rows" test "$rows" -eq 20
+# (The text itself, tab and all, follows the grid in the copy.)
+check "line breaks in the path: no tab in the grid" bash -c "! head -n 40 '$work/poem-copy.txt' | grep -q \$'\t'"
+check "line breaks in the path: no CR inside a row" bash -c "! head -n 40 '$work/poem-copy.txt' | grep -q \$'\r.'"
+check "line breaks in the path: no cell holds a line break or tab" \
+    bash -c "! grep -qE '^ (9|10|13) '\$'\r''\$' '$work/poem.txm'"
+
+# The fill is one printable character.
+for fill in $'\n' $'\t' $'\r' $'\x01' $'\x7f' ab; do
+    "$cli" make textmaze --text "$work/story.txt" --fill "$fill" -o "$work/fill.txm" 2> "$work/err"
+    status=$?
+    shown=$(printf %q "$fill")
+    check "--fill $shown: status 1" test $status -eq 1
+    check "--fill $shown: says printable" grep -q "printable" "$work/err"
+done
+check "a refused fill writes no file" test ! -e "$work/fill.txm"
+
 finish

@@ -56,4 +56,19 @@ check "damaged file message" grep -qx "Cannot read file." "$work/broken.err"
 "$cli" copy "$data/wordsearch/older.vnw" > "$work/older.txt"
 check "older layout copies" grep -q "^Animals" "$work/older.txt"
 
+# Words with digits and punctuation crossing others: every word reads back
+# across or down from the grid (a 7 once lay on the W of WAITER4S).
+printf 'tossing\nmott5\nwaiter4s\ndon1t\nit2s\ncat3s\no7clock\nrock8n9roll\nheckles\nvictor\nsally\ntable\nplanked\nhidden\nmarching\n' > "$work/extra.txt"
+"$cli" make wordsearch --words "$work/extra.txt" --seed 9 --size 13 --extra-chars --case upper \
+    --directions 00000101 -o "$work/extra.vnw" 2> "$work/err"
+check "extra characters: status 0" [ $? -eq 0 ]
+check "extra characters: every word fitted" [ ! -s "$work/err" ]
+"$cli" copy "$work/extra.vnw" | tr -d '\r' | grep -v '^$' | head -n 13 | sed 's/  //g; s/ $//' > "$work/grid.txt"
+# The columns, each as one line.
+awk '{ for (i = 1; i <= length($0); i++) col[i] = col[i] substr($0, i, 1) } END { for (i = 1; i <= 13; i++) print col[i] }' \
+    "$work/grid.txt" > "$work/columns.txt"
+for word in TOSSING MOTT5 WAITER4S DON1T IT2S CAT3S O7CLOCK ROCK8N9ROLL HECKLES VICTOR SALLY TABLE PLANKED HIDDEN MARCHING; do
+    check "extra characters: $word reads back" grep -qF "$word" "$work/grid.txt" "$work/columns.txt"
+done
+
 finish

@@ -10,6 +10,7 @@
 #include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/doc_paths.h"
@@ -91,6 +92,41 @@ TEST_F(TempFolder, WriteThatRunsOutOfSpaceKeepsTheOldFile)
     EXPECT_EQ(writeErrorMessage(error), "Device error!");
     EXPECT_EQ(contents(path("x.vnw")), "precious");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// A write-protected file is refused to a user who may not write it, and
+// replaced, mode kept, for root. The unprivileged case runs in a child that
+// gives up root, where the tests run as root.
+TEST_F(TempFolder, WriteProtectedFileIsReplacedOnlyWithTheRightToWriteIt)
+{
+    ASSERT_EQ(saveFileReplacing(path("x.vnw"), "precious"), FileErrorKind::None);
+    fs::permissions(path("x.vnw"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (geteuid() != 0) {
+        EXPECT_EQ(saveFileReplacing(path("x.vnw"), "replacement"), FileErrorKind::PathFileAccess);
+        EXPECT_EQ(contents(path("x.vnw")), "precious");
+        return;
+    }
+    fs::permissions(dir_, fs::perms::all);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // nobody: may write into the folder but not the file.
+        if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
+            _exit(2);
+        if (saveFileReplacing(path("new.vnw"), "mine") != FileErrorKind::None)
+            _exit(3);  // the folder itself refused: no test of the file
+        _exit(saveFileReplacing(path("x.vnw"), "replacement") == FileErrorKind::PathFileAccess ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(contents(path("x.vnw")), "precious");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);  // and new.vnw
+
+    EXPECT_EQ(saveFileReplacing(path("x.vnw"), "root's"), FileErrorKind::None);
+    EXPECT_EQ(contents(path("x.vnw")), "root's");
+    EXPECT_EQ(fs::status(path("x.vnw")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(TempFolder, SaveIntoMissingFolderIsPathNotFound)
@@ -283,6 +319,22 @@ TEST(DocPaths, ExtensionTestIsCaseSensitive)
     EXPECT_FALSE(hasAcceptedExtension("vnw", {".vnw"}));
     EXPECT_TRUE(endsWithType("/x/a.vns", "vns"));
     EXPECT_FALSE(endsWithType("ns", "vns"));
+}
+
+// Printing to a file: a name without an extension gets ".pdf"; one with an
+// extension is kept as given (the print dialog asks before replacing it).
+TEST(DocPaths, PdfPathAddsTheExtensionOnlyWhereThereIsNone)
+{
+    struct Row {
+        const char* given;
+        const char* written;
+    };
+    const Row rows[] = {{"/home/t/sheet", "/home/t/sheet.pdf"},     {"/home/t/sheet.pdf", "/home/t/sheet.pdf"},
+                        {"/home/t/sheet.PDF", "/home/t/sheet.PDF"}, {"/home/t/my.sheet", "/home/t/my.sheet"},
+                        {"/home/t.d/sheet", "/home/t.d/sheet.pdf"}, {"/home/t/.sheet", "/home/t/.sheet.pdf"},
+                        {"sheet", "sheet.pdf"},                     {"/home/t/", "/home/t/"}};
+    for (const Row& row : rows)
+        EXPECT_EQ(pdfPathFor(row.given), row.written) << row.given;
 }
 
 TEST(DocPaths, SaveAsReplacesTheTypedExtension)

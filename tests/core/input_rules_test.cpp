@@ -49,6 +49,39 @@ TEST(TextBox, QuotesDroppedLineBreaksNormalisedLimitKept)
     EXPECT_EQ(typeIntoTextBox("abc\ndef", 4), "abc");
 }
 
+// Control characters from a file or the clipboard (NUL, SOH, BEL, ESC, DEL and
+// the C1 controls Windows-1252 leaves undefined) never reach a box: they
+// would show as boxes and reach a terminal raw through Copy Puzzle.
+TEST(ControlCharacters, NoBoxTakesThem)
+{
+    struct Row {
+        const char* name;
+        char code;
+    };
+    const Row rows[] = {{"NUL", '\x00'}, {"SOH", '\x01'}, {"BEL", '\x07'}, {"VT", '\x0B'},
+                        {"FF", '\x0C'},  {"ESC", '\x1B'}, {"DEL", '\x7F'}, {"C1 at 0x81", '\x81'},
+                        {"C1 at 0x9D", '\x9D'}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string text = std::string("ab") + row.code + "c";
+        EXPECT_FALSE(isPrintableCharacter(static_cast<unsigned char>(row.code)));
+        EXPECT_EQ(typeIntoTextBox(text), "abc");
+        EXPECT_EQ(typeIntoClueBox(text), "abc");
+        EXPECT_EQ(typeIntoWordBox(text, true), "abc");
+    }
+    // The tab stays in a text; printable codes around the controls stay too.
+    EXPECT_EQ(typeIntoTextBox("a\tb"), "a\tb");
+    EXPECT_EQ(typeIntoTextBox("\x80\x9B\xA0~ "), "\x80\x9B\xA0~ ");
+}
+
+TEST(Blanks, OnlySpacesTabsAndLineBreaksCountAsNothing)
+{
+    EXPECT_TRUE(holdsOnlyBlanks(""));
+    EXPECT_TRUE(holdsOnlyBlanks(" \t\r\n  \r\n"));
+    EXPECT_FALSE(holdsOnlyBlanks("  .  "));
+    EXPECT_FALSE(holdsOnlyBlanks("\r\na"));
+}
+
 TEST(TextCut, NeverHalvesALineBreak)
 {
     struct Row {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/file_io.h"
+#include "core/input_rules.h"
 #include "textmaze/textmaze_test_support.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_document.h"
@@ -231,6 +232,66 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageRow{"PuzzleFontSizeZero", 3, " 0", FileErrorKind::BadContent},
                     DamageRow{"HeadingFontSizeNegative", 7, "-12", FileErrorKind::BadContent}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a line of a valid 4 x 4 maze file reads as when it holds a control
+// character: a fill that is one reads as no fill, a cell that is one (a line
+// break laid on the path by an older version) as a space; the rows of the
+// grid stay whole wherever the maze is shown.
+struct ControlRow {
+    const char* name;
+    int line;
+    const char* replacement;
+    std::int16_t fill;
+    int cell1;
+};
+
+class ControlCharacterInFile : public testing::TestWithParam<ControlRow> {};
+
+TEST_P(ControlCharacterInFile, ReadsAsWhatShows)
+{
+    const ControlRow& row = GetParam();
+    std::vector<std::string> lines = linesOf(writeMazeFile(sampleData(4, 4, true)));
+    lines[static_cast<std::size_t>(row.line - 1)] = row.replacement;
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    MazeFileData read;
+    ASSERT_EQ(readMazeFile(bytes, read), FileErrorKind::None);
+    EXPECT_EQ(read.settings.fillCode, row.fill);
+    EXPECT_EQ(read.grid.cell(1), row.cell1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ControlCharacterInFile,
+    testing::Values(ControlRow{"FillLineFeed", 14, " 10 0", kNoFill, 193},
+                    ControlRow{"FillTab", 14, " 9 0", kNoFill, 193},
+                    ControlRow{"FillNul", 14, " 0 0", kNoFill, 193},
+                    ControlRow{"FillDelete", 14, " 127 0", kNoFill, 193},
+                    ControlRow{"FillPrintable", 14, " 35 0", '#', 193},
+                    ControlRow{"CellCarriageReturn", 16, " 13", '*', ' '},
+                    ControlRow{"CellEscape", 16, " 27", '*', ' '},
+                    ControlRow{"CellEmpty", 16, " 0", '*', 0},
+                    ControlRow{"CellPrintable", 16, " 33", '*', '!'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A text longer than a box takes is no text a tool wrote: the maze's own file
+// holds at most 400 characters, a sibling's at most the shared limit (and the
+// maze takes the first 400 of that).
+TEST(MazeFile, TextOverTheBoxLimitIsDamage)
+{
+    MazeFileData data = sampleData(4, 4, true);
+    data.text = std::string(400, 'a');
+    MazeFileData read;
+    EXPECT_EQ(readMazeFile(writeMazeFile(data), read), FileErrorKind::None);
+    data.text = std::string(401, 'a');
+    EXPECT_EQ(readMazeFile(writeMazeFile(data), read), FileErrorKind::BadContent);
+
+    std::string text;
+    EXPECT_EQ(readSiblingText("\"" + std::string(kTextBoxLimit, 'b') + "\"\r\n", text), FileErrorKind::None);
+    EXPECT_EQ(text, std::string(400, 'b'));
+    EXPECT_EQ(readSiblingText("\"" + std::string(kTextBoxLimit + 1, 'b') + "\"\r\n", text),
+              FileErrorKind::BadContent);
+}
 
 TEST(MazeFile, EmptyFileIsAnError)
 {

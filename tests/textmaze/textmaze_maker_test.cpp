@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
         LettersRow{"CaseKept", "aBc", false, "aBc"},
         LettersRow{"AccentedAndTimesAndDivideKept", "\xE9\xC0\xD7\xF7\xBF\xA1", false, "\xE9\xC0\xD7\xF7"},
         LettersRow{"BoundaryCodes", "@AZ[`az{\xBF\xC0\xFF", false, "AZaz\xC0\xFF"},
-        LettersRow{"ExtraCharactersKeepEverything", "a b,\r\n1", true, "a b,\r\n1"},
+        LettersRow{"ExtraCharactersKeepEveryPrintableOne", "a b,~\x80\xA0\xBF" "1", true, "a b,~\x80\xA0\xBF" "1"},
+        LettersRow{"LineBreakIsOneSpace", "red.\r\nViolets", true, "red. Violets"},
+        LettersRow{"LoneLineEndsAreOneSpaceEach", "a\nb\rc\n\rd", true, "a b c  d"},
+        LettersRow{"TabIsASpace", "blue.\r\n\tSugar", true, "blue.  Sugar"},
+        LettersRow{"ControlCharactersLeftOut", std::string("a\0b\x01\x1B\x7F\x81" "c", 8), true, "abc"},
         LettersRow{"NulNeverKept", std::string("a\0b", 3), true, "ab"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -108,6 +108,30 @@ TEST(MazeOptions, FlagsLayoutAndAppearanceChanges)
     EXPECT_FALSE(compacted.settings.boxed);
 }
 
+// The fill is one printable character: a control character would break the
+// maze's rows on screen and on paper. The dialog reads one as no fill.
+TEST(MazeOptions, FillIsOnePrintableCharacter)
+{
+    struct Row {
+        const char* name;
+        std::string box;
+        std::optional<std::int16_t> code;
+    };
+    const Row rows[] = {{"empty", "", kNoFill},          {"star", "*", '*'},
+                        {"pound", "\xA3", 163},          {"line feed", "\n", std::nullopt},
+                        {"tab", "\t", std::nullopt},      {"carriage return", "\r", std::nullopt},
+                        {"SOH", "\x01", std::nullopt},    {"DEL", "\x7F", std::nullopt}};
+    MazeSettings current;
+    current.fillCode = '#';
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(fillCodeOf(row.box), row.code);
+        MazeOptionsInput input = mazeOptionsInput(current, kFont);
+        input.fillText = row.box;
+        EXPECT_EQ(checkMazeOptions(input, current, kFont).settings.fillCode, row.code.value_or(kNoFill));
+    }
+}
+
 TEST(MazeOptions, DialogOpensOnTheSettings)
 {
     MazeSettings s;

@@ -149,6 +149,7 @@ struct FitCase {
     const char* name;
     int cell;
     int letter;
+    bool lowerCase;
     bool fits;
 };
 
@@ -157,15 +158,121 @@ class FitTable : public ::testing::TestWithParam<FitCase> {};
 TEST_P(FitTable, ConflictRule)
 {
     const FitCase& c = GetParam();
-    EXPECT_EQ(letterFits(c.cell, c.letter), c.fits);
+    EXPECT_EQ(letterFits(c.cell, c.letter, c.lowerCase), c.fits);
+}
+
+// The grid holds the codes of the puzzle's case, so a character fits where
+// the cell already shows what it would write.
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FitTable,
+    ::testing::Values(FitCase{"EmptyCell", 0, 'Q', false, true}, FitCase{"SameLetter", 'Q', 'Q', false, true},
+                      FitCase{"SmallWordOnCapitals", 'Q', 'q', false, true},
+                      FitCase{"CapitalWordOnSmallLetters", 'q', 'Q', true, true},
+                      FitCase{"OtherLetter", 'R', 'Q', false, false}, FitCase{"ThornPair", 254, 222, true, true},
+                      FitCase{"YDiaeresisOnYInCapitals", 'Y', 255, false, true},
+                      FitCase{"YDiaeresisOnSmallY", 'y', 255, true, false},
+                      FitCase{"YDiaeresisOnSharpS", 223, 255, true, false},
+                      FitCase{"SharpSOnYDiaeresis", 255, 223, true, false},
+                      FitCase{"SameDigit", '7', '7', false, true},
+                      FitCase{"DigitOnTheLetter32Away", 'W', '7', false, false},
+                      FitCase{"LetterOnTheDigit32Away", '7', 'W', false, false},
+                      FitCase{"ApostropheOnG", 'G', '\'', false, false},
+                      FitCase{"ApostropheOnSmallG", 'g', '\'', true, false},
+                      FitCase{"BangOnA", 'A', '!', false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Every fitted word reads back from the grid ----------------------------
+
+// Words drawn from one class of the characters the word boxes take (extra
+// characters on), made on small grids so that they cross often.
+struct CharacterClass {
+    const char* name;
+    std::string characters;
+};
+
+std::string characterRange(int from, int to)
+{
+    std::string s;
+    for (int c = from; c <= to; ++c)
+        s += static_cast<char>(c);
+    return s;
+}
+
+class EveryWordReadsBack : public ::testing::TestWithParam<CharacterClass> {};
+
+// A fitted word lies somewhere in the grid along an enabled direction, each
+// cell holding the code the word writes there.
+bool foundInGrid(const WordsearchFixture& f, const std::string& word, const std::array<bool, 8>& enabled,
+                 bool lower)
+{
+    const int n = f.doc.settings().size;
+    const int length = static_cast<int>(word.size());
+    static constexpr int kRowStep[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+    static constexpr int kColStep[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+    for (int d = 0; d < 8; ++d) {
+        if (!enabled[static_cast<std::size_t>(d)])
+            continue;
+        for (int row = 0; row < n; ++row) {
+            for (int col = 0; col < n; ++col) {
+                int p = 0;
+                for (; p < length; ++p) {
+                    const int r = row + p * kRowStep[d];
+                    const int c = col + p * kColStep[d];
+                    if (r < 0 || r >= n || c < 0 || c >= n ||
+                        f.code(r, c) != wordsearchCaseCode(static_cast<unsigned char>(word[p]), lower))
+                        break;
+                }
+                if (p == length)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_P(EveryWordReadsBack, OverSeedsCasesAndDirections)
+{
+    const std::string& pool = GetParam().characters;
+    int checked = 0;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        SeededRandom words(seed * 7919);
+        std::vector<std::string> list;
+        for (int i = 0; i < 15; ++i) {
+            std::string w;
+            const int length = 3 + words.below(7);
+            for (int k = 0; k < length; ++k)
+                w += pool[static_cast<std::size_t>(words.below(static_cast<int>(pool.size())))];
+            list.push_back(w);
+        }
+        const bool lower = seed % 2 == 0;
+        const std::int32_t directions = seed % 3 == 0 ? 11111111 : (seed % 3 == 1 ? 101 : 1111);
+        WordsearchFixture f(list, static_cast<std::int16_t>(8 + seed % 6), directions);
+        f.app.caseMode = lower ? kWordsearchLowerCase : kWordsearchUpperCase;
+        f.app.distracters = seed % 4 == 0;
+        SeededRandom random(seed);
+        ASSERT_EQ(f.make(random), Status::Finished);
+        const WordsearchPuzzle& p = f.doc.puzzle();
+        const auto enabled = decodeDirections(directions);
+        for (int s = 0; s < p.wordCount; ++s) {
+            if (!p.fitted[static_cast<std::size_t>(s)])
+                continue;
+            ++checked;
+            EXPECT_TRUE(foundInGrid(f, p.sortedWords[static_cast<std::size_t>(s)], enabled, lower))
+                << "seed " << seed << ": " << p.sortedWords[static_cast<std::size_t>(s)];
+        }
+    }
+    EXPECT_GT(checked, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cells, FitTable,
-    ::testing::Values(FitCase{"EmptyCell", 0, 'Q', true}, FitCase{"SameLetter", 'Q', 'Q', true},
-                      FitCase{"CapitalUnderSmall", 'Q', 'q', true}, FitCase{"SmallUnderCapital", 'q', 'Q', true},
-                      FitCase{"OtherLetter", 'R', 'Q', false}, FitCase{"ThornPair", 254, 222, true},
-                      FitCase{"YUnderYDiaeresis", 'Y', 255, false}, FitCase{"CodesThirtyTwoApart", '!', 'A', true}),
+    Classes, EveryWordReadsBack,
+    ::testing::Values(CharacterClass{"Letters", "aeiouAEIOUrstlnRSTLNwgWG"},
+                      CharacterClass{"LettersAndDigits", "WAITERGwaiterg0123456789"},
+                      CharacterClass{"LettersAndPunctuation", "GTOSINgtosin'!#$%&()*+,-./:;<=>?@[]^_`{|}~"},
+                      CharacterClass{"AccentedLetters", characterRange(192, 255) + "Yy"},
+                      CharacterClass{"EveryCharacterTheBoxesTake",
+                                     characterRange(33, 33) + characterRange(35, 126) + "\xA3" +
+                                         characterRange(192, 255)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- placeAttempt -----------------------------------------------------------

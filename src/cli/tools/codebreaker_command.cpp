@@ -71,6 +71,8 @@ public:
         AppSettings app = request.settings;
         CodeDocument document(app);
         document.setUp(typeIntoTextBox(request.text, kTextBoxLimit));
+        if (request.text.find('*') != std::string::npos)
+            context.err << "Warning: the answer sheet leaves out asterisks\n";
         // Set-up empties the headings; the command line's stand as if typed
         // into the Headings dialog afterwards.
         app.worksheetHeading = request.settings.worksheetHeading;
@@ -81,7 +83,8 @@ public:
         settings.yIsVowel = !flagOption(request, "--y-consonant");
         app.caseMode = static_cast<std::int16_t>(*caseChoice);
 
-        if (!document.makePuzzle(*request.random)) {
+        // A text of nothing but blanks is refused as an empty one.
+        if (holdsOnlyBlanks(request.text) || !document.makePuzzle(*request.random)) {
             reportMessage(context, kEmptyTextMessage);
             return kRefused;
         }

@@ -62,8 +62,8 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
     }
     if (const auto it = request.options.find("--fill"); it != request.options.end()) {
         const Cp1252Conversion fill = utf8ToCp1252(it->second);
-        if (!fill.ok || fill.text.size() > 1)
-            return usage(context, "--fill takes one character");
+        if (!fill.ok || fill.text.size() > 1 || !fillCodeOf(fill.text))
+            return usage(context, "--fill takes one printable character");
         input.fillText = fill.text;
     }
     const std::optional<int> caseChoice = choiceOption(context, request, "--case", {"typed", "upper", "lower"}, 0);

@@ -36,13 +36,17 @@ public:
         AppSettings settings = request.settings;
         TextScramblerDocument document(settings);
         document.setUp(typeIntoTextBox(request.text, kTextBoxLimit));
+        // An asterisk ends a section of the text and is never printed.
+        if (request.text.find('*') != std::string::npos)
+            context.err << "Warning: the sheets leave out asterisks (an asterisk ends a section of the text)\n";
         settings.worksheetHeading = request.settings.worksheetHeading;
         settings.answerHeading = request.settings.answerHeading;
         settings.caseMode = static_cast<std::int16_t>(*caseChoice);
         document.setScrambleStyle(static_cast<ScrambleStyle>(*style + 1));
 
-        // The window keeps Make Puzzle disabled while the text box is empty.
-        if (!document.hasText()) {
+        // The window keeps Make Puzzle disabled while the text box is empty;
+        // a text of nothing but blanks makes no puzzle either.
+        if (!document.hasText() || holdsOnlyBlanks(request.text)) {
             reportMessage(context, kEmptyTextMessage);
             return kRefused;
         }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cli/cli_tool.h"
+#include "core/input_rules.h"
 #include "wordscrambler/wordscrambler_document.h"
 #include "wordscrambler/wordscrambler_input.h"
 #include "wordscrambler/wordscrambler_output.h"
@@ -47,7 +48,11 @@ public:
                 cuts.push_back(cutNote("the word of row " + std::to_string(i + 1), kScramblerWordLimit));
         }
         reportCuts(context, cuts);
-        if (!document.hasWords()) {
+        // Words of nothing but blanks are refused as no words at all.
+        const bool blanksOnly = std::all_of(request.rows.begin(), request.rows.end(), [&](const WordRow& row) {
+            return holdsOnlyBlanks(typeIntoScramblerBox(row.word, settings.extraCharsAllowed));
+        });
+        if (!document.hasWords() || blanksOnly) {
             reportMessage(context, kNoWordsMessage);
             return kRefused;
         }

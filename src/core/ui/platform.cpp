@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <cups/cups.h>
 
+#include "core/doc_paths.h"
 #include "core/forwarding_surface.h"
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text.h"
@@ -275,8 +276,24 @@ std::unique_ptr<PrintJob> QtPlatform::printDialog(QWidget* parent, const std::st
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty())
+            break;
+        // A name without an extension gets ".pdf". The dialog asked about
+        // replacing the name as typed; the name with ".pdf" is asked here.
+        const QString typed = printer->outputFileName();
+        const QString path = QString::fromStdString(pdfPathFor(typed.toStdString()));
+        if (path == typed)
+            break;
+        printer->setOutputFileName(path);
+        if (!QFileInfo::exists(path) ||
+            QMessageBox::question(parent, QStringLiteral("Print"),
+                                  QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            break;
+    }
     return std::make_unique<DialogPrintJob>(std::move(printer));
 }
 

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include "core/draw_list.h"
+#include "core/input_rules.h"
 #include "core/ui/edit_keys.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/tool_window.h"
@@ -49,7 +50,7 @@ QString pasteable(const QString& clipboard)
             continue;
         }
         const int code = cp1252CodeOf(c);
-        if (code < 0 || code == kDoubleQuote || (code < 32 && code != '\t'))
+        if (code < 0 || !textBoxAccepts(static_cast<unsigned char>(code)))
             continue;
         out += c;
     }
