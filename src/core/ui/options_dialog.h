@@ -17,9 +17,11 @@ class Platform;
 // does in applyOk().
 //
 // Keys: the dialog sees every key of every control first (an event filter is
-// put on each child as it is added). Enter, on the main keyboard or the
-// keypad, anywhere in the dialog is OK; Escape is Cancel. The Help button
-// shows the window's help page through the callback it was given.
+// put on each child as it is added, but not on a message box or help page
+// opened above it, which keep their keys). Enter, on the main keyboard or the
+// keypad, presses the button that has the focus and is OK anywhere else;
+// Escape is Cancel; F1 is Help. The Help button shows the window's help page
+// through the callback it was given.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -50,6 +52,9 @@ protected:
     void centreOnScreen();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // True when a key sent to `watched` is meant for this dialog, not for a
+    // window opened above it.
+    bool isOwnKey(QObject* watched) const;
 
 private:
     void watch(QObject* object);

@@ -211,7 +211,7 @@ void WordScramblerWindow::scrambled()
 void WordScramblerWindow::showOptions()
 {
     options_->prepare();
-    platform().runDialog(*options_);
+    runOwnDialog(*options_);
     showAllRows();
     updateCommands();
 }

@@ -335,6 +335,7 @@ TEST_F(CrosswordWindowTest, ARunThatNeverFitsReportsTheKeptCountAndStaysResponsi
     EXPECT_LT(placed, 25);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Sorry! I have only managed \n%1 words.").arg(placed));
+    EXPECT_EQ(platform_.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(window_->puzzleViewShown());
     EXPECT_TRUE(enabled(ToolWindow::CmdPrint));
     // The runner records its longest turn; the figure is reported, not

@@ -266,6 +266,7 @@ TEST_F(WordsearchWindowTest, WordsThatDoNotFitAreReportedWithTheSorryMessage)
     makePuzzle();
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Sorry! I have only managed \n8 words.\nTry a larger square!"));
+    EXPECT_EQ(platform_.messages[0].icon, MessageIcon::Exclamation);
 }
 
 TEST_F(WordsearchWindowTest, OptionsRefuseNoDirectionAndRedrawACaseChange)
