@@ -95,8 +95,9 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && isOwnKey(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isEnterKey(*key)) {
-            // On a button, Enter presses that button; anywhere else it is OK.
-            if (auto* button = qobject_cast<QPushButton*>(watched))
+            // On a button, Enter presses that button (unless the dialog
+            // takes it as OK everywhere); anywhere else it is OK.
+            if (auto* button = qobject_cast<QPushButton*>(watched); button && !enterOkEverywhere_)
                 button->click();
             else
                 okButton_->click();

@@ -32,7 +32,7 @@ protected:
 // each time; prepare() fills every control from the document, and OK hands
 // the controls' values to the engine, which sets the three change flags.
 // With no direction checked OK shows "No direction choices made!" and the
-// dialog stays open. Enter is OK anywhere but on a button, which it presses.
+// dialog stays open. Enter anywhere in it is OK.
 class WordsqOptions : public OptionsDialog {
     Q_OBJECT
 public:

@@ -285,40 +285,49 @@ protected:
     void SetUp() override { bringUpTool(std::get<0>(GetParam())); }
 };
 
-// Enter on a focused button presses that button, never OK in its place.
 std::string buttonRowName(const testing::TestParamInfo<std::tuple<ToolKind, Button>>& info)
 {
     static const char* const names[] = {"Ok", "Cancel", "Help", "Font"};
     return toolName(std::get<0>(info.param)) + "_" + names[static_cast<int>(std::get<1>(info.param))];
 }
 
+// The Wordsearch Maker's and the Word Scrambler's options take Enter as OK
+// anywhere, on their buttons too.
+bool enterOkEverywhere(ToolKind tool)
+{
+    return tool == ToolKind::Wordsearch || tool == ToolKind::WordScrambler;
+}
+
+// Enter on a focused button presses that button, never OK in its place (but
+// in the two dialogs where Enter is OK everywhere).
 TEST_P(EnterOnAButton, PressesThatButton)
 {
     const ToolKind tool = std::get<0>(GetParam());
-    const Button button = std::get<1>(GetParam());
+    const Button focused = std::get<1>(GetParam());
+    const Button pressed = enterOkEverywhere(tool) ? Button::Ok : focused;
     QPointer<QDialog> options;
     script_.on<OptionsDialog>("Options", [&](OptionsDialog* d) {
         options = d;
-        QPushButton* b = button == Button::Ok       ? d->okButton()
-                         : button == Button::Cancel ? d->cancelButton()
-                         : button == Button::Help   ? d->helpButton()
-                                                    : buttonOf(d, QStringLiteral("Font"));
+        QPushButton* b = focused == Button::Ok       ? d->okButton()
+                         : focused == Button::Cancel ? d->cancelButton()
+                         : focused == Button::Help   ? d->helpButton()
+                                                     : buttonOf(d, QStringLiteral("Font"));
         ASSERT_NE(b, nullptr);
         b->setFocus();
         pressKey(d, Qt::Key_Return);
     });
-    if (button == Button::Help)
+    if (pressed == Button::Help)
         script_.on<HelpWindow>("the help page", [](HelpWindow* help) { pressKey(help, Qt::Key_Escape); });
-    if (button == Button::Font)
+    if (pressed == Button::Font)
         script_.on<QFontDialog>("the font dialog", [](QFontDialog* font) { pressKey(font, Qt::Key_Escape); });
     // A cancelled font dialog closes the Crossword Maker's options as Cancel.
-    const bool closedByButton = button == Button::Ok || button == Button::Cancel ||
-                                (button == Button::Font && tool == ToolKind::Crossword);
+    const bool closedByButton = pressed == Button::Ok || pressed == Button::Cancel ||
+                                (pressed == Button::Font && tool == ToolKind::Crossword);
     if (!closedByButton)
         script_.on<OptionsDialog>("Options again", [](OptionsDialog* d) { pressKey(d, Qt::Key_Escape); });
     window_->trigger(ToolWindow::CmdOptions);
     ASSERT_TRUE(options);
-    EXPECT_EQ(options->result(), button == Button::Ok ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(options->result(), pressed == Button::Ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
 INSTANTIATE_TEST_SUITE_P(SixTools, EnterOnAButton,
