@@ -497,7 +497,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, HeadingFontFocus,
 TEST(FileDialogColumns, SizeTypeAndDateReadWhole)
 {
     const std::string dir = makeTempFolder("vantrel-file-columns-").string();
-    writeBytes(dir + "/plants.vnw", std::string(1500, 'x'));
+    // Between 1000 and 1023 bytes the size reads "1,020 bytes", its widest.
+    writeBytes(dir + "/plants.vnw", std::string(1020, 'x'));
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
     request.folder = dir;
