@@ -22,14 +22,14 @@ namespace vantrel {
 // (which counts the ends of the program instead of quitting) and the main
 // menu, shown. A fixture calls startProgram() in SetUp, makes its tool
 // windows and brings one up; in TearDown it destroys its windows first, then
-// calls endProgram().
+// calls endProgram(). A test of the real dialogs passes its own platform.
 class ProgramFixture : public testing::Test {
 protected:
-    void startProgram(const std::string& prefix = "vantrel-ui-")
+    void startProgram(const std::string& prefix = "vantrel-ui-", Platform* platform = nullptr)
     {
         dir_ = makeTempFolder(prefix).string();
         settings_ = AppSettings::startUp(dir_);
-        context_ = std::make_unique<AppContext>(settings_, platform_);
+        context_ = std::make_unique<AppContext>(settings_, platform ? *platform : static_cast<Platform&>(platform_));
         context_->onEnd = [this] { ++ends_; };
         front_ = std::make_unique<FrontPage>(*context_);
         context_->setFrontPage(front_.get());

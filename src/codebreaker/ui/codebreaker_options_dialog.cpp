@@ -183,7 +183,7 @@ void CodeOptions::cancelled()
 
 bool CodeOptions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && isOwnKey(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Keys that type nothing (cursor keys, Delete, Tab) move about the box as usual.
         const bool types = !key->text().isEmpty() && key->key() != Qt::Key_Escape && key->key() != Qt::Key_Tab &&

@@ -228,7 +228,7 @@ void CodeBreakerWindow::showOptions()
     undoAvailable_ = false;
     refreshCommands();
     options_->prepare();
-    platform().runDialog(*options_);
+    runOwnDialog(*options_);
     const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), *random_);
     switch (outcome.action) {
     case CodeOptionsAction::MakeAgain:

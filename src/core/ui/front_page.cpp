@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 
 #include "core/ui/app_context.h"
@@ -121,6 +122,9 @@ FrontPage::FrontPage(AppContext& context) : context_(context)
             [this] { context_.showHelp(HelpPage::Printing, this); });
     connect(help->addAction(QStringLiteral("&About Vantrel")), &QAction::triggered, this,
             [this] { context_.showAbout(this); });
+    // F1 shows the general page, the one of the main menu.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { context_.showHelp(HelpPage::General, this); });
 
     resize(twipsSize(9600, 7200));
     centreOnScreen(*this);

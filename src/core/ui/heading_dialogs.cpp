@@ -83,6 +83,9 @@ HeadingDialogBase::HeadingDialogBase(AppSettings& settings, Platform& platform, 
     connect(fontButton_, &QPushButton::clicked, this, [this] {
         if (font_.choose(platform_, this))
             applyFont();
+        // Back in the box, Enter is OK again (on the Font button it would
+        // open the font dialog once more).
+        headingBox()->setFocus(Qt::OtherFocusReason);
     });
     connect(okButton_, &QPushButton::clicked, this, [this] {
         store();
@@ -167,6 +170,11 @@ void HeadingsDialog::store()
     settings_.worksheetHeading = fromQString(instText_->toPlainText(), true);
     settings_.answerHeading = fromQString(answerText_->text());
     settings_.headingFont = font_.stored();
+}
+
+QWidget* HeadingsDialog::headingBox() const
+{
+    return instText_;
 }
 
 void HeadingsDialog::clearBoxes()
@@ -259,6 +267,11 @@ void GetPrintDialog::store()
         settings_.clueMode = choices().clueMode;
 }
 
+QWidget* GetPrintDialog::headingBox() const
+{
+    return instText_;
+}
+
 void GetPrintDialog::clearBoxes()
 {
     instText_->clear();
@@ -324,6 +337,11 @@ void GetTitleDialog::store()
 {
     settings_.answerHeading = fromQString(answerText_->text());
     settings_.headingFont = font_.stored();
+}
+
+QWidget* GetTitleDialog::headingBox() const
+{
+    return answerText_;
 }
 
 void GetTitleDialog::clearBoxes()

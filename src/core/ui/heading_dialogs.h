@@ -55,6 +55,8 @@ protected:
     virtual void applyFont() = 0;
     virtual void store() = 0;
     virtual void clearBoxes() = 0;
+    // The box the font shows in; it takes the focus back from the font dialog.
+    virtual QWidget* headingBox() const = 0;
 
     AppSettings& settings_;
     Platform& platform_;
@@ -79,6 +81,7 @@ protected:
     void applyFont() override;
     void store() override;
     void clearBoxes() override;
+    QWidget* headingBox() const override;
 
 private:
     QPlainTextEdit* instText_ = nullptr;
@@ -113,6 +116,7 @@ protected:
     void applyFont() override;
     void store() override;
     void clearBoxes() override;
+    QWidget* headingBox() const override;
 
 private:
     QPlainTextEdit* instText_ = nullptr;
@@ -139,6 +143,7 @@ protected:
     void applyFont() override;
     void store() override;
     void clearBoxes() override;
+    QWidget* headingBox() const override;
 
 private:
     QLineEdit* answerText_ = nullptr;

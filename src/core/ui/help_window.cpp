@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -357,6 +358,18 @@ void HelpWindow::showSecondPage()
     next_->setEnabled(false);
     back_->setEnabled(true);
     close_->setFocus();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button that has the focus (Next, or Close on the
+    // last page); Escape closes the page, as QDialog does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 AboutBox::AboutBox(QWidget* parent)

@@ -41,7 +41,8 @@ private:
 };
 
 // A help window: a fixed dialog with its page and Back, Next and Close (a
-// one-page window has only Close). It always opens on page 1.
+// one-page window has only Close). It always opens on page 1. Enter presses
+// the focused button, Escape closes the window.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -54,6 +55,9 @@ public:
     QPushButton* nextButton() const { return next_; }
     QPushButton* closeButton() const { return close_; }
     HelpSurface* surface() const { return surface_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     HelpContent content_;

@@ -74,25 +74,41 @@ void OptionsDialog::centreOnScreen()
 
 void OptionsDialog::watch(QObject* object)
 {
-    if (!object->isWidgetType())
+    // A message box or help page opened above the dialog is a window of its
+    // own, even as the dialog's child: its keys are its own.
+    if (!object->isWidgetType() || static_cast<QWidget*>(object)->isWindow())
         return;
     object->installEventFilter(this);
     for (QObject* child : object->children())
         watch(child);
 }
 
+bool OptionsDialog::isOwnKey(QObject* watched) const
+{
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
+}
+
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ChildAdded)
         watch(static_cast<QChildEvent*>(event)->child());
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && isOwnKey(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isEnterKey(*key)) {
-            okButton_->click();
+            // On a button, Enter presses that button (unless the dialog
+            // takes it as OK everywhere); anywhere else it is OK.
+            if (auto* button = qobject_cast<QPushButton*>(watched); button && !enterOkEverywhere_)
+                button->click();
+            else
+                okButton_->click();
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
             cancelButton_->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            helpButton_->click();
             return true;
         }
     }

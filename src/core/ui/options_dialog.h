@@ -17,9 +17,12 @@ class Platform;
 // does in applyOk().
 //
 // Keys: the dialog sees every key of every control first (an event filter is
-// put on each child as it is added). Enter, on the main keyboard or the
-// keypad, anywhere in the dialog is OK; Escape is Cancel. The Help button
-// shows the window's help page through the callback it was given.
+// put on each child as it is added, but not on a message box or help page
+// opened above it, which keep their keys). Enter, on the main keyboard or the
+// keypad, presses the button that has the focus and is OK anywhere else (a
+// dialog whose Enter is OK even on its buttons says so with
+// setEnterOkEverywhere); Escape is Cancel; F1 is Help. The Help button shows the window's help page
+// through the callback it was given.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -46,10 +49,16 @@ protected:
     // dialog), then `chosen` when a font was chosen.
     QPushButton* addFontButton(const QString& caption, FontSpec& font, std::function<void()> chosen = {});
 
+    // Enter is OK on the buttons too, not only on the other controls.
+    void setEnterOkEverywhere() { enterOkEverywhere_ = true; }
+
     // Centres the dialog on the screen (after the subclass fixed its size).
     void centreOnScreen();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // True when a key sent to `watched` is meant for this dialog, not for a
+    // window opened above it.
+    bool isOwnKey(QObject* watched) const;
 
 private:
     void watch(QObject* object);
@@ -59,6 +68,7 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;
+    bool enterOkEverywhere_ = false;
 };
 
 // True for Enter on the main keyboard or on the keypad, with no other

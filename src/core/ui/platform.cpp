@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -15,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <cups/cups.h>
 
 #include "core/doc_paths.h"
@@ -189,6 +192,10 @@ void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // The dialog would ask about the name as typed, before the program
+        // gives it its extension: the question is asked about the file that
+        // is really written (QtPlatform::fileDialog).
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -197,6 +204,35 @@ void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
     // the tool's files ("*.vnw").
     if (!request.fileName.empty())
         dialog.selectFile(QString::fromStdString(request.fileName));
+    fitFileColumns(dialog);
+}
+
+void fitFileColumns(QFileDialog& dialog)
+{
+    // Qt's own dialog opens so narrow that its Size and Type columns show
+    // "1,0...tes": the name column takes what is left, the others their text.
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(dialog.size().expandedTo(QSize(metrics.averageCharWidth() * 110, metrics.height() * 30)));
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+std::string fileWrittenFor(const FileDialogRequest& request, const std::string& chosen)
+{
+    if (!request.save || request.savedExtension.empty())
+        return chosen;
+    return saveAsTarget(chosen, request.savedExtension).path;
+}
+
+QString replaceQuestion(const std::string& writtenPath)
+{
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?")
+        .arg(QString::fromStdString(fileNameOf(writtenPath)));
 }
 
 bool isFilePattern(const QString& path)
@@ -213,8 +249,22 @@ std::optional<std::string> QtPlatform::fileDialog(QWidget* parent, const FileDia
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString chosen = dialog.selectedFiles().first();
-        if (!isFilePattern(chosen))
-            return QDir::toNativeSeparators(chosen).toStdString();
+        if (!isFilePattern(chosen)) {
+            const std::string path = QDir::toNativeSeparators(chosen).toStdString();
+            if (!request.save || !QFileInfo::exists(QString::fromStdString(fileWrittenFor(request, path))))
+                return path;
+            QMessageBox question(QMessageBox::Warning, QStringLiteral("Vantrel"),
+                                 replaceQuestion(fileWrittenFor(request, path)),
+                                 QMessageBox::Yes | QMessageBox::No, &dialog);
+            question.setDefaultButton(QMessageBox::No);
+            question.setEscapeButton(QMessageBox::No);
+            if (question.exec() == QMessageBox::Yes)
+                return path;
+            // No: back to the dialog, with the name as it was typed.
+            dialog.setDirectory(QFileInfo(chosen).absolutePath());
+            dialog.selectFile(QFileInfo(chosen).fileName());
+            continue;
+        }
         // A pattern left in the name box (the "*.vnw" it started with) names
         // no file: it lists the files it matches, and the dialog stays.
         const QString pattern = QFileInfo(chosen).fileName();

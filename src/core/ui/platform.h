@@ -32,6 +32,10 @@ struct FileDialogRequest {
     std::string fileName;
     QString filter;
     int filterIndex = 1;
+    // A save writes the chosen name with this extension in place of any the
+    // user typed (see saveAsTarget); the dialog asks before replacing the
+    // file that will really be written, not the one typed.
+    std::string savedExtension;
 };
 
 // A print job started by the print dialog: the surface the job draws on.
@@ -119,6 +123,16 @@ void suggestPrintFile(QPrinter& printer, QPrintDialog& dialog, const std::string
 // Sets up the common file dialog for `request`: title, folder, filters, the
 // open or save form, and the name box.
 void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+
+// Gives Qt's own file dialog a size at which its columns read whole.
+void fitFileColumns(QFileDialog& dialog);
+
+// The file a save request writes for the chosen path: the chosen path
+// itself, or its folder and name with the request's saved extension.
+std::string fileWrittenFor(const FileDialogRequest& request, const std::string& chosen);
+
+// The question asked before a save replaces an existing file.
+QString replaceQuestion(const std::string& writtenPath);
 
 // True when the file name part of `path` is a pattern (holds * or ?).
 bool isFilePattern(const QString& path);

@@ -90,7 +90,7 @@ bool finishPrintJob(QWidget* parent, Platform& platform, PrintJob& job)
     // success to keep quiet about, as a failed save is not.
     if (const std::string failure = job.surface().failure(); !failure.empty()) {
         platform.beep();
-        platform.message(parent, toQString(failure), MessageButtons::Ok, MessageIcon::None);
+        platform.message(parent, toQString(failure), MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     return job.succeeded();

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -245,6 +246,9 @@ void ToolWindow::buildMenus()
             [this] { context_.showHelp(HelpPage::Printing, this); });
     connect(help->addAction(QStringLiteral("&About Vantrel")), &QAction::triggered, this,
             [this] { context_.showAbout(this); });
+    // F1 shows the page of the window in front, as its Help button does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { showToolHelp(this); });
 
     menus_ = {file, edit, view, tools, help};
     for (QMenu* m : menus_) {
@@ -414,6 +418,16 @@ void ToolWindow::setClipboardState(bool hasText)
     enableButton(ButtonPaste, hasText);
 }
 
+int ToolWindow::runOwnDialog(QDialog& dialog)
+{
+    const int result = platform().runDialog(dialog);
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+    return result;
+}
+
 void ToolWindow::showToolHelp(QWidget* over)
 {
     context_.showHelp(traits_.helpPage, over);
@@ -504,7 +518,7 @@ void ToolWindow::runCommand(Command command)
     case CmdHeadings: {
         HeadingsDialog dialog(context_.settings(), context_.platform(), this);
         dialog.prepare();
-        context_.platform().runDialog(dialog);
+        runOwnDialog(dialog);
         return;
     }
     case CmdCut:
@@ -682,7 +696,7 @@ void ToolWindow::finishSave(bool ok, const std::optional<QString>& error)
         s.saveCancelled = true;
         platform().beep();
         platform().message(this, error.value_or(QStringLiteral("Error writing file!")), MessageButtons::Ok,
-                           MessageIcon::None);
+                           MessageIcon::Exclamation);
         return;
     }
     s.documentName = documentNameOf(s.documentPath);
@@ -717,6 +731,7 @@ bool ToolWindow::saveDocumentAs()
     request.fileName = s.documentName.empty() ? "*" + traits_.ownExtension : s.documentName;
     request.filter = traits_.saveFilter;
     request.filterIndex = 1;
+    request.savedExtension = traits_.ownExtension;
     const std::optional<std::string> chosen = platform().fileDialog(this, request);
     if (!chosen) {
         s.saveCancelled = true;
@@ -848,7 +863,7 @@ void ToolWindow::reportReadFailure(const std::string& path, const QString& error
 {
     platform().beep();
     platform().message(this, error + QLatin1Char('\n') + QString::fromStdString(path), MessageButtons::Ok,
-                       MessageIcon::None);
+                       MessageIcon::Exclamation);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event)

@@ -16,6 +16,7 @@
 #include "core/ui/command_state.h"
 #include "core/ui/tool_catalogue.h"
 
+class QDialog;
 class QAction;
 class QLabel;
 class QMenu;
@@ -204,6 +205,11 @@ protected:
     }
     // The making runner's report: Finished, Failed or Cancelled.
     virtual void makingEnded(StepStatus) {}
+
+    // Runs one of the window's own modal dialogs (options, headings) and
+    // gives the window the keyboard back when it has closed, so that its
+    // shortcuts work at once even after a font dialog closed above it.
+    int runOwnDialog(QDialog& dialog);
 
     void runSetUp();
     // The set-up steps every tool shares: the character panel and its tip

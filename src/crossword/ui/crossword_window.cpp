@@ -233,7 +233,7 @@ void CrosswordWindow::finishMaking()
     }
     showPuzzle();
     if (message)
-        platform().message(this, toQString(*message), MessageButtons::Ok, MessageIcon::None);
+        platform().message(this, toQString(*message), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 // ---- Views
@@ -397,7 +397,7 @@ void CrosswordWindow::printWorksheetTick()
     const std::unique_ptr<PrintJob> job = std::move(printJob_);
     finishPrintJob(this, platform(), *job);
     if (!result.message.empty())
-        platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::None);
+        platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void CrosswordWindow::printAnswers()
@@ -448,7 +448,7 @@ void CrosswordWindow::copyList()
 void CrosswordWindow::showOptions()
 {
     options_->prepare();
-    platform().runDialog(*options_);
+    runOwnDialog(*options_);
     if (options_->changed() && puzzleShowing_)
         drawCrossword();
 }

@@ -19,7 +19,8 @@ class TextMazeDocument;
 // document, which checks the size ("Box too small!", "Box too big!"), stores
 // what changed and sets layoutChanged or appearanceChanged. An empty size box
 // refuses OK with a beep and takes the focus. Enter in the across box moves to
-// the down box; anywhere else it is OK. Entering a box selects its content.
+// the down box; on a button it presses that button; anywhere else it is OK.
+// Entering a box selects its content.
 class MazeOptions : public OptionsDialog {
     Q_OBJECT
 public:

@@ -355,7 +355,7 @@ void TextMazeWindow::copyPuzzle()
 void TextMazeWindow::showOptions()
 {
     options_->prepare();
-    if (platform().runDialog(*options_) != QDialog::Accepted)
+    if (runOwnDialog(*options_) != QDialog::Accepted)
         return;
     switch (doc_.afterOptions(puzzleShown_)) {
     case OptionsAction::MakeAgain:

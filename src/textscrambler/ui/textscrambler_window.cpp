@@ -195,7 +195,7 @@ void TextScramblerWindow::showOptions()
 {
     doc_.beginOptions();
     options_->prepare();
-    platform().runDialog(*options_);
+    runOwnDialog(*options_);
     std::string refusal;
     switch (doc_.finishOptions(puzzleShowing_, *random_, &refusal)) {
     case AfterOptions::MadeAgain:

@@ -21,6 +21,8 @@ WordScramOptions::WordScramOptions(QWidget* parent, Platform& platform, HelpCall
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
     setObjectName(QStringLiteral("WordScramOptions"));
+    // Enter anywhere in this dialog is OK, on its buttons too.
+    setEnterOkEverywhere();
     setFixedSize(twipsSize(4080, 2100));
 
     caseFrame_ = new QGroupBox(QStringLiteral("&Set Case:"), this);

@@ -218,7 +218,7 @@ void WordScramblerWindow::scrambled()
 void WordScramblerWindow::showOptions()
 {
     options_->prepare();
-    platform().runDialog(*options_);
+    runOwnDialog(*options_);
     showAllRows();
     updateCommands();
 }

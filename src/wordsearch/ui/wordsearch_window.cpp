@@ -144,7 +144,7 @@ void WordsearchWindow::makingEnded(StepStatus status)
     doc_.setPuzzleExists(true);
     showPuzzle();
     if (!message.empty())
-        platform().message(this, toQString(message), MessageButtons::Ok, MessageIcon::None);
+        platform().message(this, toQString(message), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 // ---- Views
@@ -351,7 +351,7 @@ void WordsearchWindow::copyList()
 void WordsearchWindow::showOptions()
 {
     options_->prepare();
-    platform().runDialog(*options_);
+    runOwnDialog(*options_);
     const WordsearchChangeFlags flags = options_->flags();
     switch (applyOptionFlags(doc_, flags, puzzleShowing_, *random_)) {
     case WordsearchAfterOptions::Redraw:

@@ -62,6 +62,8 @@ WordsqOptions::WordsqOptions(QWidget* parent, Platform& platform, HelpCallback s
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
     setObjectName(QStringLiteral("WordsqOptions"));
+    // Enter anywhere in this dialog is OK, on its buttons too.
+    setEnterOkEverywhere();
     setFixedSize(twipsSize(5490, 3825));
 
     auto* difficulty = new QGroupBox(QStringLiteral("Set &Difficulty:"), this);

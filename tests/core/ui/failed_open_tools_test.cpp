@@ -314,6 +314,7 @@ TEST_P(FailedOpenToolsTest, TheWindowShowsWhatItShowedBefore)
     ASSERT_EQ(platform_.messages.size(), prompts + 1);
     EXPECT_TRUE(platform_.messages.back().text.endsWith(QStringLiteral("\n") + QString::fromStdString(damaged)))
         << platform_.messages.back().text.toStdString();
+    EXPECT_EQ(platform_.messages.back().icon, MessageIcon::Exclamation) << "a file error is a warning";
     EXPECT_EQ(platform_.beeps, beeps + 1);
     const Shown after = shown();
     EXPECT_EQ(after.bytes, before.bytes);

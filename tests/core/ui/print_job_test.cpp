@@ -53,6 +53,7 @@ TEST_F(FailedEndTest, RecordingJobWhoseEndFailsIsReported)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("Device error!"));
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_EQ(platform.busyDepth, 0);
 }

@@ -274,6 +274,7 @@ TEST_F(FrameTest, FailedWriteReportsAfterABeepAndKeepsTheDocumentModified)
     EXPECT_EQ(platform_.beeps, 1);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Path not found!"));
+    EXPECT_EQ(platform_.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(settings_.saveCancelled);
     EXPECT_TRUE(window_->saveIcon()->isHidden());
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Wordsearch Maker - Untitled"));

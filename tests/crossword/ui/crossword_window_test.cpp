@@ -345,6 +345,7 @@ TEST_F(CrosswordWindowTest, ARunThatNeverFitsReportsTheKeptCountAndStaysResponsi
     EXPECT_TRUE(text.contains(QStringLiteral("\n\"zzz\": it shares no letter with the other words.")))
         << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + (25 - placed)) << text.toStdString();
+    EXPECT_EQ(platform_.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(window_->puzzleViewShown());
     EXPECT_TRUE(enabled(ToolWindow::CmdPrint));
     // The runner records its longest turn; the figure is reported, not

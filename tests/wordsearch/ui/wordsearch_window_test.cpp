@@ -268,6 +268,7 @@ TEST_F(WordsearchWindowTest, WordsThatDoNotFitAreReportedWithTheSorryMessage)
     EXPECT_EQ(platform_.messages[0].text,
               QStringLiteral("Sorry! I have only managed \n8 words.\nTry a larger square!\n"
                              "\"iiiiiiii\": there was no room left (try a larger size or more directions)."));
+    EXPECT_EQ(platform_.messages[0].icon, MessageIcon::Exclamation);
 }
 
 TEST_F(WordsearchWindowTest, OptionsRefuseNoDirectionAndRedrawACaseChange)
