@@ -156,7 +156,8 @@ TEST_F(CommandFixture, CopyAndPrintAMadeFile)
 
     ASSERT_EQ(tool.copy(path, context), kDone) << err.str();
     const std::string text = out.str();
-    EXPECT_EQ(text.substr(0, 17), "Farm\r\nFind them\n\n");
+    // The heading's own line break is a line feed like every other line end.
+    EXPECT_EQ(text.substr(0, 16), "Farm\nFind them\n\n");
     EXPECT_NE(text.find("Clues:\n\nneighs"), std::string::npos) << "the first clue picks own clues";
 
     PrintRequest print;
