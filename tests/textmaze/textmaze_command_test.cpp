@@ -45,7 +45,7 @@ protected:
                        &measure};
     // Each case saves into a folder of its own: ctest runs the cases side by side.
     TempFolder folder{"vantrel-txm-cmd-"};
-    std::string outPath = folder.file("maze.txm");
+    std::string outPath = folder.file("textmaze-command-test.txm");
 };
 
 const char* const kText = "The quick brown fox jumps over the lazy dog.";
