@@ -33,7 +33,7 @@ protected:
     const CliTool& tool = crosswordCliTool();
 
     // Each case saves into a folder of its own: ctest runs the cases side by side.
-    std::string path(const std::string& name) const { return folder_.file(name); }
+    std::string path(const std::string& name) const { return folder_.file("crossword_cmd_" + name); }
 
     int make(std::vector<WordRow> rows, const std::string& outPath, std::uint64_t seed = 3, bool extra = false)
     {
