@@ -13,6 +13,10 @@ source scripts/ccache.sh
 launcher=()
 if [ -n "$VANTREL_CCACHE" ]; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$VANTREL_CCACHE")
+  # This build's own count of cache hits and misses (ccache --show-log-stats).
+  mkdir -p "$dir"
+  export CCACHE_STATSLOG=$PWD/$dir/ccache-stats.log
+  rm -f "$CCACHE_STATSLOG"
 fi
 configure() {
   if ! cmake -S . -B "$dir" "$@" >"$dir/configure.log" 2>&1; then

@@ -34,17 +34,28 @@ summary() {
 }
 trap summary EXIT
 
+# How many of a tree's compiles the last build took from the compiler cache.
+cache_hits() {
+  local log=$1/ccache-stats.log
+  if [ -f "$log" ] && command -v ccache >/dev/null 2>&1; then
+    CCACHE_STATSLOG=$log ccache --show-log-stats 2>/dev/null |
+      awk '/^ *Hits:/ {print "   compiler cache: " $2 " of " $4 " compiles"; exit}'
+  fi
+}
+
 phase "set-up"
 bash scripts/setup.sh
 
 phase "build"
 bash scripts/build.sh build
+cache_hits build
 
 phase "tests"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 phase "sanitizer build"
 bash scripts/build.sh build-sanitize -DVANTREL_SANITIZE=ON -DVANTREL_BENCH=OFF
+cache_hits build-sanitize
 
 phase "sanitizer tests"
 # Leaks inside the desktop's own libraries (fonts, the display connection)
@@ -62,3 +73,4 @@ supp="$PWD/tests/lsan.supp"
 phase "fuzz"
 echo "short fuzz pass over the file readers and input parsers"
 bash fuzz/run.sh 5
+cache_hits build-fuzz
