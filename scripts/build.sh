@@ -15,7 +15,7 @@ if [ -n "$VANTREL_CCACHE" ]; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$VANTREL_CCACHE")
   # This build's own count of cache hits and misses (ccache --show-log-stats).
   mkdir -p "$dir"
-  export CCACHE_STATSLOG=$PWD/$dir/ccache-stats.log
+  export CCACHE_STATSLOG=$(cd "$dir" && pwd)/ccache-stats.log
   rm -f "$CCACHE_STATSLOG"
 fi
 configure() {
