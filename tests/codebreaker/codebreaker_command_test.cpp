@@ -8,6 +8,7 @@
 #include "codebreaker/codebreaker_document.h"
 #include "core/file_io.h"
 #include "core/recording_surface.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -29,16 +30,13 @@ class CodebreakerCommand : public testing::Test {
 protected:
     CodebreakerCommand()
     {
-        folder_ = std::filesystem::temp_directory_path() / ("vantrel-cbcli-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
         context.openPdf = [this](const std::string& path) -> std::unique_ptr<PrintSurface> {
             pdfPath = path;
             return std::make_unique<KeptSurface>(surface);
         };
     }
-    ~CodebreakerCommand() override { std::filesystem::remove_all(folder_); }
 
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string path(const std::string& name) const { return folder_.file(name); }
 
     int make(const std::string& text, std::map<std::string, std::string> options, const std::string& out,
              std::uint64_t seed = 4)
@@ -70,7 +68,7 @@ protected:
     CodeDocument doc{app};
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_{"vantrel-txc-cmd-"};
 };
 
 TEST_F(CodebreakerCommand, MakeWritesTheFileAsTheToolSavesIt)

@@ -8,6 +8,7 @@
 
 #include "codebreaker/codebreaker_document.h"
 #include "codebreaker/codebreaker_file.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -26,15 +27,14 @@ TEST(CodeBreakerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
     ASSERT_EQ(app.puzzleFont.name, "Arial, Narrow");
 
     const std::string bytes = writeCodeFile(document);
-    const std::filesystem::path saved =
-        std::filesystem::path(::testing::TempDir()) / "codebreaker_face_with_comma.txc";
+    const TempFolder folder("vantrel-txc-face-");
+    const std::filesystem::path saved = folder.path() / "face_with_comma.txc";
     std::ofstream(saved, std::ios::binary) << bytes;
 
     AppSettings app2;
     CodeDocument reopened(app2);
     reopened.setUp("");
     const FileResult again = reopened.open(saved.string());
-    std::filesystem::remove(saved);
     ASSERT_TRUE(again.ok()) << again.message;
     EXPECT_EQ(app2.puzzleFont, app.puzzleFont);
     EXPECT_EQ(reopened.puzzleExists(), document.puzzleExists());

@@ -12,6 +12,7 @@
 #include "core/recording_surface.h"
 #include "crossword/crossword_maker.h"
 #include "core/forwarding_surface.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -31,7 +32,8 @@ protected:
 
     const CliTool& tool = crosswordCliTool();
 
-    std::string path(const std::string& name) const { return testing::TempDir() + "crossword_cmd_" + name; }
+    // Each case saves into a folder of its own: ctest runs the cases side by side.
+    std::string path(const std::string& name) const { return folder_.file("crossword_cmd_" + name); }
 
     int make(std::vector<WordRow> rows, const std::string& outPath, std::uint64_t seed = 3, bool extra = false)
     {
@@ -58,6 +60,7 @@ protected:
     std::string pdfPath;
     std::unique_ptr<RecordingSurface> recording_;
     RecordingSurface* surface_ = nullptr;
+    TempFolder folder_{"vantrel-vnx-cmd-"};
     CliContext context;
 };
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "cli/cli_tool.h"
 #include "core/file_io.h"
 #include "core/recording_surface.h"
 #include "core/forwarding_surface.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -31,8 +31,6 @@ protected:
         return textmazeCliTool().make(request, context);
     }
 
-    void TearDown() override { std::remove(outPath.c_str()); }
-
     std::ostringstream out;
     std::ostringstream err;
     FixedTextMeasure measure;
@@ -45,7 +43,9 @@ protected:
                            return std::make_unique<ForwardingSurface>(*recorded);
                        },
                        &measure};
-    std::string outPath = testing::TempDir() + "/textmaze-command-test.txm";
+    // Each case saves into a folder of its own: ctest runs the cases side by side.
+    TempFolder folder{"vantrel-txm-cmd-"};
+    std::string outPath = folder.file("textmaze-command-test.txm");
 };
 
 const char* const kText = "The quick brown fox jumps over the lazy dog.";

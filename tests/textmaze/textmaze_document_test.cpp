@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "core/file_io.h"
+#include "support/temp_folder.h"
 #include "textmaze/textmaze_document.h"
 
 namespace vantrel {
@@ -271,8 +271,8 @@ TEST_F(MazeDocument, SavedStateComparison)
 
 TEST_F(MazeDocument, SaveAndOpenKeepTheMaze)
 {
-    const std::string folder = testing::TempDir();
-    const std::string path = folder + "/maze-doc-test.txm";
+    const TempFolder folder("vantrel-txm-doc-");
+    const std::string path = folder.file("maze-doc-test.txm");
     document.editText(kSixteen);
     app.worksheetHeading = "My heading";
     ASSERT_EQ(make(random).state, StepStatus::Finished);
@@ -292,7 +292,6 @@ TEST_F(MazeDocument, SaveAndOpenKeepTheMaze)
     EXPECT_EQ(otherApp.documentName, "maze-doc-test");
     EXPECT_TRUE(other.snapshot().has_value());
     EXPECT_FALSE(other.compareWithSaved());
-    std::remove(path.c_str());
 }
 
 TEST_F(MazeDocument, FailedSaveKeepsTheDocumentModified)

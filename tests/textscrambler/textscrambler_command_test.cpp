@@ -8,22 +8,13 @@
 #include "core/file_io.h"
 #include "core/recording_surface.h"
 #include "core/forwarding_surface.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
 
 class TextScramblerCommand : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        outPath = (std::filesystem::temp_directory_path() /
-                   ("vantrel_ts_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                    ".txs"))
-                      .string();
-        std::remove(outPath.c_str());
-    }
-    void TearDown() override { std::remove(outPath.c_str()); }
-
     int make(const std::string& text, std::map<std::string, std::string> options = {}, std::uint64_t seed = 6)
     {
         MakeRequest request;
@@ -49,7 +40,8 @@ protected:
         return textscramblerCliTool().print(request, context);
     }
 
-    std::string outPath;
+    TempFolder folder{"vantrel-txs-cmd-"};
+    std::string outPath = folder.file("story.txs");
     std::string worksheetHeading = "Sheet";
     std::string answerHeading = "Key";
     std::ostringstream out;

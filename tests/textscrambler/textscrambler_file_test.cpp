@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/file_io.h"
+#include "support/temp_folder.h"
 #include "textscrambler/textscrambler_document.h"
 
 namespace vantrel {
@@ -26,26 +27,10 @@ class FileTest : public ::testing::Test {
 protected:
     void SetUp() override { document.setUp("The cat sat on the mat"); }
 
-    std::filesystem::path tempDir()
-    {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("vantrel_txs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        dirs.push_back(dir);
-        return dir;
-    }
-
-    void TearDown() override
-    {
-        for (const auto& d : dirs)
-            std::filesystem::remove_all(d);
-    }
-
     AppSettings settings;
     TextScramblerDocument document{settings};
     SeededRandom random{3};
-    std::vector<std::filesystem::path> dirs;
+    TempFolder folder{"vantrel-txs-file-"};
 };
 
 TEST_F(FileTest, WithoutAPuzzleTheFileHasFourteenLines)
@@ -224,7 +209,7 @@ TEST_F(FileTest, FileWithoutPuzzleKeepsThePrintChoices)
 TEST_F(FileTest, SaveNamesTheDocumentAndRecordsItsState)
 {
     ASSERT_TRUE(document.makePuzzle(random).ok);
-    const auto path = (tempDir() / "my.txs").string();
+    const auto path = (folder.path() / "my.txs").string();
     const FileResult saved = document.saveTo(path);
     ASSERT_TRUE(saved.ok()) << saved.message;
     EXPECT_EQ(settings.documentName, "my");
@@ -236,7 +221,7 @@ TEST_F(FileTest, SaveNamesTheDocumentAndRecordsItsState)
 TEST_F(FileTest, FailedSaveKeepsModifiedAndCancelsTheAction)
 {
     ASSERT_TRUE(document.makePuzzle(random).ok);
-    const auto path = (tempDir() / "missing_folder" / "my.txs").string();
+    const auto path = (folder.path() / "missing_folder" / "my.txs").string();
     const FileResult saved = document.saveTo(path);
     EXPECT_FALSE(saved.ok());
     EXPECT_EQ(saved.message, "Path not found!");

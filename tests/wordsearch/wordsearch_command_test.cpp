@@ -8,6 +8,7 @@
 #include "core/recording_surface.h"
 #include "wordsearch/wordsearch_file.h"
 #include "core/forwarding_surface.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -23,7 +24,9 @@ struct CommandFixture : ::testing::Test {
     std::string lastPdf;
     CliContext context{out, err, {}, &measure};
     const CliTool& tool = wordsearchCliTool();
-    std::string dir = ::testing::TempDir();
+    // Each case saves into a folder of its own: ctest runs the cases side by side.
+    TempFolder folder{"vantrel-vnw-cmd-"};
+    std::string dir = folder.slashed();
 
     void SetUp() override
     {

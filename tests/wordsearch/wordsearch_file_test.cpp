@@ -12,6 +12,7 @@
 #include "wordsearch/wordsearch_output.h"
 #include "wordsearch_test_support.h"
 #include "support/file_lines.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -283,7 +284,8 @@ TEST(WordsearchOpen, MissingFileIsReportedAndLeavesNoPuzzle)
     WordsearchFixture f({"CAT"}, 8);
     SeededRandom random(2);
     f.make(random);
-    const auto result = f.doc.open(::testing::TempDir() + "no-such-file.vnw");
+    const TempFolder folder("vantrel-vnw-open-");
+    const auto result = f.doc.open(folder.file("no-such-file.vnw"));
     EXPECT_EQ(result.error, FileErrorKind::FileNotFound);
     EXPECT_EQ(result.message, "File not found!");
     EXPECT_FALSE(f.doc.puzzleExists());
@@ -295,7 +297,8 @@ TEST(WordsearchOpen, SaveThenOpenNamesTheDocumentAndRecordsItsState)
     WordsearchFixture f({"CAT", "DOG"}, 8);
     SeededRandom random(2);
     f.make(random);
-    const std::string path = ::testing::TempDir() + "my.list.vnw";
+    const TempFolder folder("vantrel-vnw-save-");
+    const std::string path = folder.file("my.list.vnw");
     const auto saved = f.doc.saveTo(path);
     ASSERT_TRUE(saved.ok()) << saved.message;
     EXPECT_EQ(f.app.documentName, "my");
@@ -306,7 +309,7 @@ TEST(WordsearchOpen, SaveThenOpenNamesTheDocumentAndRecordsItsState)
     WordsearchDocument doc(app);
     ASSERT_TRUE(doc.open(path).ok());
     EXPECT_EQ(app.documentName, "my");
-    EXPECT_EQ(app.currentFolder, ::testing::TempDir());
+    EXPECT_EQ(app.currentFolder, folder.slashed());
     EXPECT_TRUE(doc.puzzleExists());
     EXPECT_FALSE(doc.compareWithSaved());
     doc.setClue(0, "meows");
@@ -319,7 +322,8 @@ TEST(WordsearchSave, FailedWriteKeepsTheDocumentModified)
     SeededRandom random(2);
     f.make(random);
     ASSERT_TRUE(f.app.modified);
-    const auto result = f.doc.saveTo(::testing::TempDir() + "missing-folder/x.vnw");
+    const TempFolder folder("vantrel-vnw-save-");
+    const auto result = f.doc.saveTo(folder.file("missing-folder/x.vnw"));
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, writeErrorMessage(result.error));
     EXPECT_TRUE(f.app.saveCancelled);
