@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "codebreaker/codebreaker_document.h"
 #include "codebreaker/codebreaker_output.h"
+#include "core/page_layout.h"
 #include "core/recording_surface.h"
 
 namespace vantrel {
@@ -272,6 +275,89 @@ TEST_F(CodeOutputTest, CopyPuzzleNumbersPastNineWithoutPadding)
     const std::string copied = copyPuzzleText(doc);
     EXPECT_NE(copied.find("\n  9     y\n10     y\n11     z\n"), std::string::npos);
 }
+
+// ---- Sheets longer than a page
+
+// "Line 1 of the passage." to "Line n of the passage.", CR LF between them.
+std::string numberedText(int n)
+{
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += (i > 1 ? "\r\n" : "") + std::string("Line ") + std::to_string(i) + " of the passage.";
+    return text;
+}
+
+// A whole sheet as the print commands put it together: the suggested
+// headings, then the body, on A4 pages.
+void recordSheet(RecordingSurface& s, AppSettings& app, const CodeDocument& doc, bool answers)
+{
+    app.worksheetHeading = doc.suggestedWorksheetHeading();
+    app.answerHeading = doc.suggestedAnswerHeading();
+    if (answers) {
+        printAnswerHeading(s, app, ToolKind::CodeBreaker);
+        printCodeAnswerBody(s, doc);
+    } else {
+        printHeadingBlock(s, app, ToolKind::CodeBreaker);
+        printCodeWorksheetBody(s, doc);
+    }
+    s.endDocument();
+}
+
+std::string joinedCalls(const RecordingSurface& s)
+{
+    std::string out;
+    for (const auto& c : s.calls())
+        out += c + "\n";
+    return out;
+}
+
+struct OnePageRow {
+    const char* name;
+    const char* file;  // a test data file, or empty for `lines` numbered lines
+    int lines;
+    bool answers;
+    bool numberLines;
+    bool doubleSpace;
+};
+
+class OnePageSheet : public CodeOutputTest, public testing::WithParamInterface<OnePageRow> {};
+
+// A sheet whose text and key fit on one page prints call for call as it
+// always has; the recorded calls were taken before the key could follow the
+// text onto later pages. The full pages are the longest texts whose key still
+// fits below them.
+TEST_P(OnePageSheet, PrintsAsItAlwaysHas)
+{
+    const OnePageRow& row = GetParam();
+    if (*row.file) {
+        ASSERT_TRUE(doc.open(kData + row.file).ok());
+    } else {
+        make(numberedText(row.lines));
+    }
+    doc.acceptPrintChoices(row.numberLines, row.doubleSpace);
+    RecordingSurface s;
+    recordSheet(s, app, doc, row.answers);
+    EXPECT_EQ(s.pageCount(), 1);
+
+    const std::string golden = kData + "one_page/" + row.name + ".calls";
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden;
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(joinedCalls(s), expected.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OnePageSheet,
+    testing::Values(OnePageRow{"greeting_worksheet", "greeting.txc", 0, false, false, false},
+                    OnePageRow{"greeting_answers", "greeting.txc", 0, true, false, false},
+                    OnePageRow{"greeting_numbered_double", "greeting.txc", 0, false, true, true},
+                    OnePageRow{"plain_worksheet", "plain.txc", 0, false, false, false},
+                    OnePageRow{"plain_answers_numbered_double", "plain.txc", 0, true, true, true},
+                    OnePageRow{"comma_font_worksheet", "font_face_with_comma.txc", 0, false, false, false},
+                    OnePageRow{"full_page_worksheet", "", 42, false, false, false},
+                    OnePageRow{"full_page_answers", "", 41, true, false, false}),
+    [](const testing::TestParamInfo<OnePageRow>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vantrel
