@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -358,6 +360,140 @@ INSTANTIATE_TEST_SUITE_P(
                     OnePageRow{"full_page_worksheet", "", 42, false, false, false},
                     OnePageRow{"full_page_answers", "", 41, true, false, false}),
     [](const testing::TestParamInfo<OnePageRow>& info) { return info.param.name; });
+
+// What a recorded sheet put on each page: the running text (not the key's
+// 14-point letters) and the boxes of the key.
+struct PageContents {
+    std::vector<RecordingSurface::PrintedText> text;
+    std::vector<RecordingSurface::PrintedText> key;
+    std::vector<std::array<double, 4>> boxes;  // x, y, width, height
+};
+
+std::vector<PageContents> pagesOf(const RecordingSurface& s)
+{
+    std::vector<PageContents> pages(static_cast<std::size_t>(s.pageCount()));
+    for (const auto& t : s.texts()) {
+        PageContents& page = pages[static_cast<std::size_t>(t.page)];
+        (t.font.size == 14 ? page.key : page.text).push_back(t);
+    }
+    std::size_t page = 0;
+    for (const std::string& call : s.calls()) {
+        std::istringstream in(call);
+        std::string word;
+        in >> word;
+        if (word == "page") {
+            in >> page;
+            --page;
+        } else if (word == "box") {
+            std::array<double, 4> b{};
+            in >> b[0] >> b[1] >> b[2] >> b[3];
+            pages[page].boxes.push_back(b);
+        }
+    }
+    return pages;
+}
+
+std::vector<std::string> runningText(const RecordingSurface& s)
+{
+    std::vector<std::string> texts;
+    for (const auto& t : s.texts()) {
+        if (t.font.size != 14)
+            texts.push_back(t.text);
+    }
+    return texts;
+}
+
+struct LongSheetRow {
+    const char* name;
+    std::string text;
+    std::int16_t moveBy;
+    bool answers;
+    bool numberLines;
+    bool doubleSpace;
+    int pages;
+};
+
+class LongSheet : public CodeOutputTest, public testing::WithParamInterface<LongSheetRow> {};
+
+// Every page that holds some of the text holds the whole key below it, at
+// least the usual gap from the text's lines and inside the printable area;
+// the text itself is what one endless page shows.
+TEST_P(LongSheet, EveryPageOfTextHoldsTheKey)
+{
+    const LongSheetRow& row = GetParam();
+    make(row.text, {CodeWhat::AllLetters, row.moveBy, true});
+    doc.acceptPrintChoices(row.numberLines, row.doubleSpace);
+    RecordingSurface a4;
+    recordSheet(a4, app, doc, row.answers);
+    RecordingSurface endless;
+    endless.setPageHeight(1e9);
+    recordSheet(endless, app, doc, row.answers);
+
+    EXPECT_EQ(runningText(a4), runningText(endless));
+    EXPECT_EQ(a4.pageCount(), row.pages);
+    const std::vector<PageContents> pages = pagesOf(a4);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const PageContents& page = pages[p];
+        const bool holdsText = std::any_of(page.text.begin(), page.text.end(), [&](const auto& t) {
+            return t.font == app.puzzleFont;
+        });
+        EXPECT_TRUE(holdsText);
+        ASSERT_EQ(page.boxes.size(), 52u);
+        double keyTop = page.boxes.front()[1];
+        for (const auto& b : page.boxes) {
+            keyTop = std::min(keyTop, b[1]);
+            EXPECT_LE(b[1] + b[3], RecordingSurface::kA4PageHeight);
+        }
+        EXPECT_EQ(page.boxes.front(), (std::array<double, 4>{800, keyTop, 750, 600}));
+        EXPECT_EQ(page.boxes.back(), (std::array<double, 4>{9800, keyTop + 2400, 750, 600}));
+        for (const auto& t : page.text)
+            EXPECT_LE(t.y + 1500, keyTop) << t.text;
+        std::string codeLetters;
+        std::string solutions;
+        for (const auto& t : page.key) {
+            if (t.y == keyTop + 150 || t.y == keyTop + 1950)
+                codeLetters += t.text;
+            else
+                solutions += t.text;
+        }
+        EXPECT_EQ(codeLetters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        EXPECT_EQ(solutions.size(), row.answers ? 26u : 0u);
+    }
+}
+
+std::string emptyLines(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "\r\n";
+    return text;
+}
+
+std::string oneLongParagraph()
+{
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "word" + std::to_string(i) + " ";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongSheet,
+    testing::Values(
+        // One line more than the fullest one-page worksheet above.
+        LongSheetRow{"WorksheetOneLineOver", numberedText(43), 1, false, false, false, 2},
+        LongSheetRow{"AnswersOneLineOver", numberedText(42), 1, true, false, false, 2},
+        LongSheetRow{"WorksheetNumberedDoubleSpaced", numberedText(70), 1, false, true, true, 4},
+        LongSheetRow{"AnswersNumberedDoubleSpaced", numberedText(70), 1, true, true, true, 4},
+        // Soft breaks with moved letters add an empty line each.
+        LongSheetRow{"WorksheetWrappedMovedLetters", oneLongParagraph(), 3, false, false, false, 2},
+        // The text fits, but its own empty lines at the end leave no room for
+        // the key below them: the key goes to the foot of the text's page
+        // rather than onto a page of its own.
+        LongSheetRow{"EmptyLinesAfterAFullPage", numberedText(40) + emptyLines(12), 1, false, false,
+                     false, 1}),
+    [](const testing::TestParamInfo<LongSheetRow>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vantrel
