@@ -130,7 +130,6 @@ public:
     PathSearch(const MazeGrid& grid, int across, int down, std::string_view letters)
         : grid_(grid), across_(across), cells_(across * down), letters_(letters)
     {
-        (void)down;
     }
 
     // True when `path` then holds every letter's cell.
@@ -239,8 +238,12 @@ std::vector<int> mazePath(const MazeGrid& grid, const MazeSettings& settings, st
         filled += grid.isEmpty(n) ? 0 : 1;
     // The maze was made with the extra characters allowed or not; the
     // letters that fill its cells are the ones it was made from.
+    std::string tried;
     for (const bool extra : {false, true}) {
         const std::string letters = prepareLetters(text, extra);
+        if (extra && letters == tried)
+            break;
+        tried = letters;
         if (letters.empty() || static_cast<int>(letters.size()) != filled ||
             grid.cell(1) != static_cast<std::uint8_t>(letters[0]))
             continue;
