@@ -21,6 +21,10 @@ constexpr double kLetterInsetX = 260;
 constexpr double kLetterInsetY = 150;
 constexpr int kCellsPerRow = 13;
 constexpr double kKeyHeight = 5 * kCellHeight;
+// The key at the foot of a page ends this far above the page's bottom: a
+// printer's page is seldom whole twips, and a key that ended exactly there
+// could be found a hair too low and go onto a page of its own.
+constexpr double kFootClearance = 1;
 
 void printCell(PrintSurface& surface, double x, double y, char letter)
 {
@@ -88,7 +92,7 @@ public:
     {
         if (!textOnPage_)
             return y() + kGridGap;
-        const double foot = pageSpan(lastLineY_).bottom - kKeyHeight;
+        const double foot = pageSpan(lastLineY_).bottom - kFootClearance - kKeyHeight;
         return keyAtFoot_ ? foot : std::min(y() + kGridGap, foot);
     }
 
@@ -100,16 +104,16 @@ private:
             // The first line of the text: below a heading that leaves no room
             // for the key, the text starts on the next page.
             const PageSpan page = pageSpan(lineY);
-            if (lineY > page.top && lineY + kGridGap + kKeyHeight > page.bottom)
+            if (lineY > page.top && lineY + kGridGap + kKeyHeight + kFootClearance > page.bottom)
                 setY(std::max(lineY, page.bottom));
             return;
         }
         const PageSpan page = pageSpan(lastLineY_);
-        if (lineY + kGridGap + kKeyHeight <= page.bottom)
+        if (lineY + kGridGap + kKeyHeight + kFootClearance <= page.bottom)
             return;
         const FontSpec font = target_.font();
         const double x = target_.x();
-        printKeyGrid(target_, page.bottom - kKeyHeight, document_, allSolutions_);
+        printKeyGrid(target_, page.bottom - kFootClearance - kKeyHeight, document_, allSolutions_);
         keyAtFoot_ = true;
         textOnPage_ = false;
         target_.setFont(font);
