@@ -103,6 +103,7 @@ public:
     double textWidth(std::string_view text) const override { return pdf_->textWidth(text); }
     double lineHeight() const override { return pdf_->lineHeight(); }
     void keepTogether(double top, double height) override { pdf_->keepTogether(top, height); }
+    PageSpan pageSpan(double y) const override { return pdf_->pageSpan(y); }
 
     void endDocument() override
     {

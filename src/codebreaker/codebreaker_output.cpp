@@ -1,6 +1,9 @@
 #include "codebreaker/codebreaker_output.h"
 
+#include <algorithm>
+
 #include "core/copy_text.h"
+#include "core/forwarding_surface.h"
 #include "core/page_layout.h"
 
 #include "codebreaker/codebreaker_document.h"
@@ -17,6 +20,11 @@ constexpr double kCellHeight = 600;
 constexpr double kLetterInsetX = 260;
 constexpr double kLetterInsetY = 150;
 constexpr int kCellsPerRow = 13;
+constexpr double kKeyHeight = 5 * kCellHeight;
+// The key at the foot of a page ends this far above the page's bottom: a
+// printer's page is seldom whole twips, and a key that ended exactly there
+// could be found a hair too low and go onto a page of its own.
+constexpr double kFootClearance = 1;
 
 void printCell(PrintSurface& surface, double x, double y, char letter)
 {
@@ -33,12 +41,11 @@ bool givenAway(const CodeDocument& document, int code)
     return document.isRevealed(code) || document.solutionLetter(code) == '-';
 }
 
-void printKeyGrid(PrintSurface& surface, const CodeDocument& document, bool allSolutions)
+// The two halves of the key, each a row of letters over a row of answers,
+// with an empty row between them, from sheet Y `top`, on one page.
+void printKeyGrid(PrintSurface& surface, double top, const CodeDocument& document, bool allSolutions)
 {
-    const double top = surface.y() + kGridGap;
-    // The two halves of the key, each a row of letters over a row of
-    // answers, on one page.
-    surface.keepTogether(top, 5 * kCellHeight);
+    surface.keepTogether(top, kKeyHeight);
     const FontSpec& puzzle = document.app().puzzleFont;
     surface.setFont(FontSpec{puzzle.name, 14, true, false});
     for (int half = 0; half < 2; ++half) {
@@ -52,6 +59,84 @@ void printKeyGrid(PrintSurface& surface, const CodeDocument& document, bool allS
             printCell(surface, x, solutionsY, show ? document.solutionLetter(code) : ' ');
         }
     }
+}
+
+// The running text of a sheet goes through this surface, so that a pupil
+// never turns a page to read the key. A text line goes on the page of the
+// line before it only when the key still fits below it, the usual gap away;
+// otherwise that page gets the key at its foot and the line starts the next
+// page. A text that fits on one page with its key is printed unchanged.
+class KeyOnEveryPage : public ForwardingSurface {
+public:
+    KeyOnEveryPage(PrintSurface& target, const CodeDocument& document, bool allSolutions)
+        : ForwardingSurface(target), target_(target), document_(document), allSolutions_(allSolutions)
+    {
+    }
+
+    void printText(std::string_view text) override
+    {
+        if (text.empty()) {
+            ForwardingSurface::printText(text);
+            return;
+        }
+        makeRoom();
+        ForwardingSurface::printText(text);
+        lastLineY_ = y();
+        textOnPage_ = true;
+    }
+
+    // The top of the key after the text: the usual gap below the text while
+    // it is all on one page and the key fits there, else the foot of the
+    // text's last page.
+    double lastKeyTop() const
+    {
+        if (!textOnPage_)
+            return y() + kGridGap;
+        const double foot = pageSpan(lastLineY_).bottom - kFootClearance - kKeyHeight;
+        return keyAtFoot_ ? foot : std::min(y() + kGridGap, foot);
+    }
+
+private:
+    void makeRoom()
+    {
+        const double lineY = y();
+        if (!textOnPage_) {
+            // The first line of the text: below a heading that leaves no room
+            // for the key, the text starts on the next page.
+            const PageSpan page = pageSpan(lineY);
+            if (lineY > page.top && lineY + kGridGap + kKeyHeight + kFootClearance > page.bottom)
+                setY(std::max(lineY, page.bottom));
+            return;
+        }
+        const PageSpan page = pageSpan(lastLineY_);
+        if (lineY + kGridGap + kKeyHeight + kFootClearance <= page.bottom)
+            return;
+        const FontSpec font = target_.font();
+        const double x = target_.x();
+        printKeyGrid(target_, page.bottom - kFootClearance - kKeyHeight, document_, allSolutions_);
+        keyAtFoot_ = true;
+        textOnPage_ = false;
+        target_.setFont(font);
+        target_.setX(x);
+        target_.setY(std::max(lineY, page.bottom));
+    }
+
+    PrintSurface& target_;
+    const CodeDocument& document_;
+    bool allSolutions_;
+    double lastLineY_ = 0;     // sheet Y of the last text line printed
+    bool textOnPage_ = false;  // some of the text is on that line's page
+    bool keyAtFoot_ = false;   // a page has had its key at its foot
+};
+
+// The text with `layout`, and the key after it (and on every page it runs
+// over).
+void printTextAndKey(PrintSurface& surface, std::string_view text, const WrapOptions& layout,
+                     const CodeDocument& document, bool allSolutions)
+{
+    KeyOnEveryPage pages(surface, document, allSolutions);
+    printWrapped(pages, text, layout);
+    printKeyGrid(surface, pages.lastKeyTop(), document, allSolutions);
 }
 
 }  // namespace
@@ -72,9 +157,7 @@ void printCodeWorksheetBody(PrintSurface& surface, const CodeDocument& document)
     layout.extraLines = *layout.hardExtraLines + (document.settings().moveBy != 0 ? 1 : 0);
     const std::int16_t caseMode = app.caseMode;
     layout.convert = [caseMode](char c) { return applyCaseMode(c, caseMode); };
-    printWrapped(surface, document.codedText(), layout);
-
-    printKeyGrid(surface, document, false);
+    printTextAndKey(surface, document.codedText(), layout, document, false);
 }
 
 void printCodeAnswerBody(PrintSurface& surface, const CodeDocument& document)
@@ -90,9 +173,7 @@ void printCodeAnswerBody(PrintSurface& surface, const CodeDocument& document)
     layout.extraLines = document.doubleSpace() ? 1 : 0;
     layout.emptyLineBreak = EmptyLineBreak::TakesNoRoom;
     layout.neverPrinted = [](char c) { return c == '*'; };
-    printWrapped(surface, document.plainText(), layout);
-
-    printKeyGrid(surface, document, true);
+    printTextAndKey(surface, document.plainText(), layout, document, true);
 }
 
 namespace {

@@ -14,7 +14,10 @@ class CodeDocument;
 // The key grid, on both sheets: 14-point bold letters in boxes 750 x 600 twips,
 // 13 to a row from X 800; the code letters A-M over their solutions, an empty
 // row, then N-Z over theirs. The worksheet fills a solution box only for a
-// revealed letter or a "-"; the answer sheet fills them all.
+// revealed letter or a "-"; the answer sheet fills them all. The key comes
+// 1500 twips below the text's last line; when the text runs over more than
+// one page, every page that holds some of it holds the key at its foot
+// instead, and no text line comes closer to that key than 1500 twips.
 
 // Worksheet body: the coded text in the document's case, then the key grid.
 void printCodeWorksheetBody(PrintSurface& surface, const CodeDocument& document);

@@ -29,6 +29,7 @@ public:
     double textWidth(std::string_view text) const override { return t_.textWidth(text); }
     double lineHeight() const override { return t_.lineHeight(); }
     void keepTogether(double top, double height) override { t_.keepTogether(top, height); }
+    PageSpan pageSpan(double y) const override { return t_.pageSpan(y); }
     void endDocument() override { t_.endDocument(); }
     void abortDocument() override { t_.abortDocument(); }
     std::string failure() const override { return t_.failure(); }

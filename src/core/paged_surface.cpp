@@ -57,6 +57,18 @@ void PagedSurface::keepTogether(double top, double height)
     place(top, height, pageY);
 }
 
+PrintSurface::PageSpan PagedSurface::pageSpan(double y) const
+{
+    std::size_t k = pages_.size() - 1;
+    while (k > 0 && y < pages_[k].cut)
+        --k;
+    const double bottom = pages_[k].offset + pageHeight();
+    // Below the last page: a line there starts the next page at the top margin.
+    if (k + 1 == pages_.size() && y >= bottom)
+        return {y, y - kPageTopMargin + pageHeight()};
+    return {pages_[k].cut, bottom};
+}
+
 void PagedSurface::endDocument()
 {
     if (state_ != State::Open)

@@ -45,6 +45,7 @@ public:
     void drawBox(double x, double y, double width, double height) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void keepTogether(double top, double height) override;
+    PageSpan pageSpan(double y) const override;
     // Both act once; the first of them decides how the document ends.
     void endDocument() override;
     void abortDocument() override;

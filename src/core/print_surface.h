@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,22 @@ public:
     {
         (void)top;
         (void)height;
+    }
+
+    // The part of the sheet that the page showing sheet Y `y` holds: from
+    // `top`, the sheet Y of its first line (0 on the first page), down to
+    // `bottom`, the sheet Y where its printable area ends. Past the end of the
+    // last page so far, it is the page a line at `y` would start. A layout
+    // that keeps something at the foot of every page asks this; a surface
+    // without pages has one endless page.
+    struct PageSpan {
+        double top = 0;
+        double bottom = std::numeric_limits<double>::infinity();
+    };
+    virtual PageSpan pageSpan(double y) const
+    {
+        (void)y;
+        return {};
     }
 
     virtual void endDocument() = 0;

@@ -390,7 +390,7 @@ void TextMazeDocument::printWorksheet(PrintSurface& surface) const
 void TextMazeDocument::printAnswers(PrintSurface& surface) const
 {
     printAnswerHeading(surface, app_, ToolKind::TextMaze);
-    printMazeAnswerBody(surface, text_, app_.puzzleFont, doubleSpace_);
+    printMazeAnswerBody(surface, text_, grid_, settings(), app_.puzzleFont, doubleSpace_);
 }
 
 std::string TextMazeDocument::copyPuzzleText() const

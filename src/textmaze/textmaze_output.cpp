@@ -1,7 +1,12 @@
 #include "textmaze/textmaze_output.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "core/copy_text.h"
 #include "core/page_layout.h"
+#include "textmaze/textmaze_maker.h"
 
 namespace vantrel {
 
@@ -75,17 +80,27 @@ std::string suggestedMazeInstructions(std::string_view documentName, bool spaced
     return text;
 }
 
-void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
+namespace {
+
+constexpr double kCellWidth = 450;
+constexpr double kCellHeight = 380;
+constexpr double kAnswerLineStart = 675;
+
+// The grid's left edge: the grid centred on a 12000 twip line.
+double gridLeft(const MazeSettings& settings)
+{
+    return (12000 - settings.across * kCellWidth) / 2;
+}
+
+// The worksheet's grid from sheet Y `y0`, on one page.
+void printMazeGrid(PrintSurface& surface, double y0, const MazeGrid& grid, const MazeSettings& settings,
                    const FontSpec& puzzleFont)
 {
-    constexpr double kCellWidth = 450;
-    constexpr double kCellHeight = 380;
     const int w = settings.across;
     const int h = settings.down;
     surface.setLineWidth(4);
     surface.setFont(puzzleFont);
-    const double x0 = (12000 - w * kCellWidth) / 2;
-    const double y0 = surface.y();
+    const double x0 = gridLeft(settings);
     surface.keepTogether(y0, h * kCellHeight + 60);
     if (settings.fillCode != kNoFill)
         surface.drawBox(x0, y0, w * kCellWidth, h * kCellHeight + 60);
@@ -104,19 +119,209 @@ void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettin
     }
 }
 
-void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const FontSpec& puzzleFont,
-                         bool doubleSpace)
+// The search for the order of a maze's path: from cell 1, each next letter
+// in a neighbouring cell not yet on the path. Many like letters side by side
+// (a compact maze) leave many ways open; the search tries first the cell
+// with the fewest ways on, and drops a way as soon as it strands a cell of
+// the path: one no longer reachable, or a second one with a single way in
+// (only the path's end may have one).
+class PathSearch {
+public:
+    PathSearch(const MazeGrid& grid, int across, int down, std::string_view letters)
+        : grid_(grid), across_(across), cells_(across * down), letters_(letters)
+    {
+    }
+
+    // True when `path` then holds every letter's cell.
+    bool run(std::vector<int>& path)
+    {
+        path.assign(1, 1);
+        used_.fill(false);
+        used_[1] = true;
+        budget_ = 100000;
+        return extend(path);
+    }
+
+private:
+    // The neighbours of cell n inside the grid, 0 where there is none.
+    std::array<int, 4> neighbours(int n) const
+    {
+        return {n % across_ != 0 ? n + 1 : 0, n % across_ != 1 && across_ > 1 ? n - 1 : 0,
+                n + across_ <= cells_ ? n + across_ : 0, n > across_ ? n - across_ : 0};
+    }
+
+    bool open(int n) const { return n != 0 && !grid_.isEmpty(n) && !used_[static_cast<std::size_t>(n)]; }
+
+    int waysOn(int n) const
+    {
+        int ways = 0;
+        for (const int t : neighbours(n))
+            ways += open(t) ? 1 : 0;
+        return ways;
+    }
+
+    // Every cell still to visit can be reached from `head`, and at most one
+    // of them is a dead end.
+    bool stillPossible(int head) const
+    {
+        std::array<bool, kMazeMaxCells + 1> seen{};
+        std::vector<int> stack{head};
+        seen[static_cast<std::size_t>(head)] = true;
+        int reached = 0;
+        while (!stack.empty()) {
+            const int n = stack.back();
+            stack.pop_back();
+            for (const int t : neighbours(n)) {
+                if (open(t) && !seen[static_cast<std::size_t>(t)]) {
+                    seen[static_cast<std::size_t>(t)] = true;
+                    ++reached;
+                    stack.push_back(t);
+                }
+            }
+        }
+        int left = 0;
+        int deadEnds = 0;
+        for (int n = 1; n <= cells_; ++n) {
+            if (!open(n))
+                continue;
+            ++left;
+            int ways = waysOn(n);
+            for (const int t : neighbours(n))
+                ways += t == head ? 1 : 0;
+            if (ways <= 1)
+                ++deadEnds;
+        }
+        return reached == left && deadEnds <= 1;
+    }
+
+    bool extend(std::vector<int>& path)
+    {
+        if (path.size() == letters_.size())
+            return true;
+        if (--budget_ < 0)
+            return false;
+        const auto next = static_cast<std::uint8_t>(letters_[path.size()]);
+        std::vector<std::pair<int, int>> tries;  // ways on, cell
+        for (const int t : neighbours(path.back())) {
+            if (open(t) && grid_.cell(t) == next)
+                tries.emplace_back(waysOn(t), t);
+        }
+        std::sort(tries.begin(), tries.end());
+        for (const auto& [ways, t] : tries) {
+            used_[static_cast<std::size_t>(t)] = true;
+            path.push_back(t);
+            if ((tries.size() == 1 || stillPossible(t)) && extend(path))
+                return true;
+            path.pop_back();
+            used_[static_cast<std::size_t>(t)] = false;
+            if (budget_ < 0)
+                return false;
+        }
+        return false;
+    }
+
+    const MazeGrid& grid_;
+    int across_;
+    int cells_;
+    std::string_view letters_;
+    std::array<bool, kMazeMaxCells + 1> used_{};
+    long budget_ = 0;
+};
+
+}  // namespace
+
+std::vector<int> mazePath(const MazeGrid& grid, const MazeSettings& settings, std::string_view text)
 {
-    constexpr double kLineStart = 675;
+    const int cells = settings.cellCount();
+    int filled = 0;
+    for (int n = 1; n <= cells; ++n)
+        filled += grid.isEmpty(n) ? 0 : 1;
+    // The maze was made with the extra characters allowed or not; the
+    // letters that fill its cells are the ones it was made from.
+    std::string tried;
+    for (const bool extra : {false, true}) {
+        const std::string letters = prepareLetters(text, extra);
+        if (extra && letters == tried)
+            break;
+        tried = letters;
+        if (letters.empty() || static_cast<int>(letters.size()) != filled ||
+            grid.cell(1) != static_cast<std::uint8_t>(letters[0]))
+            continue;
+        std::vector<int> path;
+        if (PathSearch(grid, settings.across, settings.down, letters).run(path))
+            return path;
+    }
+    return {};
+}
+
+void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
+                   const FontSpec& puzzleFont)
+{
+    printMazeGrid(surface, surface.y(), grid, settings, puzzleFont);
+}
+
+void printMazeAnswerText(PrintSurface& surface, std::string_view text, const FontSpec& puzzleFont, bool doubleSpace)
+{
     surface.setFont(puzzleFont);
     surface.setY(2000);
-    surface.setX(kLineStart);
+    surface.setX(kAnswerLineStart);
     // A line break on a line where nothing was printed adds no line of its own.
     WrapOptions options;
-    options.lineStart = kLineStart;
+    options.lineStart = kAnswerLineStart;
     options.extraLines = doubleSpace ? 1 : 0;
     options.emptyLineBreak = EmptyLineBreak::NoNewLineAtStart;
     printWrapped(surface, text, options);
+}
+
+void printSolvedMaze(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
+                     const FontSpec& puzzleFont, std::string_view text)
+{
+    // One empty line below the text's last line.
+    surface.setFont(puzzleFont);
+    double y0 = surface.y() + surface.lineHeight();
+    if (surface.x() > kAnswerLineStart)
+        y0 += surface.lineHeight();
+    printMazeGrid(surface, y0, grid, settings, puzzleFont);
+
+    const std::vector<int> path = mazePath(grid, settings, text);
+    const int w = settings.across;
+    const double x0 = gridLeft(settings);
+    auto cellX = [&](int n) { return x0 + kCellWidth * ((n - 1) % w); };
+    auto cellY = [&](int n) { return y0 + kCellHeight * ((n - 1) / w); };
+    if (path.empty()) {
+        // The order of the cells is lost (a maze that does not spell its
+        // text): the path's cells are outlined instead.
+        surface.setLineWidth(8);
+        for (int n = 1; n <= settings.cellCount(); ++n) {
+            if (!grid.isEmpty(n))
+                surface.drawBox(cellX(n), cellY(n), kCellWidth, kCellHeight);
+        }
+        return;
+    }
+    // Through the middle of the letters as printed (from 140, 80 into the
+    // cell), a letter as wide as an "n", so that a straight run stays straight.
+    const double midX = 140 + surface.textWidth("n") / 2;
+    const double midY = 80 + surface.lineHeight() / 2;
+    auto centreX = [&](int n) { return cellX(n) + midX; };
+    auto centreY = [&](int n) { return cellY(n) + midY; };
+    // The path as one line through the cells' centres, a segment to each
+    // straight run.
+    surface.setLineWidth(kPathLineWidth);
+    std::size_t from = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const bool turns = i + 1 < path.size() && path[i + 1] - path[i] != path[i] - path[i - 1];
+        if (turns || i + 1 == path.size()) {
+            surface.drawLine(centreX(path[from]), centreY(path[from]), centreX(path[i]), centreY(path[i]));
+            from = i;
+        }
+    }
+}
+
+void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const MazeGrid& grid,
+                         const MazeSettings& settings, const FontSpec& puzzleFont, bool doubleSpace)
+{
+    printMazeAnswerText(surface, text, puzzleFont, doubleSpace);
+    printSolvedMaze(surface, grid, settings, puzzleFont, text);
 }
 
 std::string mazeCopyText(std::string_view worksheetHeading, const MazeGrid& grid, const MazeSettings& settings,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/draw_list.h"
 #include "core/font_spec.h"
@@ -52,12 +53,35 @@ std::string suggestedMazeInstructions(std::string_view documentName, bool spaced
 void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
                    const FontSpec& puzzleFont);
 
-// The answer sheet's body: the text exactly as typed, wrapped from X 675 at
-// Y 2000. A line break starts a new line only when the current line holds
-// something, so empty lines of the text take no room in single spacing;
-// double spacing adds one empty line at every break.
-void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const FontSpec& puzzleFont,
-                         bool doubleSpace);
+// The width of the line that marks the path on the answer sheet's maze
+// (see PrintSurface::setLineWidth), thinner than the grid's boxes so that
+// the letters it runs through stay readable.
+inline constexpr int kPathLineWidth = 2;
+
+// The answer sheet's text: exactly as typed, wrapped from X 675 at Y 2000. A
+// line break starts a new line only when the current line holds something,
+// so empty lines of the text take no room in single spacing; double spacing
+// adds one empty line at every break.
+void printMazeAnswerText(PrintSurface& surface, std::string_view text, const FontSpec& puzzleFont, bool doubleSpace);
+
+// The cells of the path in the order the text reads along it, from cell 1:
+// the cells of the letters `text` gives (with or without the extra
+// characters, whichever fills the grid), each next one beside the one before.
+// Empty when the grid does not spell the text that way (or the search for a
+// compact maze's many like letters takes too long).
+std::vector<int> mazePath(const MazeGrid& grid, const MazeSettings& settings, std::string_view text);
+
+// The solved maze below the answer text: one empty line below the pen's
+// line, the worksheet's grid (on the next page when it does not fit), and
+// over it the path as a black line joining its letters in order through
+// their middles, `kPathLineWidth` wide. When the order cannot be found the path's
+// cells are outlined with thick boxes instead.
+void printSolvedMaze(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
+                     const FontSpec& puzzleFont, std::string_view text);
+
+// The answer sheet's body: the text, then the solved maze.
+void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const MazeGrid& grid,
+                         const MazeSettings& settings, const FontSpec& puzzleFont, bool doubleSpace);
 
 // The Copy Puzzle text: the worksheet heading, the grid a row to a line with
 // two spaces after each character and an empty line after each row, the

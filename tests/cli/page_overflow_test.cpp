@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
 #include <sstream>
 
 #include "cli/run_cli.h"
@@ -37,6 +37,9 @@ struct OverflowRow {
     std::vector<std::string> printOptions;
     bool worksheetOverflows;
     bool answersOverflow;
+    // The Code Breaker's letter key (14-point letters in 52 boxes) is printed
+    // again on every page of a text that runs over more than one.
+    bool keyOnEveryPage = false;
 };
 
 std::string numberedLines(int n)
@@ -108,11 +111,14 @@ protected:
     std::ostringstream err_;
 };
 
-std::vector<std::string> textsOf(const RecordingSurface& s)
+// The texts in order; without the letter key's when `withoutKey`.
+std::vector<std::string> textsOf(const RecordingSurface& s, bool withoutKey = false)
 {
     std::vector<std::string> texts;
-    for (const auto& t : s.texts())
-        texts.push_back(t.text);
+    for (const auto& t : s.texts()) {
+        if (!withoutKey || t.font.size != 14)
+            texts.push_back(t.text);
+    }
     return texts;
 }
 
@@ -152,17 +158,23 @@ TEST_P(PageOverflow, EverythingIsPrintedOnThePages)
 
         EXPECT_EQ(endless.pageCount(), 1);
         EXPECT_EQ(a4.pageCount() > 1, answers ? row.answersOverflow : row.worksheetOverflows) << a4.pageCount();
-        EXPECT_EQ(textsOf(a4), textsOf(endless));
+        EXPECT_EQ(textsOf(a4, row.keyOnEveryPage), textsOf(endless, row.keyOnEveryPage));
         for (const auto& t : a4.texts()) {
             EXPECT_GE(t.y, 0) << t.text;
             EXPECT_LE(t.y + t.font.size * 20.0, RecordingSurface::kA4PageHeight) << t.text << " on page " << t.page;
         }
-        std::set<int> boxPages;
+        std::map<int, int> boxesOnPage;
         for (const auto& box : a4.boxes) {
             EXPECT_LE(box.y + box.height, RecordingSurface::kA4PageHeight);
-            boxPages.insert(box.page);
+            ++boxesOnPage[box.page];
         }
-        EXPECT_LE(boxPages.size(), 1u);
+        if (row.keyOnEveryPage) {
+            EXPECT_EQ(boxesOnPage.size(), static_cast<std::size_t>(a4.pageCount()));
+            for (const auto& [page, count] : boxesOnPage)
+                EXPECT_EQ(count, 52) << "page " << page + 1;
+        } else {
+            EXPECT_LE(boxesOnPage.size(), 1u);
+        }
         EXPECT_TRUE(a4.ended());
     }
 }
@@ -170,9 +182,9 @@ TEST_P(PageOverflow, EverythingIsPrintedOnThePages)
 INSTANTIATE_TEST_SUITE_P(
     Tools, PageOverflow,
     testing::Values(
-        // 60 lines of text and the letter key below them.
-        OverflowRow{"codebreaker", numberedLines(60), {}, {}, true, true},
-        OverflowRow{"codebreaker", numberedLines(30), {}, {"--double-space", "--number-lines"}, true, true},
+        // 60 lines of text, with the letter key at the foot of each page.
+        OverflowRow{"codebreaker", numberedLines(60), {}, {}, true, true, true},
+        OverflowRow{"codebreaker", numberedLines(30), {}, {"--double-space", "--number-lines"}, true, true, true},
         OverflowRow{"textscrambler", longLines(80), {}, {}, true, true},
         OverflowRow{"textscrambler", longLines(40), {"--style", "letters"}, {"--double-space"}, true, true},
         // Long clues in two columns below the crossword.

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "codebreaker/codebreaker_document.h"
 #include "codebreaker/codebreaker_output.h"
+#include "core/page_layout.h"
 #include "core/recording_surface.h"
 
 namespace vantrel {
@@ -272,6 +278,231 @@ TEST_F(CodeOutputTest, CopyPuzzleNumbersPastNineWithoutPadding)
     const std::string copied = copyPuzzleText(doc);
     EXPECT_NE(copied.find("\n  9     y\n10     y\n11     z\n"), std::string::npos);
 }
+
+// ---- Sheets longer than a page
+
+// "Line 1 of the passage." to "Line n of the passage.", CR LF between them.
+std::string numberedText(int n)
+{
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += (i > 1 ? "\r\n" : "") + std::string("Line ") + std::to_string(i) + " of the passage.";
+    return text;
+}
+
+// A whole sheet as the print commands put it together: the suggested
+// headings, then the body, on A4 pages.
+void recordSheet(RecordingSurface& s, AppSettings& app, const CodeDocument& doc, bool answers)
+{
+    app.worksheetHeading = doc.suggestedWorksheetHeading();
+    app.answerHeading = doc.suggestedAnswerHeading();
+    if (answers) {
+        printAnswerHeading(s, app, ToolKind::CodeBreaker);
+        printCodeAnswerBody(s, doc);
+    } else {
+        printHeadingBlock(s, app, ToolKind::CodeBreaker);
+        printCodeWorksheetBody(s, doc);
+    }
+    s.endDocument();
+}
+
+std::string joinedCalls(const RecordingSurface& s)
+{
+    std::string out;
+    for (const auto& c : s.calls())
+        out += c + "\n";
+    return out;
+}
+
+struct OnePageRow {
+    const char* name;
+    const char* file;  // a test data file, or empty for `lines` numbered lines
+    int lines;
+    bool answers;
+    bool numberLines;
+    bool doubleSpace;
+};
+
+class OnePageSheet : public CodeOutputTest, public testing::WithParamInterface<OnePageRow> {};
+
+// A sheet whose text and key fit on one page prints call for call as it
+// always has; the recorded calls were taken before the key could follow the
+// text onto later pages. The full pages are the longest texts whose key still
+// fits below them.
+TEST_P(OnePageSheet, PrintsAsItAlwaysHas)
+{
+    const OnePageRow& row = GetParam();
+    if (*row.file) {
+        ASSERT_TRUE(doc.open(kData + row.file).ok());
+    } else {
+        make(numberedText(row.lines));
+    }
+    doc.acceptPrintChoices(row.numberLines, row.doubleSpace);
+    RecordingSurface s;
+    recordSheet(s, app, doc, row.answers);
+    EXPECT_EQ(s.pageCount(), 1);
+
+    const std::string golden = kData + "one_page/" + row.name + ".calls";
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden;
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(joinedCalls(s), expected.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OnePageSheet,
+    testing::Values(OnePageRow{"greeting_worksheet", "greeting.txc", 0, false, false, false},
+                    OnePageRow{"greeting_answers", "greeting.txc", 0, true, false, false},
+                    OnePageRow{"greeting_numbered_double", "greeting.txc", 0, false, true, true},
+                    OnePageRow{"plain_worksheet", "plain.txc", 0, false, false, false},
+                    OnePageRow{"plain_answers_numbered_double", "plain.txc", 0, true, true, true},
+                    OnePageRow{"comma_font_worksheet", "font_face_with_comma.txc", 0, false, false, false},
+                    OnePageRow{"full_page_worksheet", "", 42, false, false, false},
+                    OnePageRow{"full_page_answers", "", 41, true, false, false}),
+    [](const testing::TestParamInfo<OnePageRow>& info) { return info.param.name; });
+
+// What a recorded sheet put on each page: the running text (not the key's
+// 14-point letters) and the boxes of the key.
+struct PageContents {
+    std::vector<RecordingSurface::PrintedText> text;
+    std::vector<RecordingSurface::PrintedText> key;
+    std::vector<std::array<double, 4>> boxes;  // x, y, width, height
+};
+
+std::vector<PageContents> pagesOf(const RecordingSurface& s)
+{
+    std::vector<PageContents> pages(static_cast<std::size_t>(s.pageCount()));
+    for (const auto& t : s.texts()) {
+        PageContents& page = pages[static_cast<std::size_t>(t.page)];
+        (t.font.size == 14 ? page.key : page.text).push_back(t);
+    }
+    std::size_t page = 0;
+    for (const std::string& call : s.calls()) {
+        std::istringstream in(call);
+        std::string word;
+        in >> word;
+        if (word == "page") {
+            in >> page;
+            --page;
+        } else if (word == "box") {
+            std::array<double, 4> b{};
+            in >> b[0] >> b[1] >> b[2] >> b[3];
+            pages[page].boxes.push_back(b);
+        }
+    }
+    return pages;
+}
+
+std::vector<std::string> runningText(const RecordingSurface& s)
+{
+    std::vector<std::string> texts;
+    for (const auto& t : s.texts()) {
+        if (t.font.size != 14)
+            texts.push_back(t.text);
+    }
+    return texts;
+}
+
+struct LongSheetRow {
+    const char* name;
+    std::string text;
+    std::int16_t moveBy;
+    bool answers;
+    bool numberLines;
+    bool doubleSpace;
+    int pages;
+    double pageHeight = RecordingSurface::kA4PageHeight;  // a printer's is seldom whole twips
+};
+
+class LongSheet : public CodeOutputTest, public testing::WithParamInterface<LongSheetRow> {};
+
+// Every page that holds some of the text holds the whole key below it, at
+// least the usual gap from the text's lines and inside the printable area;
+// the text itself is what one endless page shows.
+TEST_P(LongSheet, EveryPageOfTextHoldsTheKey)
+{
+    const LongSheetRow& row = GetParam();
+    make(row.text, {CodeWhat::AllLetters, row.moveBy, true});
+    doc.acceptPrintChoices(row.numberLines, row.doubleSpace);
+    RecordingSurface a4;
+    a4.setPageHeight(row.pageHeight);
+    recordSheet(a4, app, doc, row.answers);
+    RecordingSurface endless;
+    endless.setPageHeight(1e9);
+    recordSheet(endless, app, doc, row.answers);
+
+    EXPECT_EQ(runningText(a4), runningText(endless));
+    EXPECT_EQ(a4.pageCount(), row.pages);
+    const std::vector<PageContents> pages = pagesOf(a4);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const PageContents& page = pages[p];
+        const bool holdsText = std::any_of(page.text.begin(), page.text.end(), [&](const auto& t) {
+            return t.font == app.puzzleFont;
+        });
+        EXPECT_TRUE(holdsText);
+        ASSERT_EQ(page.boxes.size(), 52u);
+        double keyTop = page.boxes.front()[1];
+        for (const auto& b : page.boxes) {
+            keyTop = std::min(keyTop, b[1]);
+            EXPECT_LE(b[1] + b[3], row.pageHeight);
+        }
+        // On a page of fractional twips the recorded boxes' positions are
+        // rounded to six digits.
+        auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
+        EXPECT_EQ(page.boxes.front()[0], 800);
+        EXPECT_EQ(page.boxes.back()[0], 9800);
+        EXPECT_TRUE(near(page.boxes.back()[1], keyTop + 2400)) << page.boxes.back()[1];
+        for (const auto& t : page.text)
+            EXPECT_LE(t.y + 1500, keyTop) << t.text;
+        std::string codeLetters;
+        std::string solutions;
+        for (const auto& t : page.key) {
+            if (near(t.y, keyTop + 150) || near(t.y, keyTop + 1950))
+                codeLetters += t.text;
+            else
+                solutions += t.text;
+        }
+        EXPECT_EQ(codeLetters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        EXPECT_EQ(solutions.size(), row.answers ? 26u : 0u);
+    }
+}
+
+std::string emptyLines(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "\r\n";
+    return text;
+}
+
+std::string oneLongParagraph()
+{
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "word" + std::to_string(i) + " ";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongSheet,
+    testing::Values(
+        // One line more than the fullest one-page worksheet above.
+        LongSheetRow{"WorksheetOneLineOver", numberedText(43), 1, false, false, false, 2},
+        LongSheetRow{"AnswersOneLineOver", numberedText(42), 1, true, false, false, 2},
+        LongSheetRow{"WorksheetNumberedDoubleSpaced", numberedText(70), 1, false, true, true, 4},
+        LongSheetRow{"AnswersNumberedDoubleSpaced", numberedText(70), 1, true, true, true, 4},
+        LongSheetRow{"PageOfFractionalTwips", numberedText(70), 1, false, true, true, 4, 16117.9},
+        LongSheetRow{"PageOfOtherFractionalTwips", numberedText(70), 1, false, true, true, 4, 15836.31},
+        // Soft breaks with moved letters add an empty line each.
+        LongSheetRow{"WorksheetWrappedMovedLetters", oneLongParagraph(), 3, false, false, false, 2},
+        // The text fits, but its own empty lines at the end leave no room for
+        // the key below them: the key goes to the foot of the text's page
+        // rather than onto a page of its own.
+        LongSheetRow{"EmptyLinesAfterAFullPage", numberedText(40) + emptyLines(12), 1, false, false,
+                     false, 1}),
+    [](const testing::TestParamInfo<LongSheetRow>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vantrel

@@ -128,6 +128,34 @@ TEST(PageOverflow, EmptyTextStartsNoPage)
     EXPECT_EQ(s.pageCount(), 1);
 }
 
+TEST(PageOverflow, PageSpanTellsWhereEachPageEnds)
+{
+    // Lines 1 to 10 on the first page, 11 to 14 on the second, which starts
+    // at line 11's sheet Y (800 + 2400) and shows the sheet down to 2400
+    // below its top margin.
+    RecordingSurface s = smallPages();
+    printLines(s, 14);
+    struct Row {
+        double y;
+        double top;
+        double bottom;
+    };
+    for (const Row& row : {Row{0, 0, kPage}, Row{3000, 0, kPage}, Row{3200, 3200, 3200 + 2400},
+                           Row{5599, 3200, 3200 + 2400},
+                           // below the last page: the page a line there would start
+                           Row{5600, 5600, 5600 + 2400}, Row{9000, 9000, 9000 + 2400}}) {
+        SCOPED_TRACE(row.y);
+        const PrintSurface::PageSpan span = s.pageSpan(row.y);
+        EXPECT_EQ(span.top, row.top);
+        EXPECT_EQ(span.bottom, row.bottom);
+    }
+    // A line at the Y a span names as its top starts that page.
+    s.setY(5600);
+    s.printText("15");
+    EXPECT_EQ(s.texts().back().page, 2);
+    EXPECT_EQ(s.texts().back().y, 800);
+}
+
 TEST(PageOverflow, BoxesAndLinesMoveLikeText)
 {
     RecordingSurface s = smallPages();

@@ -187,7 +187,12 @@ TEST_F(TextMazeCommand, PrintsAnswersWithDoubleSpacingOverride)
     ASSERT_NE(lastSurface, nullptr);
     ASSERT_GE(lastSurface->texts().size(), 2u);
     EXPECT_EQ(lastSurface->texts().front().text, "Answers");
-    EXPECT_EQ(lastSurface->printedLines(), "Answers\nJump over it.");
+    // The text, then the solved maze below it: its grid and the path's line.
+    EXPECT_EQ(lastSurface->printedLines(), "Answers\nJump over it.\nJUMP\n*EVO\n*R**\n*IT*");
+    std::size_t lines = 0;
+    for (const auto& call : lastSurface->calls())
+        lines += call.rfind("line ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(lines, 5u);
 }
 
 TEST_F(TextMazeCommand, AnswerHeadingIsSuggestedWhenEmpty)

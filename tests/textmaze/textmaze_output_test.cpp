@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/recording_surface.h"
 #include "textmaze/textmaze_test_support.h"
 #include "textmaze/textmaze_output.h"
 #include "textmaze/textmaze_document.h"
+#include "textmaze/textmaze_maker.h"
+#include "core/random.h"
 
 namespace vantrel {
 namespace {
@@ -175,7 +178,7 @@ TEST_P(AnswerBody, PrintsTheTextAsTyped)
 {
     const AnswerRow& row = GetParam();
     RecordingSurface surface;
-    printMazeAnswerBody(surface, row.text, kPuzzleFont, row.doubleSpace);
+    printMazeAnswerText(surface, row.text, kPuzzleFont, row.doubleSpace);
     std::vector<std::pair<std::string, double>> lines;
     for (const auto& t : surface.texts()) {
         if (lines.empty() || lines.back().second != t.y) {
@@ -203,7 +206,7 @@ TEST(AnswerBody, LongTextWrapsAtTheLineStart)
     for (int i = 0; i < 20; ++i)
         text += "word ";
     RecordingSurface surface;
-    printMazeAnswerBody(surface, text, kPuzzleFont, false);
+    printMazeAnswerText(surface, text, kPuzzleFont, false);
     double maxY = 0;
     for (const auto& t : surface.texts()) {
         EXPECT_LE(t.x, 10800);
@@ -234,6 +237,144 @@ TEST(CopyPuzzle, WithoutAWorksheetHeadingStartsWithOneLineFeed)
     const MazeGrid grid = gridFromRows({"ab..", "....", "....", "...."});
     EXPECT_EQ(mazeCopyText("", grid, sized(4, 4), "", "ab\r\ncd"),
               "\na  b        \n\n            \n\n            \n\n            \n\n\n\nab\ncd");
+}
+
+// ---- The solved maze on the answer sheet
+
+struct PathRow {
+    const char* name;
+    std::string text;
+    int across;
+    int down;
+    bool spaced;
+    bool extraChars;
+};
+
+class MazePathOfMadeMaze : public testing::TestWithParam<PathRow> {};
+
+// Whatever way the maker laid the letters, the path found reads the text's
+// letters from cell 1, one step right, left, down or up at a time, each cell
+// once; among many like letters too.
+TEST_P(MazePathOfMadeMaze, ReadsTheLettersStepByStep)
+{
+    const PathRow& row = GetParam();
+    const std::string letters = prepareLetters(row.text, row.extraChars);
+    MazeSettings settings = sized(row.across, row.down);
+    settings.spaced = row.spaced;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        SeededRandom random(seed);
+        MazeGrid grid;
+        bool made = false;
+        for (int attempt = 0; attempt < 1000 && !made; ++attempt)
+            made = makeMazeAttempt(grid, letters, row.across, row.down, row.spaced, random);
+        ASSERT_TRUE(made);
+        const std::vector<int> path = mazePath(grid, settings, row.text);
+        ASSERT_EQ(path.size(), letters.size());
+        EXPECT_EQ(path.front(), 1);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            EXPECT_EQ(grid.cell(path[i]), static_cast<std::uint8_t>(letters[i])) << i;
+            if (i == 0)
+                continue;
+            const int a = path[i - 1] - 1;
+            const int b = path[i] - 1;
+            const int steps = std::abs(a % row.across - b % row.across) + std::abs(a / row.across - b / row.across);
+            EXPECT_EQ(steps, 1) << i;
+        }
+        std::vector<int> sorted = path;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MazePathOfMadeMaze,
+    testing::Values(PathRow{"Compact", "The quick brown fox jumps over the lazy dog.", 8, 8, false, false},
+                    PathRow{"Spaced", "The quick brown fox jumps over the lazy dog.", 12, 12, true, false},
+                    PathRow{"CompactFullGrid", "abcdefghijklmnop", 4, 4, false, false},
+                    PathRow{"CompactOneLetterOnly", std::string(150, 'e'), 20, 20, false, false},
+                    PathRow{"CompactFewLetters", "abab abab abab abab abab abab abab abab abab abab", 7, 7, false,
+                            false},
+                    PathRow{"ExtraCharacters", "Hi, you! Yes: you.\r\nGo on.", 6, 6, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazePath, IsEmptyForAGridThatDoesNotSpellTheText)
+{
+    // The letters of "abcdef" along the top row and down; then the same grid
+    // with the text changed, one letter more, and a different first letter.
+    const MazeGrid grid = gridFromRows({"abc.", "..d.", "..ef", "...."});
+    EXPECT_EQ(mazePath(grid, sized(4, 4), "abc def"), (std::vector<int>{1, 2, 3, 7, 11, 12}));
+    EXPECT_TRUE(mazePath(grid, sized(4, 4), "abc deg").empty());
+    EXPECT_TRUE(mazePath(grid, sized(4, 4), "abc defg").empty());
+    EXPECT_TRUE(mazePath(grid, sized(4, 4), "xbc def").empty());
+}
+
+// The answer sheet of the test data's 4 x 4 maze: the text, one empty line,
+// the worksheet's grid, and the path as a thin line through the middles of
+// its letters (a 120 twip wide letter from 140, 80 into its cell, 240 twips
+// high), one segment to each straight run.
+TEST(SolvedMaze, FollowsThePathBelowTheText)
+{
+    AppSettings app;
+    TextMazeDocument document(app);
+    ASSERT_TRUE(document.open(std::string(VANTREL_TEST_DATA) + "/textmaze/jump.txm").ok());
+    RecordingSurface surface;
+    document.printAnswers(surface);
+    surface.endDocument();
+
+    EXPECT_EQ(surface.printedLines(), "Answers\nJump over it.\nJUMP\n*EVO\n*R**\n*IT*");
+    // "Jump over it." at Y 2000, an empty line, then the grid: its fill box
+    // from x0 = 5100.
+    const double top = 2000 + 2 * 240;
+    EXPECT_EQ(callsStarting(surface, "box"), (std::vector<std::string>{"box 5100 2480 1800 1580"}));
+    auto centre = [top](int column, int row) {
+        return std::to_string(5100 + 200 + 450 * column) + " " + std::to_string(static_cast<int>(top) + 200 + 380 * row);
+    };
+    EXPECT_EQ(callsStarting(surface, "line "),
+              (std::vector<std::string>{"line " + centre(0, 0) + " " + centre(3, 0),   // J U M P
+                                        "line " + centre(3, 0) + " " + centre(3, 1),   // O
+                                        "line " + centre(3, 1) + " " + centre(1, 1),   // V E
+                                        "line " + centre(1, 1) + " " + centre(1, 3),   // R I
+                                        "line " + centre(1, 3) + " " + centre(2, 3)}));  // T
+    const auto widths = callsStarting(surface, "linewidth");
+    ASSERT_FALSE(widths.empty());
+    EXPECT_EQ(widths.back(), "linewidth " + std::to_string(kPathLineWidth));
+    EXPECT_EQ(surface.pageCount(), 1);
+}
+
+TEST(SolvedMaze, GoesOnANewPageWhenItDoesNotFitBelowTheText)
+{
+    std::string text;
+    for (int i = 0; i < 55; ++i)
+        text += "12\r\n";
+    text += "abcdefghijklmnopqrst";
+    MazeGrid grid;
+    for (int n = 1; n <= 20; ++n)
+        grid.setCell(n, static_cast<std::uint8_t>('a' + n - 1));
+    RecordingSurface surface;
+    printMazeAnswerBody(surface, text, grid, sized(20, 20), kPuzzleFont, false);
+    ASSERT_EQ(surface.pageCount(), 2);
+    // The text's 130 characters on the first page as always; the grid's 400
+    // whole on the second, from the top margin.
+    const auto& texts = surface.texts();
+    ASSERT_EQ(texts.size(), 130u + 400u);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].page, i < 130 ? 0 : 1) << i;
+    EXPECT_EQ(texts[129].y, 2000 + 55 * 240);
+    EXPECT_EQ(texts[130].y, 800 + 80);
+    EXPECT_EQ(callsStarting(surface, "line "),
+              (std::vector<std::string>{"line 1700 1000 10250 1000"}));
+}
+
+TEST(SolvedMaze, OutlinesThePathsCellsWhenItsOrderIsLost)
+{
+    const MazeGrid grid = gridFromRows({"ab..", ".c..", "....", "...."});
+    RecordingSurface surface;
+    printMazeAnswerBody(surface, "abx", grid, sized(4, 4), kPuzzleFont, false);
+    EXPECT_TRUE(callsStarting(surface, "line ").empty());
+    EXPECT_EQ(callsStarting(surface, "box"), (std::vector<std::string>{"box 5100 2480 450 380", "box 5550 2480 450 380",
+                                                                        "box 5550 2860 450 380"}));
+    EXPECT_EQ(callsStarting(surface, "linewidth").back(), "linewidth 8");
 }
 
 }  // namespace

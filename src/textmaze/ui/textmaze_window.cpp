@@ -339,7 +339,8 @@ void TextMazeWindow::printAnswers()
     runAnswerJob(
         this, settings(), platform(), ToolKind::TextMaze, choices,
         [this](PrintSurface& surface) {
-            printMazeAnswerBody(surface, doc_.text(), settings().puzzleFont, doc_.doubleSpace());
+            printMazeAnswerBody(surface, doc_.text(), doc_.grid(), doc_.settings(), settings().puzzleFont,
+                                doc_.doubleSpace());
         },
         [this](const PrintChoices& confirmed) { doc_.setDoubleSpace(confirmed.doubleSpace); });
 }

@@ -456,7 +456,10 @@ TEST_F(TextMazeWindowTest, WholeJobMakePrintCopySaveNewOpen)
     ASSERT_TRUE(std::filesystem::exists(path("answers.pdf")));
     const std::string answers = pdfText(path("answers.pdf"));
     EXPECT_NE(answers.find("Answer sheet"), std::string::npos);
-    EXPECT_NE(answers.find("The quick brown fox jumps over the lazy dog."), std::string::npos) << answers;
+    const std::size_t sentence = answers.find("The quick brown fox jumps over the lazy dog.");
+    EXPECT_NE(sentence, std::string::npos) << answers;
+    // The solved maze below the text: its first cell's "T" follows the sentence.
+    EXPECT_NE(answers.find('T', sentence + 1), std::string::npos) << answers;
     EXPECT_TRUE(doc().doubleSpace());
 
     window_->trigger(ToolWindow::CmdCopyPuzzle);
