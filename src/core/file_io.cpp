@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -155,16 +157,28 @@ FileErrorKind saveFileReplacing(const std::string& givenPath, const std::string&
     std::string pattern = (folder.empty() ? std::string("./") : folder) + ".vantrel-save-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
+    // A signal that comes between the making of the temporary file and its
+    // arming would end the program with the file left behind: the cleanup
+    // signals wait until the handler knows the name.
+    sigset_t cleanupSignals;
+    sigset_t before;
+    sigemptyset(&cleanupSignals);
+    for (const int signal : kSaveCleanupSignals)
+        sigaddset(&cleanupSignals, signal);
+    ::pthread_sigmask(SIG_BLOCK, &cleanupSignals, &before);
     const int fd = ::mkstemp(name.data());
+    const int mkstempError = errno;
+    if (fd >= 0)
+        armSaveTemporary(name.data());
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (fd < 0) {
-        int err = errno;
+        int err = mkstempError;
         struct stat st {};
         if (err == ENOENT || (!folder.empty() && ::stat(folder.c_str(), &st) != 0))
             err = ENOTDIR;
         return fileErrorFromErrno(err, FileDirection::Writing);
     }
     const std::string tempPath(name.data());
-    armSaveTemporary(tempPath);
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(tempPath.c_str());

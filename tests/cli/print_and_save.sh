@@ -199,6 +199,8 @@ if [ -n "${VANTREL_SLOW_FSYNC:-}" ] && [ -f "$VANTREL_SLOW_FSYNC" ]; then
     # file with it.
     for sig in TERM HUP INT QUIT PIPE ALRM USR1 USR2; do
         for what in pdf worksheet; do
+            # Each row judges its own run: nothing left by an earlier one.
+            rm -f "$work/sig"/.vantrel-save-*
             printf 'old' > "$work/sig/out.pdf"
             cp "$work/s.orig" "$work/sig/out.txc"
             if [ "$what" = pdf ]; then
@@ -221,6 +223,31 @@ if [ -n "${VANTREL_SLOW_FSYNC:-}" ] && [ -f "$VANTREL_SLOW_FSYNC" ]; then
             check "SIG$sig during the $what save: old files kept" \
                 bash -c "[ \"\$(cat '$work/sig/out.pdf')\" = old ] && cmp -s '$work/sig/out.txc' '$work/s.orig'"
         done
+    done
+    # A signal in the moment after the temporary file is made, before the
+    # save has taken its name (slowed down here as a loaded machine may).
+    for what in pdf worksheet; do
+        rm -f "$work/sig"/.vantrel-save-*
+        printf 'old' > "$work/sig/out.pdf"
+        cp "$work/s.orig" "$work/sig/out.txc"
+        if [ "$what" = pdf ]; then
+            VANTREL_SLOW_MKSTEMP=1 LD_PRELOAD="$VANTREL_SLOW_FSYNC" "$cli" print "$work/s.txc" \
+                --pdf "$work/sig/out.pdf" 2> /dev/null &
+        else
+            VANTREL_SLOW_MKSTEMP=1 LD_PRELOAD="$VANTREL_SLOW_FSYNC" "$cli" make codebreaker \
+                --text "$work/long.txt" -o "$work/sig/out.txc" 2> /dev/null &
+        fi
+        pid=$!
+        for _ in $(seq 600); do
+            [ "$(leftovers "$work/sig")" -gt 0 ] && break
+            sleep 0.05
+        done
+        kill -s TERM "$pid"
+        wait "$pid" 2> /dev/null
+        status=$?
+        check "SIGTERM just after the $what save's temporary file is made: ended by it" [ "$status" -eq 143 ]
+        check "SIGTERM just after the $what save's temporary file is made: no temporary file" \
+            [ "$(leftovers "$work/sig")" -eq 0 ]
     done
     set +m
 else
