@@ -19,6 +19,15 @@ const std::vector<const CliTool*>& cliTools()
     return tools;
 }
 
+const CliTool* cliToolNamed(std::string_view name)
+{
+    for (const CliTool* tool : cliTools()) {
+        if (tool->name() == name)
+            return tool;
+    }
+    return nullptr;
+}
+
 int writeWorksheet(CliContext& context, const std::string& path, const std::string& bytes)
 {
     const FileErrorKind error = saveFileReplacing(path, bytes);

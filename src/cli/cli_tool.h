@@ -96,6 +96,9 @@ public:
 // The six tools, in the order of the command line's tool names.
 const std::vector<const CliTool*>& cliTools();
 
+// The tool of that command-line name, nullptr when this build has none.
+const CliTool* cliToolNamed(std::string_view name);
+
 const CliTool& wordsearchCliTool();
 const CliTool& crosswordCliTool();
 const CliTool& wordscramblerCliTool();

@@ -12,15 +12,6 @@ namespace vantrel::cli {
 
 namespace {
 
-const CliTool* toolNamed(const std::string& name)
-{
-    for (const CliTool* tool : cliTools()) {
-        if (tool->name() == name)
-            return tool;
-    }
-    return nullptr;
-}
-
 const CliTool* toolForFile(const std::string& path)
 {
     for (const CliTool* tool : cliTools()) {
@@ -89,7 +80,7 @@ int runMake(const std::vector<std::string>& args, CliContext& context)
 {
     if (args.size() < 2)
         return usageError(context, "make needs a tool name");
-    const CliTool* tool = toolNamed(args[1]);
+    const CliTool* tool = cliToolNamed(args[1]);
     if (!tool)
         return usageError(context, "unknown tool '" + args[1] + "'");
 

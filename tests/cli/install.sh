@@ -10,20 +10,7 @@ build=$(dirname "$cli")
 while [ ! -f "$build/CMakeCache.txt" ] && [ "$build" != / ]; do
     build=$(dirname "$build")
 done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $name"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.bash"
 
 prefix=$work/prefix
 if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
@@ -88,5 +75,4 @@ no_display() {
 check "no display set" no_display "neither DISPLAY nor WAYLAND_DISPLAY is set" -u DISPLAY
 check "a display that cannot be opened" no_display "cannot open the display :4097" DISPLAY=:4097
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -127,11 +127,7 @@ std::vector<std::string> textsOf(const RecordingSurface& s, bool withoutKey = fa
 TEST_P(PageOverflow, EverythingIsPrintedOnThePages)
 {
     const OverflowRow& row = GetParam();
-    const CliTool* tool = nullptr;
-    for (const CliTool* t : cliTools()) {
-        if (t->name() == row.tool)
-            tool = t;
-    }
+    const CliTool* tool = cliToolNamed(row.tool);
     if (!tool)
         GTEST_SKIP() << row.tool << " is not in this build";
 

@@ -352,6 +352,18 @@ TEST_F(CliFiles, SeedTakesEverySixtyFourBitNumber)
     }
 }
 
+// The lines of a run's stderr that start "Warning:", each with its line end.
+std::string warningLines(const std::string& err)
+{
+    std::string warnings;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Warning:", 0) == 0)
+            warnings += line + "\n";
+    }
+    return warnings;
+}
+
 struct CutRow {
     const char* tool;
     std::string input;
@@ -365,24 +377,14 @@ class CutWarnings : public CliFiles, public testing::WithParamInterface<CutRow> 
 TEST_P(CutWarnings, OneLineSaysWhatWasCut)
 {
     const CutRow& row = GetParam();
-    const CliTool* tool = nullptr;
-    for (const CliTool* t : cliTools()) {
-        if (t->name() == row.tool)
-            tool = t;
-    }
+    const CliTool* tool = cliToolNamed(row.tool);
     if (!tool)
         GTEST_SKIP() << row.tool << " is not in this build";
     write("input.txt", row.input);
     const CliRun r = runHere({"make", row.tool, tool->takesWords() ? "--words" : "--text", path("input.txt"),
                               "--seed", "2", "-o", path("out" + std::string(tool->extension()))});
     EXPECT_EQ(r.status, kDone) << r.err;
-    std::string warnings;
-    std::istringstream lines(r.err);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("Warning:", 0) == 0)
-            warnings += line + "\n";
-    }
-    EXPECT_EQ(warnings, *row.warning ? std::string(row.warning) + "\n" : "") << r.err;
+    EXPECT_EQ(warningLines(r.err), *row.warning ? std::string(row.warning) + "\n" : "") << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -422,11 +424,7 @@ class InputRules : public CliFiles, public testing::WithParamInterface<InputRow>
 TEST_P(InputRules, AreTheBoxRules)
 {
     const InputRow& row = GetParam();
-    const CliTool* tool = nullptr;
-    for (const CliTool* t : cliTools()) {
-        if (t->name() == row.tool)
-            tool = t;
-    }
+    const CliTool* tool = cliToolNamed(row.tool);
     if (!tool)
         GTEST_SKIP() << row.tool << " is not in this build";
     write("input.txt", row.input);
@@ -437,13 +435,7 @@ TEST_P(InputRules, AreTheBoxRules)
         args.push_back("--extra-chars");
     const CliRun r = runHere(args);
     EXPECT_EQ(r.status, row.status) << r.err;
-    std::string warnings;
-    std::istringstream lines(r.err);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("Warning:", 0) == 0)
-            warnings += line + "\n";
-    }
-    EXPECT_EQ(warnings, *row.warning ? std::string(row.warning) + "\n" : "") << r.err;
+    EXPECT_EQ(warningLines(r.err), *row.warning ? std::string(row.warning) + "\n" : "") << r.err;
     if (row.status != kDone) {
         EXPECT_FALSE(std::filesystem::exists(out));
         return;

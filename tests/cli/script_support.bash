@@ -6,26 +6,7 @@
 tool=$1
 cli=$2
 data=${3:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $name"
-    fi
-}
-
-finish() {
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.bash"
 
 # A build made for other tools only has none of this tool's commands.
 if "$cli" make "$tool" 2>&1 | grep -q "unknown tool"; then
