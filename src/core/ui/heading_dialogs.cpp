@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <vector>
 
 #include "core/page_layout.h"
+#include "core/ui/help_window.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 
@@ -95,6 +97,14 @@ HeadingDialogBase::HeadingDialogBase(AppSettings& settings, Platform& platform, 
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
         clearBoxes();
         reject();
+    });
+    // F1 shows the page on printing and headings above the dialog, which
+    // stays open under it with what was typed.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
+        HelpWindow help(HelpPage::Printing);
+        help.setParent(this, help.windowFlags());
+        help.showFirstPage();
+        platform_.runDialog(help);
     });
 }
 

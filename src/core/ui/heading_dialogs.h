@@ -32,7 +32,8 @@ private:
 };
 
 // The common base of the three heading dialogs: fixed size, centred, no
-// system menu, and the Font, OK and Cancel buttons. The two dialogs that start
+// system menu, and the Font, OK and Cancel buttons; F1 shows the printing
+// help page above the dialog. The two dialogs that start
 // a print job add Preview, which stores what OK stores and closes with
 // kPreviewResult, so that the job shows the sheet before the print dialog.
 // Platform::runDialog runs them, so tests can fill and click them.

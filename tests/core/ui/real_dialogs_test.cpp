@@ -492,6 +492,80 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, HeadingFontFocus,
                                     (std::get<1>(info.param) ? "_Chosen" : "_Cancelled");
                          });
 
+enum class HeadingDialog { Headings, GetPrint, GetTitle };
+
+class HeadingHelp : public testing::TestWithParam<HeadingDialog> { };
+
+std::string headingDialogName(HeadingDialog d)
+{
+    static const char* const names[] = {"Headings", "GetPrint", "GetTitle"};
+    return names[static_cast<int>(d)];
+}
+
+// F1 in a heading dialog shows the printing page above it; Escape closes the
+// page, and the dialog is still open under it with what was typed.
+TEST_P(HeadingHelp, F1ShowsThePrintingPageAboveTheDialog)
+{
+    AppSettings settings = AppSettings::startUp("/tmp");
+    QtPlatform desktop;
+    ModalScript script;
+    std::unique_ptr<HeadingDialogBase> dialog;
+    // The box typed into: the instructions, or the answer-sheet heading.
+    QPlainTextEdit* lines = nullptr;
+    QLineEdit* line = nullptr;
+    switch (GetParam()) {
+    case HeadingDialog::Headings: {
+        auto d = std::make_unique<HeadingsDialog>(settings, desktop, nullptr);
+        d->prepare();
+        lines = d->instText();
+        dialog = std::move(d);
+        break;
+    }
+    case HeadingDialog::GetPrint: {
+        auto d = std::make_unique<GetPrintDialog>(settings, desktop, nullptr);
+        d->prepare({});
+        lines = d->instText();
+        dialog = std::move(d);
+        break;
+    }
+    case HeadingDialog::GetTitle: {
+        auto d = std::make_unique<GetTitleDialog>(settings, desktop, nullptr);
+        d->prepare({});
+        line = d->answerText();
+        dialog = std::move(d);
+        break;
+    }
+    }
+    const auto typed = [&] { return lines ? lines->toPlainText() : line->text(); };
+    bool helpShown = false;
+    script.on<HeadingDialogBase>("the dialog", [&](HeadingDialogBase* d) {
+        if (lines)
+            lines->setPlainText(QStringLiteral("Spelling test"));
+        else
+            line->setText(QStringLiteral("Spelling test"));
+        pressKey(d, Qt::Key_F1);
+    });
+    script.on<HelpWindow>("the printing page", [&](HelpWindow* help) {
+        helpShown = true;
+        EXPECT_EQ(help->windowTitle(), QStringLiteral("Printing"));
+        pressKey(help, Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible()) << "Escape closes the page";
+    });
+    script.on<HeadingDialogBase>("the dialog again", [&](HeadingDialogBase* d) {
+        EXPECT_EQ(d, dialog.get());
+        EXPECT_EQ(typed(), QStringLiteral("Spelling test"));
+        pressKey(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    EXPECT_TRUE(helpShown);
+    EXPECT_TRUE(script.left().isEmpty()) << script.left().join(", ").toStdString();
+    EXPECT_TRUE(script.unexpected.isEmpty()) << script.unexpected.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HeadingHelp,
+                         testing::Values(HeadingDialog::Headings, HeadingDialog::GetPrint, HeadingDialog::GetTitle),
+                         [](const auto& info) { return headingDialogName(info.param); });
+
 // ---- The file dialog's columns
 
 TEST(FileDialogColumns, SizeTypeAndDateReadWhole)
