@@ -159,6 +159,11 @@ std::string mapCase(std::string_view text, CaseLanguage language, CaseDirection 
     return toNfc(mapped);
 }
 
+std::u32string mapWord(std::u32string_view word, CaseLanguage language, CaseDirection direction)
+{
+    return decodeUtf8(mapCase(encodeUtf8(word), language, direction));
+}
+
 std::u32string mapCells(std::u32string_view cells, CaseLanguage language, CaseDirection direction)
 {
     std::u32string source(cells);
@@ -168,17 +173,35 @@ std::u32string mapCells(std::u32string_view cells, CaseLanguage language, CaseDi
                 c = kCapitalSharpS;
         }
     }
-    std::u32string whole = decodeUtf8(mapCase(encodeUtf8(source), language, direction));
+    std::u32string whole = mapWord(source, language, direction);
     if (whole.size() == source.size())
         return whole;
     // Some letter has no one-letter form in the other case (ǰ, ŉ, a Greek
-    // letter with a subscript iota ...): each cell on its own, and a cell
-    // whose mapping is not one letter keeps its letter.
+    // letter with a subscript iota ...). Each word (a run of letters) is
+    // mapped on its own, so the others keep their context; in a word whose
+    // length changes each cell is mapped on its own, and a cell whose mapping
+    // is not one letter keeps its letter. Non-letters are kept.
     std::u32string out;
     out.reserve(source.size());
-    for (char32_t c : source) {
-        const std::u32string one = decodeUtf8(mapCase(encodeUtf8(std::u32string_view(&c, 1)), language, direction));
-        out += one.size() == 1 ? one[0] : c;
+    std::size_t pos = 0;
+    while (pos < source.size()) {
+        if (!isLetter(source[pos])) {
+            out += source[pos++];
+            continue;
+        }
+        std::size_t end = pos;
+        while (end < source.size() && isLetter(source[end]))
+            ++end;
+        const std::u32string_view word = std::u32string_view(source).substr(pos, end - pos);
+        if (const std::u32string mapped = mapWord(word, language, direction); mapped.size() == word.size()) {
+            out += mapped;
+        } else {
+            for (char32_t c : word) {
+                const std::u32string one = mapWord(std::u32string_view(&c, 1), language, direction);
+                out += one.size() == 1 ? one[0] : c;
+            }
+        }
+        pos = end;
     }
     return out;
 }

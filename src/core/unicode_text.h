@@ -121,13 +121,15 @@ std::string upperText(std::string_view text, CaseLanguage language);
 std::string lowerText(std::string_view text, CaseLanguage language);
 
 // The case of a run of cells, one letter in, one letter out, so a word keeps
-// its length in a grid. The whole run is mapped as a text first (so final
-// sigma and the Greek diaeresis see their neighbours); when that changes the
-// number of code points, each cell is mapped on its own instead, keeping a
-// letter that has no one-letter form in the other case as it is, with one
-// exception: ß in upper case is ẞ (U+1E9E), the capital sharp s of German
-// spelling, rather than the two cells of SS or a small ß among capitals; its
-// lower case is ß again. Non-letters are kept.
+// its length in a grid. The whole run is mapped as a text (so final sigma and
+// the Greek diaeresis see their neighbours); when that changes the number of
+// code points, each word is mapped on its own, and in a word that still
+// changes length each cell, a letter that has no one-letter form in the
+// other case (ǰ, whose capital is J and a caron) staying as it is.
+// ß in upper case is ẞ (U+1E9E), the capital sharp s of German spelling:
+// the two cells of SS would lengthen the word, and a small ß among capitals
+// would stand out in a grid of capitals; its lower case is ß again.
+// Non-letters are kept.
 std::u32string upperCells(std::u32string_view cells, CaseLanguage language);
 std::u32string lowerCells(std::u32string_view cells, CaseLanguage language);
 

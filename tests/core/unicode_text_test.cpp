@@ -300,6 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ǰ has no capital of one code point (J and a caron): it stays, and
         // its neighbours still change.
         CellCaseRow{"LetterWithNoOneLetterCapital", U"ǰab", CaseLanguage::General, U"ǰAB", U"ǰab"},
+        // The other words of the run are still mapped as words: Μάιος gets
+        // the diaeresis its dropped accent calls for.
+        CellCaseRow{"OtherWordsKeepTheirContext", U"ǰa Μάιος", CaseLanguage::General, U"ǰA ΜΑΪΟΣ", U"ǰa μάιος"},
         CellCaseRow{"RussianShortIAndYo", U"йёЙЁ", CaseLanguage::General, U"ЙЁЙЁ", U"йёйё"},
         CellCaseRow{"NonLettersKept", U"a-1 b", CaseLanguage::General, U"A-1 B", U"a-1 b"}),
     rowName<CellCaseRow>);
