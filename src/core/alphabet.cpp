@@ -104,7 +104,9 @@ std::u32string decidingLetters(std::u32string_view codePoints, Script script)
     for (char32_t c : codePoints) {
         if (!isLetter(c) || scriptOf(c) != script)
             continue;
-        const char32_t small = simpleLower(c);
+        // İ stays itself: its small letter is the plain i, but only Turkish
+        // writes it.
+        const char32_t small = c == U'İ' ? c : simpleLower(c);
         if (script == Script::Latin && holds(kAtoZ, small))
             continue;
         if (!holds(letters, small))
@@ -115,7 +117,7 @@ std::u32string decidingLetters(std::u32string_view codePoints, Script script)
 
 bool writes(const Alphabet& alphabet, char32_t small)
 {
-    if (holds(alphabet.lower, small) || holds(alphabet.written, small))
+    if (alphabet.contains(small) || holds(alphabet.written, small))
         return true;
     for (std::size_t i = 0; i + 1 < alphabet.variants.size(); i += 2) {
         if (alphabet.variants[i] == small)

@@ -87,7 +87,6 @@ TextRefusal refusalOf(char32_t c)
     case USCRIPT_LATIN:
     case USCRIPT_GREEK:
     case USCRIPT_CYRILLIC:
-        return TextRefusal::None;
     case USCRIPT_COMMON:
     case USCRIPT_INHERITED:
         // After NFC an accent still apart from its letter has no precomposed

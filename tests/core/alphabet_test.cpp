@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceRow{"Slovak", "Ďateľ na potôčiku", "", AlphabetId::Slovak},
         ChoiceRow{"Turkish", "Işık ağacın altında", "", AlphabetId::Turkish},
         ChoiceRow{"TurkishWithOnlyACedilla", "şeker", "", AlphabetId::Turkish},
+        ChoiceRow{"TurkishDottedCapital", "İzmir", "", AlphabetId::Turkish},
         ChoiceRow{"Romanian", "Știința și țara", "", AlphabetId::Romanian},
         // The cedilla spellings of older Romanian keyboards still say Romanian
         // when ă is there too.

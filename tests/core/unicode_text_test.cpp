@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                    U'\u0301'},
         RefusalRow{"LetterWithNoAccentedForm", "q\u0303", TextRefusal::UncombinedMark, 1, 2, U'\u0303'},
         RefusalRow{"AccentWithNoLetter", "\u0301a", TextRefusal::UncombinedMark, 1, 1, U'\u0301'},
+        RefusalRow{"CyrillicMarkOnItsOwn", "слово\u0483", TextRefusal::UncombinedMark, 1, 6, U'\u0483'},
         // A column of the normalised text: the decomposed ż before it is one,
         // and x with a diaeresis is one (ẍ); the macron on it is left over.
         RefusalRow{"ColumnsCountNormalisedLetters", "z\u0307x\u0308\u0304\u0301", TextRefusal::UncombinedMark, 1,
