@@ -191,6 +191,23 @@ const Alphabet& chooseAlphabet(std::u32string_view codePoints, Script script, st
     return *best;
 }
 
+std::vector<const Alphabet*> alphabetsOf(std::u32string_view codePoints, std::string_view locale)
+{
+    std::vector<Script> scripts;
+    for (char32_t c : codePoints) {
+        if (!isLetter(c))
+            continue;
+        const Script script = scriptOf(c);
+        if ((script == Script::Latin || script == Script::Greek || script == Script::Cyrillic) &&
+            std::find(scripts.begin(), scripts.end(), script) == scripts.end())
+            scripts.push_back(script);
+    }
+    std::vector<const Alphabet*> alphabets;
+    for (Script script : scripts)
+        alphabets.push_back(&chooseAlphabet(codePoints, script, locale));
+    return alphabets;
+}
+
 char32_t foldToAlphabet(char32_t letter, const Alphabet& alphabet)
 {
     if (alphabet.contains(letter))

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/unicode_text.h"
 
@@ -86,6 +87,12 @@ const Alphabet& chooseAlphabet(std::u32string_view codePoints, std::string_view 
 // The alphabet of the letters of `script` within the text: a text that mixes
 // scripts has one alphabet for each. Script None or Other gives basic Latin.
 const Alphabet& chooseAlphabet(std::u32string_view codePoints, Script script, std::string_view locale = {});
+
+// The alphabet of each script the text's letters are in (Latin, Greek,
+// Cyrillic), in the order the scripts are first met: a tool that codes a
+// text mixing scripts codes each script's letters within its own alphabet.
+// Empty for a text without such letters.
+std::vector<const Alphabet*> alphabetsOf(std::u32string_view codePoints, std::string_view locale = {});
 
 // The letter a tool works with in place of `letter` (see above); the case is
 // kept.

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/alphabet.h"
 #include "core/unicode_text.h"
@@ -189,7 +190,42 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceRow{"NoLetters", "123 456", "", AlphabetId::BasicLatin}),
     rowName<ChoiceRow>);
 
-TEST(MixedScripts, EachScriptHasItsOwnAlphabet)
+struct MixedRow {
+    const char* name;
+    std::string text;
+    const char* locale;
+    std::vector<AlphabetId> expected;  // in the order the scripts are first met
+};
+
+class MixedScripts : public testing::TestWithParam<MixedRow> {};
+
+TEST_P(MixedScripts, EachScriptHasItsOwnAlphabet)
+{
+    const MixedRow& row = GetParam();
+    const CheckedText checked = checkText(row.text);
+    ASSERT_TRUE(checked.ok());
+    std::vector<AlphabetId> ids;
+    for (const Alphabet* alphabet : alphabetsOf(checked.codePoints, row.locale))
+        ids.push_back(alphabet->id);
+    EXPECT_EQ(ids, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MixedScripts,
+    testing::Values(
+        // The Polish letters decide the Latin alphabet though i and the Greek
+        // and Cyrillic words are no Polish.
+        MixedRow{"ThreeScripts", "Ωμέγα, zażółć i Москва", "",
+                 {AlphabetId::Greek, AlphabetId::Polish, AlphabetId::Russian}},
+        MixedRow{"UkrainianWithEnglish", "ґава means crow", "",
+                 {AlphabetId::Ukrainian, AlphabetId::BasicLatin}},
+        MixedRow{"LocaleBreaksATieInEachScript", "мама, čaj", "sk_SK",
+                 {AlphabetId::Russian, AlphabetId::Slovak}},
+        MixedRow{"OneScript", "Işık", "", {AlphabetId::Turkish}},
+        MixedRow{"NoLetters", "1, 2, 3", "", {}}),
+    rowName<MixedRow>);
+
+TEST(ChooseForAScript, TakesOnlyThatScriptsLetters)
 {
     const CheckedText checked = checkText("Ωμέγα, zażółć i Москва");
     ASSERT_TRUE(checked.ok());
