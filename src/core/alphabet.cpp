@@ -171,7 +171,7 @@ const Alphabet& chooseAlphabet(std::u32string_view codePoints, Script script, st
     if (script != Script::Latin && script != Script::Greek && script != Script::Cyrillic)
         return alphabetOf(AlphabetId::BasicLatin);
     const std::u32string letters = decidingLetters(codePoints, script);
-    const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
+    const std::string language = localeLanguage(locale);
 
     const Alphabet* best = nullptr;
     std::size_t bestScore = 0;

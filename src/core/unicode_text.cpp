@@ -385,15 +385,19 @@ bool isLowerCase(char32_t codePoint)
     return u_isULowercase(static_cast<UChar32>(codePoint));
 }
 
-CaseLanguage caseLanguageOfLocale(std::string_view locale)
+std::string localeLanguage(std::string_view locale)
 {
-    const std::size_t end = locale.find_first_of("_-.@");
-    std::string language(locale.substr(0, end));
+    std::string language(locale.substr(0, locale.find_first_of("_-.@")));
     for (char& ch : language) {
         if (ch >= 'A' && ch <= 'Z')
             ch = static_cast<char>(ch - 'A' + 'a');
     }
-    return isTurkishLanguage(language) ? CaseLanguage::Turkish : CaseLanguage::General;
+    return language;
+}
+
+CaseLanguage caseLanguageOfLocale(std::string_view locale)
+{
+    return isTurkishLanguage(localeLanguage(locale)) ? CaseLanguage::Turkish : CaseLanguage::General;
 }
 
 CaseLanguage caseLanguageOf(std::u32string_view codePoints, std::string_view locale)

@@ -105,6 +105,10 @@ bool isLowerCase(char32_t codePoint);
 // own: ß becomes SS in a text (and see upperCells for a cell).
 enum class CaseLanguage : std::uint8_t { General, Turkish };
 
+// The language of a locale name, in small letters: "tr" for "tr_TR.UTF-8",
+// "tr-TR" or "TR"; "c" for "C.UTF-8"; empty for an empty name.
+std::string localeLanguage(std::string_view locale);
+
 // The case rules of `locale` (a locale name such as "tr_TR.UTF-8", "tr-TR",
 // "de"): Turkish for Turkish and Azerbaijani, General for every other.
 // Lithuanian's own rules are not followed: they add a combining dot to i

@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceRow{"PlainTextInAGermanLocale", "The quick brown fox", "de_DE.UTF-8", AlphabetId::BasicLatin},
         ChoiceRow{"TieWithoutLocale", "čaj", "", AlphabetId::Czech},
         ChoiceRow{"TieGoesToTheLocale", "čaj", "sk_SK.UTF-8", AlphabetId::Slovak},
+        ChoiceRow{"LocaleTagInCapitals", "čaj", "SK-SK", AlphabetId::Slovak},
         ChoiceRow{"LocaleOutsideTheTie", "čaj", "de_DE", AlphabetId::Czech},
         ChoiceRow{"Greek", "Η γλώσσα μας", "", AlphabetId::Greek},
         ChoiceRow{"Russian", "Съешь же ещё этих мягких булок", "", AlphabetId::Russian},
