@@ -210,6 +210,11 @@ lintian_clean() {
     [ -z "$left" ] || { echo "$left"; return 1; }
 }
 check "lintian: no error or warning" lintian_clean
+# Built as Debian builds its packages: the checked string and memory functions.
+fortified() {
+    ! grep -E '^I: vantrel: hardening-no-fortify-functions' "$work/lintian.txt"
+}
+check "lintian: the programs use the checked C library functions" fortified
 # A command that passes quietly; its output shown when it fails.
 quietly() {
     "$@" >"$work/quiet.log" 2>&1 || { cat "$work/quiet.log"; return 1; }
