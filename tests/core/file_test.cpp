@@ -16,6 +16,8 @@
 #include "core/doc_paths.h"
 #include "core/file_error.h"
 #include "core/file_io.h"
+#include "support/file_lines.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -24,25 +26,18 @@ namespace fs = std::filesystem;
 
 class TempFolder : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vantrel-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
+    // A test may take its rights on the folder away; they come back so
+    // that the folder can go.
     void TearDown() override
     {
         std::error_code ec;
         fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
     }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    static std::string contents(const std::string& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::string dir_;
+    std::string path(const std::string& name) const { return folder_.file(name); }
+    static std::string contents(const std::string& p) { return wholeFile(p); }
+
+    vantrel::TempFolder folder_{"vantrel-test-"};
+    const std::string dir_ = folder_.path().string();
 };
 
 TEST_F(TempFolder, SaveThenReadGivesTheSameBytes)

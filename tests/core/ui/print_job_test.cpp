@@ -13,6 +13,8 @@
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/print_job.h"
 #include "core/ui/scripted_platform.h"
+#include "support/file_lines.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -25,19 +27,16 @@ class FailedEndTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vantrel-job-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         platform.dialogHandlers.push_back([](QDialog& d) {
             static_cast<HeadingDialogBase&>(d).okButton()->click();
             return d.result();
         });
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     AppSettings settings;
     ScriptedPlatform platform;
-    std::string dir_;
+    TempFolder folder_{"vantrel-job-"};
+    const std::string dir_ = folder_.path().string();
 };
 
 TEST_F(FailedEndTest, RecordingJobWhoseEndFailsIsReported)
@@ -79,8 +78,7 @@ TEST_F(FailedEndTest, PdfOnAFullDiskIsReportedAndTheOldFileKept)
     EXPECT_FALSE(out.printed);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("Device error!"));
-    std::ifstream in(pdf);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old sheet");
+    EXPECT_EQ(wholeFile(pdf), "the old sheet");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 

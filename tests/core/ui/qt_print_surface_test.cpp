@@ -16,6 +16,7 @@
 #include "core/ui/qt_text.h"
 #include "support/file_lines.h"
 #include "support/pdf_text.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -24,14 +25,8 @@ namespace fs = std::filesystem;
 
 class QtPrintSurfaceTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vantrel-pdf-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string dir_;
+    TempFolder folder_{"vantrel-pdf-"};
+    const std::string dir_ = folder_.path().string();
 };
 
 TEST_F(QtPrintSurfaceTest, TimesNewRomanResolvesToAMetricCompatibleFace)
@@ -120,28 +115,6 @@ TEST_F(QtPrintSurfaceTest, MetricsAreInTwips)
     surface->abortDocument();
 }
 
-std::string run(const std::string& command)
-{
-    std::string text;
-    if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            text.append(buffer, n);
-        pclose(p);
-    }
-    return text;
-}
-
-int pdfPages(const std::string& pdf)
-{
-    const std::string info = run("pdfinfo '" + pdf + "'");
-    std::smatch m;
-    if (!std::regex_search(info, m, std::regex("Pages: +([0-9]+)")))
-        return 0;
-    return std::stoi(m[1]);
-}
-
 // Prints a heading and `lines` numbered lines of text, as a text tool does.
 void printPassage(PrintSurface& surface, int lines)
 {
@@ -181,8 +154,8 @@ TEST_F(QtPrintSurfaceTest, LongPassageGoesOnOverAsManyPagesAsItNeeds)
         ASSERT_NE(found, std::string::npos) << line;
         at = found + line.size();
     }
-    const std::string first = run("pdftotext -layout -l 1 '" + pdf + "' -");
-    const std::string second = run("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+    const std::string first = pdfText(pdf, 1, 1);
+    const std::string second = pdfText(pdf, 2, 2);
     std::smatch last;
     ASSERT_TRUE(std::regex_search(first, last, std::regex("([0-9]+) +Passage line [0-9]+ ends here\\.\\s*$")));
     const int lastOnFirst = std::stoi(last[1]);
