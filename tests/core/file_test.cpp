@@ -16,6 +16,7 @@
 #include "core/doc_paths.h"
 #include "core/file_error.h"
 #include "core/file_io.h"
+#include "support/file_size_limit.h"
 #include "support/file_lines.h"
 #include "support/temp_folder.h"
 
@@ -74,15 +75,10 @@ TEST_F(TempFolder, WriteThatRunsOutOfSpaceKeepsTheOldFile)
     // A file size limit makes the write fail part-way, as a full disk does,
     // and works for root too.
     ASSERT_EQ(saveFileReplacing(path("x.vnw"), "precious"), FileErrorKind::None);
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.holds());
     const FileErrorKind error = saveFileReplacing(path("x.vnw"), std::string(4096, 'x'));
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previous);
+    limit.lift();
     EXPECT_EQ(error, FileErrorKind::DiskFull);
     EXPECT_EQ(writeErrorMessage(error), "Device error!");
     EXPECT_EQ(contents(path("x.vnw")), "precious");

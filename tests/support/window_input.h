@@ -26,6 +26,18 @@ inline void typeChars(QWidget* w, const QString& text)
     }
 }
 
+// Key presses carrying each character as their text alone, with no key
+// code, a line feed too (typeChars sends that as the Enter key).
+inline void sendChars(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
 // Clicks into a box at the right of its line, which starts a new edit burst
 // there, and types as a teacher would.
 inline void clickAndType(QWidget* box, const QString& text)

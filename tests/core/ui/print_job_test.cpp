@@ -13,6 +13,7 @@
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/print_job.h"
 #include "core/ui/scripted_platform.h"
+#include "support/file_size_limit.h"
 #include "support/file_lines.h"
 #include "support/temp_folder.h"
 
@@ -64,16 +65,11 @@ TEST_F(FailedEndTest, PdfOnAFullDiskIsReportedAndTheOldFileKept)
     platform.printAnswers.push_back({ScriptedPlatform::PrintAnswer::Pdf, pdf});
 
     // A file size limit makes the write fail as a full disk does, for root too.
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(512);
+    ASSERT_TRUE(limit.holds());
     const PrintJobOutcome out = runAnswerJob(nullptr, settings, platform, ToolKind::CodeBreaker, PrintChoices{},
                                              [](PrintSurface& s) { s.printText("the new answers"); });
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previous);
+    limit.lift();
 
     EXPECT_FALSE(out.printed);
     ASSERT_EQ(platform.messages.size(), 1u);

@@ -14,6 +14,7 @@
 #include "core/page_layout.h"
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text.h"
+#include "support/file_size_limit.h"
 #include "support/file_lines.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
@@ -173,15 +174,10 @@ TEST_F(QtPrintSurfaceTest, PdfThatCannotBeWrittenLeavesTheOldOneWhole)
     printPassage(*surface, 40);
 
     // A file size limit makes the write fail part-way, as a full disk does.
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.holds());
     surface->endDocument();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previous);
+    limit.lift();
 
     EXPECT_FALSE(surface->succeeded());
     EXPECT_EQ(surface->failure(), "Device error!");
