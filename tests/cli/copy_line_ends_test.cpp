@@ -7,6 +7,7 @@
 
 #include "cli/run_cli.h"
 #include "core/recording_surface.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -16,9 +17,8 @@ namespace {
 // headings and the text included.
 TEST(CopyLineEnds, EveryToolCopiesWithLineFeedsOnly)
 {
-    char pattern[] = "/tmp/vantrel-copy-ends-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const TempFolder folder("vantrel-copy-ends-");
+    const std::string dir = folder.path().string();
     for (const CliTool* tool : cliTools()) {
         const std::string name(tool->name());
         SCOPED_TRACE(name);
@@ -43,7 +43,6 @@ TEST(CopyLineEnds, EveryToolCopiesWithLineFeedsOnly)
         EXPECT_EQ(text.find('\r'), std::string::npos) << text;
         EXPECT_NE(text.find("Name:\nDate:\n"), std::string::npos) << text;
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cli/run_cli.h"
 #include "core/recording_surface.h"
 #include "core/forwarding_surface.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -87,13 +88,6 @@ std::string wordRows(int n, bool longClues)
 
 class PageOverflow : public testing::TestWithParam<OverflowRow> {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vantrel-pages-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // Runs the command line; printing goes to `surface`.
     int run(const std::vector<std::string>& args, BoxPagesSurface* surface)
@@ -106,7 +100,8 @@ protected:
         return runCli(args, context);
     }
 
-    std::string dir_;
+    TempFolder folder_{"vantrel-pages-"};
+    const std::string dir_ = folder_.path().string();
     std::ostringstream out_;
     std::ostringstream err_;
 };

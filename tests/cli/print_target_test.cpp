@@ -9,6 +9,7 @@
 #include "cli/run_cli.h"
 #include "core/recording_surface.h"
 #include "core/forwarding_surface.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -23,9 +24,6 @@ protected:
     {
         if (cliTools().empty())
             GTEST_SKIP() << "no tool in this build";
-        char pattern[] = "/tmp/vantrel-target-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         const CliTool& tool = *cliTools().front();
         std::ofstream(dir_ + "/input.txt") << (tool.takesWords() ? "cat\ndog\nhorse\n" : "The cat sat on the mat.\n");
         worksheet_ = dir_ + "/Farm animals" + std::string(tool.extension());
@@ -34,12 +32,6 @@ protected:
                   kDone)
             << err_.str();
     }
-    void TearDown() override
-    {
-        if (!dir_.empty())
-            std::filesystem::remove_all(dir_);
-    }
-
     int run(std::vector<std::string> args)
     {
         for (std::string& a : args) {
@@ -73,7 +65,8 @@ protected:
         return runCli(args, context);
     }
 
-    std::string dir_;
+    TempFolder folder_{"vantrel-target-"};
+    const std::string dir_ = folder_.path().string();
     std::string worksheet_;
     std::ostringstream out_;
     std::ostringstream err_;

@@ -13,6 +13,8 @@
 #include "core/input_rules.h"
 #include "core/recording_surface.h"
 #include "core/forwarding_surface.h"
+#include "support/file_lines.h"
+#include "support/temp_folder.h"
 
 namespace vantrel::cli {
 namespace {
@@ -117,14 +119,6 @@ TEST(RunCli, UnreadableInputIsAFileError)
 // surface.
 class CliFiles : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vantrel-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
     void write(const std::string& name, const std::string& bytes) const
@@ -132,11 +126,7 @@ protected:
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
 
-    static std::string contents(const std::string& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string contents(const std::string& p) { return wholeFile(p); }
 
     CliRun runHere(const std::vector<std::string>& args)
     {
@@ -170,7 +160,8 @@ protected:
         return out;
     }
 
-    std::string dir_;
+    TempFolder folder_{"vantrel-cli-"};
+    const std::string dir_ = folder_.path().string();
     std::unique_ptr<RecordingSurface> recorded;
     std::string endFailure;
     double pageHeight = 0;
@@ -356,8 +347,7 @@ TEST_F(CliFiles, SeedTakesEverySixtyFourBitNumber)
 std::string warningLines(const std::string& err)
 {
     std::string warnings;
-    std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : textLines(err)) {
         if (line.rfind("Warning:", 0) == 0)
             warnings += line + "\n";
     }
@@ -564,11 +554,11 @@ TEST_F(CliFiles, TextOverTheBoxLimitInAFileIsDamage)
         // The file's lines up to its settings, with line 10 (whether a
         // puzzle exists) saying none.
         const std::size_t settingsEnd = tool->name() == "codebreaker" ? 13 : tool->name() == "textscrambler" ? 14 : 15;
-        std::vector<std::string> lines;
-        std::istringstream in(contents(made));
-        for (std::string line; lines.size() < settingsEnd && std::getline(in, line);)
-            lines.push_back(line + "\n");
-        ASSERT_EQ(lines.size(), settingsEnd);
+        std::vector<std::string> lines = splitLines(contents(made));
+        ASSERT_GE(lines.size(), settingsEnd);
+        lines.resize(settingsEnd);
+        for (std::string& line : lines)
+            line += "\r\n";
         lines[9] = " 0 \r\n";
         const std::size_t limit = tool->name() == "textmaze" ? 400 : kTextBoxLimit;
         for (const std::size_t length : {limit, limit + 1}) {

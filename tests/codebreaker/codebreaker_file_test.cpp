@@ -10,6 +10,8 @@
 #include "codebreaker/codebreaker_file.h"
 #include "core/field_reader.h"
 #include "core/file_io.h"
+#include "support/file_lines.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -27,54 +29,12 @@ int countValues(const std::string& bytes)
     return n;
 }
 
-std::vector<std::string> linesOf(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& l : lines)
-        out += l + "\r\n";
-    return out;
-}
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        path_ = std::filesystem::temp_directory_path() /
-                ("vantrel-codebreaker-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name, const std::string& bytes = {}) const
-    {
-        const std::string p = (path_ / name).string();
-        if (!bytes.empty())
-            std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-
-private:
-    static inline int counter_ = 0;
-    std::filesystem::path path_;
-};
-
 class CodeFileTest : public testing::Test {
 protected:
     AppSettings app;
     CodeDocument doc{app};
     SeededRandom random{11};
-    TempFolder folder;
+    TempFolder folder{"vantrel-codebreaker-"};
 };
 
 TEST_F(CodeFileTest, WithoutAPuzzleTheFileHoldsThirteenValues)
@@ -224,10 +184,10 @@ TEST_P(DamagedFiles, FailWithErrorAndNeverLeaveAPuzzle)
 {
     const FileBytes good = readWholeFile(kData + "greeting.txc");
     ASSERT_TRUE(good.ok());
-    std::vector<std::string> lines = linesOf(good.bytes);
+    std::vector<std::string> lines = splitLines(good.bytes);
     ASSERT_EQ(lines.size(), 73u);
     GetParam().damage(lines);
-    const std::string path = folder.file("damaged.txc", joinLines(lines));
+    const std::string path = folder.write("damaged.txc", joinLines(lines));
 
     app.caseMode = 7;
     doc.setUp("old");
@@ -271,12 +231,12 @@ TEST_F(CodeFileTest, ValuesReadBeforeAFailureStay)
 {
     // A tail cut after moveBy: the key, codeWhat and moveBy were read.
     const FileBytes good = readWholeFile(kData + "greeting.txc");
-    std::vector<std::string> lines = linesOf(good.bytes);
+    std::vector<std::string> lines = splitLines(good.bytes);
     lines[68] = " 0 ";
     lines[69] = " 4 ";
     lines.resize(70);
     doc.setUp("old");
-    ASSERT_FALSE(doc.open(folder.file("cut.txc", joinLines(lines))).ok());
+    ASSERT_FALSE(doc.open(folder.write("cut.txc", joinLines(lines))).ok());
     EXPECT_EQ(doc.settings().moveBy, 4);
     EXPECT_TRUE(doc.key().isPermutation());
     EXPECT_TRUE(doc.isRevealed(19));
@@ -298,10 +258,10 @@ TEST_F(CodeFileTest, FixtureFilesWithDamagedKeys)
 TEST_F(CodeFileTest, FontSizeZeroIsNotAFont)
 {
     const FileBytes plain = readWholeFile(kData + "plain.txc");
-    std::vector<std::string> lines = linesOf(plain.bytes);
+    std::vector<std::string> lines = splitLines(plain.bytes);
     lines[2] = " 0 ";
     doc.setUp("");
-    EXPECT_EQ(doc.open(folder.file("size.txc", joinLines(lines))).message, "Error!");
+    EXPECT_EQ(doc.open(folder.write("size.txc", joinLines(lines))).message, "Error!");
     EXPECT_EQ(app.puzzleFont.size, 12);
     EXPECT_EQ(app.puzzleFont.name, "Courier New");
 }

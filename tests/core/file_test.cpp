@@ -16,6 +16,9 @@
 #include "core/doc_paths.h"
 #include "core/file_error.h"
 #include "core/file_io.h"
+#include "support/file_size_limit.h"
+#include "support/file_lines.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -24,25 +27,18 @@ namespace fs = std::filesystem;
 
 class TempFolder : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vantrel-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
+    // A test may take its rights on the folder away; they come back so
+    // that the folder can go.
     void TearDown() override
     {
         std::error_code ec;
         fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
     }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    static std::string contents(const std::string& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::string dir_;
+    std::string path(const std::string& name) const { return folder_.file(name); }
+    static std::string contents(const std::string& p) { return wholeFile(p); }
+
+    vantrel::TempFolder folder_{"vantrel-test-"};
+    const std::string dir_ = folder_.path().string();
 };
 
 TEST_F(TempFolder, SaveThenReadGivesTheSameBytes)
@@ -79,15 +75,10 @@ TEST_F(TempFolder, WriteThatRunsOutOfSpaceKeepsTheOldFile)
     // A file size limit makes the write fail part-way, as a full disk does,
     // and works for root too.
     ASSERT_EQ(saveFileReplacing(path("x.vnw"), "precious"), FileErrorKind::None);
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.holds());
     const FileErrorKind error = saveFileReplacing(path("x.vnw"), std::string(4096, 'x'));
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previous);
+    limit.lift();
     EXPECT_EQ(error, FileErrorKind::DiskFull);
     EXPECT_EQ(writeErrorMessage(error), "Device error!");
     EXPECT_EQ(contents(path("x.vnw")), "precious");

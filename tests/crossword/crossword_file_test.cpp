@@ -10,6 +10,7 @@
 #include "crossword/crossword_document.h"
 #include "crossword/crossword_maker.h"
 #include "crossword/crossword_sheets.h"
+#include "support/file_lines.h"
 
 namespace vantrel {
 namespace {
@@ -25,18 +26,6 @@ CrosswordRows animals()
     for (int i = 0; i < 7; ++i)
         rows[i] = {words[i], clues[i]};
     return rows;
-}
-
-std::vector<std::string> linesOf(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
 }
 
 std::string joined(const std::vector<std::string>& lines)
@@ -70,7 +59,7 @@ protected:
 TEST_F(CrosswordFileTest, CrosswordReadsBackLineForLine)
 {
     const std::string bytes = madeFile();
-    EXPECT_EQ(linesOf(bytes).size(), 592u);  // 590 + a heading of two lines
+    EXPECT_EQ(splitLines(bytes).size(), 592u);  // 590 + a heading of two lines
     const std::string copyText = CrosswordSheets(document.rows(), document.puzzle(), settings).copyPuzzleText();
 
     AppSettings other;
@@ -103,7 +92,7 @@ TEST_F(CrosswordFileTest, WordListWithoutCrosswordHas176LinesAndNoFonts)
     document.setUp(animals());
     settings.worksheetHeading = "not stored";
     const std::string bytes = document.fileBytes();
-    const std::vector<std::string> lines = linesOf(bytes);
+    const std::vector<std::string> lines = splitLines(bytes);
     ASSERT_EQ(lines.size(), 176u);
     EXPECT_EQ(lines[0], " 0             2 ");
     EXPECT_EQ(lines[1], "elephant");
@@ -126,7 +115,7 @@ TEST_F(CrosswordFileTest, DiscardedCrosswordIsSavedWithoutIt)
 {
     madeFile();
     document.setWord(0, "elephants");
-    EXPECT_EQ(linesOf(document.fileBytes()).size(), 176u);
+    EXPECT_EQ(splitLines(document.fileBytes()).size(), 176u);
 }
 
 TEST_F(CrosswordFileTest, WordsWithCommasOrLeadingSpacesReadBackWhole)
@@ -137,7 +126,7 @@ TEST_F(CrosswordFileTest, WordsWithCommasOrLeadingSpacesReadBackWhole)
     rows[2].word = "plain";
     document.setUp(rows);
     const std::string bytes = document.fileBytes();
-    const std::vector<std::string> lines = linesOf(bytes);
+    const std::vector<std::string> lines = splitLines(bytes);
     EXPECT_EQ(lines[1], "\"a,b\"");
     EXPECT_EQ(lines[8], "\"  ab\"");
     EXPECT_EQ(lines[15], "plain");
@@ -149,7 +138,7 @@ TEST_F(CrosswordFileTest, WordsWithCommasOrLeadingSpacesReadBackWhole)
 
 TEST_F(CrosswordFileTest, OlderFileWithoutSizesBuildsTheHeadingFromItsFiveLines)
 {
-    std::vector<std::string> lines = linesOf(madeFile());
+    std::vector<std::string> lines = splitLines(madeFile());
     lines.resize(588);  // ends after the heading font's italic
     lines[576] = "Name:";
     lines[578] = "Class:";
@@ -183,7 +172,7 @@ class CrosswordDamagedFile : public CrosswordFileTest, public testing::WithParam
 TEST_P(CrosswordDamagedFile, FailsWithoutACrosswordAndKeepsWhatWasRead)
 {
     const DamageCase& c = GetParam();
-    std::vector<std::string> lines = linesOf(madeFile());
+    std::vector<std::string> lines = splitLines(madeFile());
     ASSERT_EQ(document.puzzle().entries[0].direction, kCrosswordAcross);
     ASSERT_EQ(lines.size(), 592u);
     if (c.replacement)
@@ -200,7 +189,7 @@ TEST_P(CrosswordDamagedFile, FailsWithoutACrosswordAndKeepsWhatWasRead)
     EXPECT_FALSE(reopened.puzzleExists());
     EXPECT_FALSE(reopened.puzzleExists());
     EXPECT_EQ(reopened.puzzle().placedCount, 0);
-    EXPECT_EQ(linesOf(reopened.fileBytes()).size(), 176u);
+    EXPECT_EQ(splitLines(reopened.fileBytes()).size(), 176u);
     if (c.rowsStay) {
         EXPECT_EQ(reopened.rows()[0].word, "elephant");
     }

@@ -33,6 +33,16 @@ inline std::vector<std::string> splitLines(const std::string& bytes)
     return lines;
 }
 
+// How many line breaks (CR LF) the bytes hold: a file's line count when its
+// last line is ended too.
+inline std::size_t lineBreaks(const std::string& bytes)
+{
+    std::size_t n = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++n;
+    return n;
+}
+
 // The lines of a text with LF ends, as pdftotext writes them.
 inline std::vector<std::string> textLines(const std::string& text)
 {

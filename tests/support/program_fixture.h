@@ -65,4 +65,11 @@ protected:
     int ends_ = 0;
 };
 
+// A table row's name for one tool: its title without spaces
+// ("WordScrambler"), for the tables over the six tools.
+inline std::string toolRowName(const testing::TestParamInfo<ToolKind>& info)
+{
+    return QString(toolEntry(info.param).title).remove(QLatin1Char(' ')).toStdString();
+}
+
 }  // namespace vantrel

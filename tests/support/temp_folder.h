@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -38,6 +39,13 @@ public:
     std::string slashed() const { return path_.string() + "/"; }
     // A file inside the folder.
     std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // A file inside the folder that holds just these bytes; its path.
+    std::string write(const std::string& name, const std::string& bytes) const
+    {
+        const std::string p = file(name);
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
 
 private:
     std::filesystem::path path_;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
 
 #include "core/ui/heading_dialogs.h"
 
@@ -23,6 +24,27 @@ inline void typeChars(QWidget* w, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, sent);
         QApplication::sendEvent(w, &release);
     }
+}
+
+// Key presses carrying each character as their text alone, with no key
+// code, a line feed too (typeChars sends that as the Enter key).
+inline void sendChars(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// Clicks into a box at the right of its line, which starts a new edit burst
+// there, and types as a teacher would.
+inline void clickAndType(QWidget* box, const QString& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
+    QApplication::processEvents();
+    typeChars(box, text);
 }
 
 // Answers GetPrint or GetTitle with OK as the dialog stands.

@@ -4,6 +4,7 @@
 
 #include "core/file_io.h"
 #include "core/input_rules.h"
+#include "support/file_lines.h"
 #include "textmaze/textmaze_test_support.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_document.h"
@@ -16,19 +17,11 @@ std::string fixture(const std::string& name)
     return std::string(VANTREL_TEST_DATA) + "/textmaze/" + name;
 }
 
+// The lines of a maze file, each of which ends in CR LF.
 std::vector<std::string> linesOf(const std::string& bytes)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "a line without CR LF";
-        if (end == std::string::npos)
-            break;
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
+    EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << "a line without CR LF";
+    return splitLines(bytes);
 }
 
 MazeFileData sampleData(int across, int down, bool withMaze)

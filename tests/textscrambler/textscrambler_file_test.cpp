@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/file_io.h"
+#include "support/file_lines.h"
 #include "support/temp_folder.h"
 #include "textscrambler/textscrambler_document.h"
 
@@ -12,16 +13,6 @@ namespace vantrel {
 namespace {
 
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/textscrambler/";
-
-int countLines(const std::string& bytes)
-{
-    int lines = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && bytes[i + 1] == '\n')
-            ++lines;
-    }
-    return lines;
-}
 
 class FileTest : public ::testing::Test {
 protected:
@@ -37,7 +28,7 @@ TEST_F(FileTest, WithoutAPuzzleTheFileHasFourteenLines)
 {
     settings.worksheetHeading = "Sheet";
     const std::string bytes = document.fileBytes();
-    EXPECT_EQ(countLines(bytes), 14);
+    EXPECT_EQ(lineBreaks(bytes), 14u);
     EXPECT_EQ(bytes,
               "\"The cat sat on the mat\"\r\n"
               "Times New Roman\r\n 12 \r\n-1 \r\n 0 \r\n"
@@ -53,7 +44,7 @@ TEST_F(FileTest, WithAPuzzleTheFileHasSeventeenLinesAndReadsBackWhole)
     ASSERT_TRUE(document.makePuzzle(random).ok);
     document.setDoubleSpace(true);
     const std::string bytes = document.fileBytes();
-    EXPECT_EQ(countLines(bytes), 17);
+    EXPECT_EQ(lineBreaks(bytes), 17u);
     EXPECT_NE(bytes.find("\r\n-1 \r\n\"\"\r\n\"Key, part 1\"\r\n 1 \r\n 2 \r\n\""), std::string::npos);
 
     AppSettings otherSettings;

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/file_lines.h"
+
 namespace vantrel {
 namespace {
 
@@ -188,15 +190,8 @@ TEST(SentenceStyle, EveryLineMovesAndNoneIsLost)
     for (std::uint64_t seed = 0; seed < 50; ++seed) {
         const ScrambleResult result = scramble(text, ScrambleStyle::ScrambleSentences, seed);
         ASSERT_TRUE(result.ok);
-        std::vector<std::string> got;
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t end = result.scrambledText.find("\r\n", start);
-            got.push_back(result.scrambledText.substr(start, end - start));
-            if (end == std::string::npos)
-                break;
-            start = end + 2;
-        }
+        EXPECT_FALSE(result.scrambledText.ends_with("\r\n"));
+        std::vector<std::string> got = splitLines(result.scrambledText);
         ASSERT_EQ(got.size(), 12u);
         for (int i = 0; i < 12; ++i)
             EXPECT_NE(got[static_cast<std::size_t>(i)], "Line " + std::to_string(i + 1) + ".");

@@ -12,6 +12,7 @@
 #include "core/ui/platform.h"
 #include "core/ui/print_job.h"
 #include "core/ui/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -52,9 +53,8 @@ class FirstFileFolder : public ::testing::TestWithParam<FolderCase> { };
 TEST_P(FirstFileFolder, IsTheDocumentsFolderWhenItExistsElseHome)
 {
     const FolderCase& c = GetParam();
-    char pattern[] = "/tmp/vantrel-home-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string home = pattern;
+    const TempFolder folder("vantrel-home-");
+    const std::string home = folder.path().string();
     const std::string config = home + "/.config";
     std::filesystem::create_directories(config);
     for (const std::string& folder : c.made)
@@ -67,7 +67,6 @@ TEST_P(FirstFileFolder, IsTheDocumentsFolderWhenItExistsElseHome)
         const std::string expected = c.expected.empty() ? home : home + "/" + c.expected;
         EXPECT_EQ(firstFileFolder(), expected);
     }
-    std::filesystem::remove_all(home);
 }
 
 INSTANTIATE_TEST_SUITE_P(

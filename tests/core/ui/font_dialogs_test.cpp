@@ -90,11 +90,7 @@ TEST_P(ToolFontDialogs, HeadingsFontDialogStartsAtTheHeadingFont)
 INSTANTIATE_TEST_SUITE_P(SixTools, ToolFontDialogs,
                          ::testing::Values(ToolKind::Crossword, ToolKind::Wordsearch, ToolKind::WordScrambler,
                                            ToolKind::TextMaze, ToolKind::CodeBreaker, ToolKind::TextScrambler),
-                         [](const ::testing::TestParamInfo<ToolKind>& info) {
-                             std::string name = toolEntry(info.param).title.toStdString();
-                             std::erase(name, ' ');
-                             return name;
-                         });
+                         toolRowName);
 
 // The print dialogs' Font buttons start at the heading font, whatever its
 // size (the boxes show it a little smaller).

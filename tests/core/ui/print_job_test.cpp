@@ -13,6 +13,9 @@
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/print_job.h"
 #include "core/ui/scripted_platform.h"
+#include "support/file_size_limit.h"
+#include "support/file_lines.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -25,19 +28,16 @@ class FailedEndTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vantrel-job-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         platform.dialogHandlers.push_back([](QDialog& d) {
             static_cast<HeadingDialogBase&>(d).okButton()->click();
             return d.result();
         });
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     AppSettings settings;
     ScriptedPlatform platform;
-    std::string dir_;
+    TempFolder folder_{"vantrel-job-"};
+    const std::string dir_ = folder_.path().string();
 };
 
 TEST_F(FailedEndTest, RecordingJobWhoseEndFailsIsReported)
@@ -65,22 +65,16 @@ TEST_F(FailedEndTest, PdfOnAFullDiskIsReportedAndTheOldFileKept)
     platform.printAnswers.push_back({ScriptedPlatform::PrintAnswer::Pdf, pdf});
 
     // A file size limit makes the write fail as a full disk does, for root too.
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(512);
+    ASSERT_TRUE(limit.holds());
     const PrintJobOutcome out = runAnswerJob(nullptr, settings, platform, ToolKind::CodeBreaker, PrintChoices{},
                                              [](PrintSurface& s) { s.printText("the new answers"); });
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previous);
+    limit.lift();
 
     EXPECT_FALSE(out.printed);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("Device error!"));
-    std::ifstream in(pdf);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old sheet");
+    EXPECT_EQ(wholeFile(pdf), "the old sheet");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 

@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "core/ui/print_job.h"
 #include "core/ui/scripted_platform.h"
+#include "support/file_lines.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
 #include "support/window_input.h"
@@ -51,8 +52,7 @@ Scheduler& scheduler()
 std::map<std::string, std::string> readEnvFile(const std::string& path)
 {
     std::map<std::string, std::string> values;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : textLines(wholeFile(path))) {
         const auto eq = line.find('=');
         if (eq != std::string::npos)
             values[line.substr(0, eq)] = line.substr(eq + 1);

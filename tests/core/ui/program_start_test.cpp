@@ -189,11 +189,7 @@ TEST_P(OpenByArgument, OpensTheFileInTheToolOfItsExtension)
 INSTANTIATE_TEST_SUITE_P(SixTools, OpenByArgument,
                          ::testing::Values(ToolKind::Crossword, ToolKind::Wordsearch, ToolKind::WordScrambler,
                                            ToolKind::TextMaze, ToolKind::CodeBreaker, ToolKind::TextScrambler),
-                         [](const ::testing::TestParamInfo<ToolKind>& info) {
-                             std::string name = toolEntry(info.param).title.toStdString();
-                             std::erase(name, ' ');
-                             return name;
-                         });
+                         toolRowName);
 
 TEST_F(FirstWindowTest, AMissingFileShowsTheMainMenuWithFileNotFound)
 {

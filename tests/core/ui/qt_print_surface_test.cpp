@@ -14,8 +14,10 @@
 #include "core/page_layout.h"
 #include "core/ui/qt_print_surface.h"
 #include "core/ui/qt_text.h"
+#include "support/file_size_limit.h"
 #include "support/file_lines.h"
 #include "support/pdf_text.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
@@ -24,14 +26,8 @@ namespace fs = std::filesystem;
 
 class QtPrintSurfaceTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vantrel-pdf-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string dir_;
+    TempFolder folder_{"vantrel-pdf-"};
+    const std::string dir_ = folder_.path().string();
 };
 
 TEST_F(QtPrintSurfaceTest, TimesNewRomanResolvesToAMetricCompatibleFace)
@@ -120,28 +116,6 @@ TEST_F(QtPrintSurfaceTest, MetricsAreInTwips)
     surface->abortDocument();
 }
 
-std::string run(const std::string& command)
-{
-    std::string text;
-    if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            text.append(buffer, n);
-        pclose(p);
-    }
-    return text;
-}
-
-int pdfPages(const std::string& pdf)
-{
-    const std::string info = run("pdfinfo '" + pdf + "'");
-    std::smatch m;
-    if (!std::regex_search(info, m, std::regex("Pages: +([0-9]+)")))
-        return 0;
-    return std::stoi(m[1]);
-}
-
 // Prints a heading and `lines` numbered lines of text, as a text tool does.
 void printPassage(PrintSurface& surface, int lines)
 {
@@ -181,8 +155,8 @@ TEST_F(QtPrintSurfaceTest, LongPassageGoesOnOverAsManyPagesAsItNeeds)
         ASSERT_NE(found, std::string::npos) << line;
         at = found + line.size();
     }
-    const std::string first = run("pdftotext -layout -l 1 '" + pdf + "' -");
-    const std::string second = run("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+    const std::string first = pdfText(pdf, 1, 1);
+    const std::string second = pdfText(pdf, 2, 2);
     std::smatch last;
     ASSERT_TRUE(std::regex_search(first, last, std::regex("([0-9]+) +Passage line [0-9]+ ends here\\.\\s*$")));
     const int lastOnFirst = std::stoi(last[1]);
@@ -200,15 +174,10 @@ TEST_F(QtPrintSurfaceTest, PdfThatCannotBeWrittenLeavesTheOldOneWhole)
     printPassage(*surface, 40);
 
     // A file size limit makes the write fail part-way, as a full disk does.
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.holds());
     surface->endDocument();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previous);
+    limit.lift();
 
     EXPECT_FALSE(surface->succeeded());
     EXPECT_EQ(surface->failure(), "Device error!");

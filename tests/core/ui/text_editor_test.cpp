@@ -15,6 +15,7 @@
 #include "core/ui/scripted_platform.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/tool_window.h"
+#include "support/window_input.h"
 
 namespace vantrel {
 namespace {
@@ -115,15 +116,7 @@ public:
     TextBox* box() { return editor().box(); }
 
     // Key presses carrying each character, as a keyboard sends them.
-    void type(const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box(), &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box(), &release);
-        }
-    }
+    void type(const QString& text) { sendChars(box(), text); }
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(box(), k, modifiers); }
 

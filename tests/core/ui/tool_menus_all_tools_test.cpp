@@ -102,9 +102,7 @@ TEST_P(ToolMenusTest, ToolbarButtonsAreDrawnAsTheirCommandsStand)
 INSTANTIATE_TEST_SUITE_P(Tools, ToolMenusTest,
                          testing::Values(ToolKind::Wordsearch, ToolKind::Crossword, ToolKind::WordScrambler,
                                          ToolKind::TextMaze, ToolKind::CodeBreaker, ToolKind::TextScrambler),
-                         [](const testing::TestParamInfo<ToolKind>& info) {
-                             return QString(toolEntry(info.param).title).remove(' ').toStdString();
-                         });
+                         toolRowName);
 
 // The Code Breaker's and the Text Scrambler's boxes share the limit of
 // the command line and the readers: a text that arrives longer stays whole,
@@ -138,9 +136,7 @@ TEST_P(TextBoxLimitTest, AFullBoxBeepsAtAKeyAndTellsACutPaste)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextTools, TextBoxLimitTest, testing::Values(ToolKind::CodeBreaker, ToolKind::TextScrambler),
-                         [](const testing::TestParamInfo<ToolKind>& info) {
-                             return QString(toolEntry(info.param).title).remove(' ').toStdString();
-                         });
+                         toolRowName);
 
 }  // namespace
 }  // namespace vantrel

@@ -25,25 +25,10 @@
 #include "core/ui/picture_toolbar.h"
 #include "core/ui/print_job.h"
 #include "core/ui/scripted_platform.h"
+#include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
-
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/vantrel-parts-XXXXXX";
-        if (mkdtemp(pattern))
-            path_ = pattern;
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-    QString qpath() const { return QString::fromStdString(path_); }
-
-private:
-    std::string path_;
-};
 
 // ---- Toolbar
 
@@ -98,9 +83,10 @@ TEST(PictureToolbar, RefreshKeepsEnabledStatesOfTheSwitchedButtonsOnly)
 
 TEST(PictureToolbar, LoadsTheBitmapsTheBuildWroteAndSurvivesMissingOrBrokenOnes)
 {
-    TempDir dir;
-    ASSERT_TRUE(writeArtwork(dir.qpath()));
-    const QString buttons = dir.qpath() + QStringLiteral("/Buttons");
+    const TempFolder dir("vantrel-parts-");
+    const QString folder = QString::fromStdString(dir.path().string());
+    ASSERT_TRUE(writeArtwork(folder));
+    const QString buttons = folder + QStringLiteral("/Buttons");
     for (int n = 0; n < kToolbarButtons; ++n)
         for (int s = 1; s <= 4; ++s)
             EXPECT_TRUE(QFileInfo::exists(buttons + QLatin1Char('/') + buttonFileName(n, s))) << n << "_" << s;

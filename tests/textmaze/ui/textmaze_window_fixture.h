@@ -14,6 +14,7 @@
 #include "core/ui/making_runner.h"
 #include "core/ui/text_editor.h"
 #include "support/program_fixture.h"
+#include "support/window_input.h"
 #include "textmaze/ui/maze_options.h"
 #include "textmaze/ui/textmaze_window.h"
 
@@ -46,15 +47,7 @@ protected:
     TextMazeDocument& doc() { return window_->document(); }
 
     // Key presses carrying each character, as a keyboard sends them.
-    void type(const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box(), &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box(), &release);
-        }
-    }
+    void type(const QString& text) { sendChars(box(), text); }
 
     bool enabled(ToolWindow::Command c) { return window_->commandEnabled(c); }
 

@@ -2,21 +2,7 @@
 
 #include <vector>
 
-#ifdef VANTREL_WINDOW_WORDSEARCH
-#include "wordsearch/ui/wordsearch_window.h"
-#endif
-#ifdef VANTREL_WINDOW_CROSSWORD
-#include "crossword/ui/crossword_window.h"
-#endif
-#ifdef VANTREL_WINDOW_WORDSCRAMBLER
-#include "wordscrambler/ui/wordscrambler_window.h"
-#endif
-#ifdef VANTREL_WINDOW_TEXTMAZE
-#include "textmaze/ui/textmaze_window.h"
-#endif
-#ifdef VANTREL_WINDOW_CODEBREAKER
-#include "codebreaker/ui/codebreaker_window.h"
-#endif
+#include "support/tool_windows.h"
 
 namespace vantrel {
 namespace {
@@ -96,21 +82,10 @@ protected:
     void SetUp() override
     {
         TextScramblerWindowTest::SetUp();
-#ifdef VANTREL_WINDOW_WORDSEARCH
-        others_.push_back(std::make_unique<WordsearchWindow>(*context_));
-#endif
-#ifdef VANTREL_WINDOW_CROSSWORD
-        others_.push_back(std::make_unique<CrosswordWindow>(*context_));
-#endif
-#ifdef VANTREL_WINDOW_WORDSCRAMBLER
-        others_.push_back(std::make_unique<WordScramblerWindow>(*context_));
-#endif
-#ifdef VANTREL_WINDOW_TEXTMAZE
-        others_.push_back(std::make_unique<TextMazeWindow>(*context_));
-#endif
-#ifdef VANTREL_WINDOW_CODEBREAKER
-        others_.push_back(std::make_unique<CodeBreakerWindow>(*context_));
-#endif
+        for (ToolKind kind : {ToolKind::Wordsearch, ToolKind::Crossword, ToolKind::WordScrambler, ToolKind::TextMaze,
+                              ToolKind::CodeBreaker})
+            if (std::unique_ptr<ToolWindow> window = makeToolWindow(kind, *context_))
+                others_.push_back(std::move(window));
     }
 
     void TearDown() override

@@ -28,15 +28,6 @@ std::vector<std::string> tokensOf(const std::string& text)
     return out;
 }
 
-// Lines of a file or text split at CR LF.
-std::size_t crlfLines(const std::string& bytes)
-{
-    std::size_t n = 0;
-    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
-        ++n;
-    return n;
-}
-
 QString joinedLines(const QString& prefix, int count, const QString& separator)
 {
     QStringList parts;
@@ -221,7 +212,7 @@ TEST_P(WholeJobTest, TypeMakePrintCopySaveNewOpen)
     ASSERT_TRUE(std::filesystem::exists(path("story.txs")));
     EXPECT_FALSE(settings_.modified);
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vantrel - Text Scrambler - story"));
-    EXPECT_EQ(crlfLines(wholeFile(path("story.txs"))), 17u + crlfLines(typed) + crlfLines(scrambled));
+    EXPECT_EQ(lineBreaks(wholeFile(path("story.txs"))), 17u + lineBreaks(typed) + lineBreaks(scrambled));
 
     window_->trigger(ToolWindow::CmdNew);
     EXPECT_TRUE(platform_.messages.empty());
@@ -618,7 +609,7 @@ TEST_F(TextScramblerWindowTest, SavedWithoutAPuzzleTheFileHasFourteenLines)
     typeText(QStringLiteral("plain text"));
     platform_.fileAnswers.push_back(path("plain.txs"));
     window_->trigger(ToolWindow::CmdSaveAs);
-    EXPECT_EQ(crlfLines(wholeFile(path("plain.txs"))), 14u);
+    EXPECT_EQ(lineBreaks(wholeFile(path("plain.txs"))), 14u);
     EXPECT_FALSE(settings_.modified);
     // The saved state is what the prompt compares with: nothing to ask.
     window_->trigger(ToolWindow::CmdNew);

@@ -52,12 +52,7 @@ protected:
     QString label(int row) { return window_->scrambledLabel(row)->text(); }
 
     // Clicks into a box (a new edit burst) and types as a teacher would.
-    void typeInto(ListBox* box, const QString& text)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
-        QApplication::processEvents();
-        typeChars(box, text);
-    }
+    void typeInto(ListBox* box, const QString& text) { clickAndType(box, text); }
 
     void typeWords(const QStringList& words)
     {

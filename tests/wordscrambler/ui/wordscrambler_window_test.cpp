@@ -389,9 +389,7 @@ TEST_F(ScramblerWindowTest, WholeJobTypeScramblePrintCopySaveNewOpen)
     ASSERT_EQ(platform_.fileRequests.size(), 1u);
     EXPECT_EQ(platform_.fileRequests[0].filter, QStringLiteral("WordScrambler (*.vns)|*.vns|"));
     EXPECT_EQ(platform_.fileRequests[0].fileName, "*.vns");
-    std::ifstream in(path("zoo.vns"), std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(splitLines(file).size(), 69u);  // 68 lines and a heading with one line break
+    EXPECT_EQ(splitLines(wholeFile(path("zoo.vns"))).size(), 69u);  // 68 lines and a heading with one line break
 
     window_->trigger(ToolWindow::CmdNew);
     EXPECT_TRUE(platform_.messages.empty());
