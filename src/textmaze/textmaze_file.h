@@ -5,6 +5,7 @@
 
 #include "core/file_error.h"
 #include "core/font_spec.h"
+#include "core/input_rules.h"
 #include "textmaze/textmaze_grid.h"
 #include "textmaze/textmaze_settings.h"
 
@@ -45,7 +46,5 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data);
 // the 400 characters the maze's text box holds; `cut`, when given, tells
 // whether anything was cut off.
 FileErrorKind readSiblingText(std::string_view bytes, std::string& text, bool* cut = nullptr);
-
-inline constexpr std::size_t kMazeTextLimit = 400;
 
 }  // namespace vantrel
