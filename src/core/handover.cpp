@@ -1,15 +1,11 @@
 #include "core/handover.h"
 
 #include "core/input_rules.h"
+#include "core/tool_files.h"
 
 namespace vantrel {
 
 namespace {
-
-bool isTextTool(ToolKind kind)
-{
-    return kind == ToolKind::TextMaze || kind == ToolKind::CodeBreaker || kind == ToolKind::TextScrambler;
-}
 
 // A Word Scrambler word as the other word tools take it: its letters only,
 // at most kWordBoxLimit of them; `cut` tells whether letters were left out.

@@ -7,6 +7,7 @@
 #include "core/input_rules.h"
 #include "core/list_fields.h"
 #include "core/record_writer.h"
+#include "core/tool_files.h"
 
 namespace vantrel {
 
@@ -182,9 +183,9 @@ std::optional<FileErrorKind> CrosswordFile::read(std::string_view path, std::str
 {
     FieldReader in(bytes);
     try {
-        if (endsWithType(path, "vns"))
+        if (endsWithType(path, fileTypeOf(ToolKind::WordScrambler)))
             readWordScrambler(in, rows);
-        else if (endsWithType(path, "vnw"))
+        else if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch)))
             readWordsearch(in, rows);
         else
             readCrossword(in, rows, puzzle, settings);

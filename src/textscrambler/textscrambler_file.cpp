@@ -14,6 +14,7 @@
 #include "core/font_fields.h"
 #include "core/input_rules.h"
 #include "core/record_writer.h"
+#include "core/tool_files.h"
 #include "textscrambler/textscrambler_document.h"
 
 namespace vantrel {
@@ -25,7 +26,7 @@ constexpr const char* kReadErrorMessage = "Error!";
 // The Text Maze's and the Code Breaker's files give only their text.
 bool isSiblingPath(std::string_view path)
 {
-    return endsWithType(path, "txm") || endsWithType(path, "txc");
+    return endsWithType(path, fileTypeOf(ToolKind::TextMaze)) || endsWithType(path, fileTypeOf(ToolKind::CodeBreaker));
 }
 
 // The text as the box takes it; a text longer than the box takes is damage.

@@ -23,6 +23,7 @@
 #include "core/field_reader.h"
 #include "core/list_fields.h"
 #include "core/record_writer.h"
+#include "core/tool_files.h"
 #include "wordscrambler/wordscrambler_document.h"
 
 namespace vantrel {
@@ -115,7 +116,7 @@ FileResult ScramblerDocument::readBytes(const std::string& path, std::string_vie
     emptyRows();
     HeadingLines headingLines;
     FileResult result;
-    if (endsWithType(path, "vnw") || endsWithType(path, "vnx"))
+    if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch)) || endsWithType(path, fileTypeOf(ToolKind::Crossword)))
         result.layout = FileLayout::Sibling;
 
     auto readPairs = [&](FieldReader& reader, int count) {
@@ -131,7 +132,7 @@ FileResult ScramblerDocument::readBytes(const std::string& path, std::string_vie
         readFontLines(reader, settings_);
     };
 
-    if (endsWithType(path, "vnw")) {
+    if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch))) {
         // Wordsearch: directions, letter case, size, word count, clue mode;
         // then per row word, clue, sorted word, sorted clue and two numbers.
         try {
@@ -151,7 +152,7 @@ FileResult ScramblerDocument::readBytes(const std::string& path, std::string_vie
         } catch (const FieldReadError& e) {
             result.error = e.kind();
         }
-    } else if (endsWithType(path, "vnx")) {
+    } else if (endsWithType(path, fileTypeOf(ToolKind::Crossword))) {
         // Crossword: placed count and clue mode; then per row word, clue,
         // entry index, entry clue, start cell, direction and placed.
         try {
