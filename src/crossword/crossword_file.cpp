@@ -130,17 +130,14 @@ void readWordsearch(FieldReader& in, CrosswordRows& rows)
     }
 }
 
+// A Word Scrambler file gives its words' letters; the scrambled forms are
+// passed over.
 void readWordScrambler(FieldReader& in, CrosswordRows& rows)
 {
-    for (int i = 0; i < kCrosswordRows; ++i) {
-        std::string letters;
-        for (char ch : in.readString()) {
-            if (isAnsiLetter(static_cast<unsigned char>(ch)))
-                letters += ch;
-        }
-        rows[i].word = std::move(letters);
-        in.readString();
-    }
+    readScramblerPairs(in, kCrosswordRows, [&rows](int row, PairValue which, std::string value) {
+        if (which == PairValue::Word)
+            rows[row].word = lettersOf(value);
+    });
 }
 
 }  // namespace

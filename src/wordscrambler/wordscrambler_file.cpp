@@ -45,6 +45,16 @@ std::string readRowText(FieldReader& reader)
     return text;
 }
 
+// A word or scrambled form of the Word Scrambler's own file, as readRowText
+// takes it.
+std::string rowText(std::string value)
+{
+    std::string text = listWord(std::move(value));
+    if (text.size() > kMaxFileWordLength)
+        throw FieldReadError(FileErrorKind::BadContent);
+    return text;
+}
+
 void takeWordCase(AppSettings& settings, std::int16_t value)
 {
     if (isWordCaseValue(value))
@@ -120,10 +130,10 @@ FileResult ScramblerDocument::readBytes(const std::string& path, std::string_vie
         result.layout = FileLayout::Sibling;
 
     auto readPairs = [&](FieldReader& reader, int count) {
-        for (int i = 0; i < count; ++i) {
-            rows_[static_cast<std::size_t>(i)].word = readRowText(reader);
-            rows_[static_cast<std::size_t>(i)].scrambled = readRowText(reader);
-        }
+        readScramblerPairs(reader, count, [this](int row, PairValue which, std::string value) {
+            ScramblerRow& r = rows_[static_cast<std::size_t>(row)];
+            (which == PairValue::Word ? r.word : r.scrambled) = rowText(std::move(value));
+        });
     };
     auto readHeadingAndFonts = [&](FieldReader& reader) {
         for (std::string& line : headingLines)

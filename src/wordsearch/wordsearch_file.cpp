@@ -147,18 +147,17 @@ void readOlderVnw(FieldReader& r, WordsearchDocument& document, std::array<std::
     readFontStyle(r, app.headingFont);
 }
 
+// A Word Scrambler file gives its words' letters, cut to what a Wordsearch
+// word holds; the scrambled forms are passed over.
 void readVns(FieldReader& r, WordsearchPuzzle& p)
 {
-    for (auto& word : p.words) {
-        const std::string field = r.readString();
-        word.clear();
-        for (char c : field) {
-            if (isAnsiLetter(static_cast<unsigned char>(c)))
-                word += c;
-        }
+    readScramblerPairs(r, kWordsearchRows, [&p](int row, PairValue which, std::string value) {
+        if (which != PairValue::Word)
+            return;
+        std::string& word = p.words[static_cast<std::size_t>(row)];
+        word = lettersOf(value);
         cutToWord(word);
-        r.readString();
-    }
+    });
 }
 
 void readVnx(FieldReader& r, WordsearchPuzzle& p)
