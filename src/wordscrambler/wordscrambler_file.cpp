@@ -37,22 +37,19 @@ constexpr std::size_t kMaxFileWordLength = 255;
 
 using HeadingLines = std::array<std::string, kHeadingLineCount>;
 
-std::string readRowText(FieldReader& reader)
-{
-    std::string text = readListWord(reader);
-    if (text.size() > kMaxFileWordLength)
-        throw FieldReadError(FileErrorKind::BadContent);
-    return text;
-}
-
-// A word or scrambled form of the Word Scrambler's own file, as readRowText
-// takes it.
+// A row text already read: a list word of at most kMaxFileWordLength
+// characters.
 std::string rowText(std::string value)
 {
     std::string text = listWord(std::move(value));
     if (text.size() > kMaxFileWordLength)
         throw FieldReadError(FileErrorKind::BadContent);
     return text;
+}
+
+std::string readRowText(FieldReader& reader)
+{
+    return rowText(reader.readString());
 }
 
 void takeWordCase(AppSettings& settings, std::int16_t value)
