@@ -16,7 +16,7 @@
 
 #include "cli/run_cli.h"
 #include "core/file_io.h"
-#include "core/ui/qt_print_surface.h"
+#include "core/ui/print/qt_print_surface.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "core/app_settings.h"
 #include "core/file_io.h"
@@ -16,24 +17,9 @@
 #include "core/ui/front_page.h"
 #include "core/ui/platform.h"
 #include "core/ui/program_start.h"
-#ifdef VANTREL_WINDOW_CROSSWORD
-#include "crossword/ui/crossword_window.h"
-#endif
-#ifdef VANTREL_WINDOW_WORDSEARCH
-#include "wordsearch/ui/wordsearch_window.h"
-#endif
-#ifdef VANTREL_WINDOW_TEXTMAZE
-#include "textmaze/ui/textmaze_window.h"
-#endif
-#ifdef VANTREL_WINDOW_CODEBREAKER
-#include "codebreaker/ui/codebreaker_window.h"
-#endif
-#ifdef VANTREL_WINDOW_WORDSCRAMBLER
-#include "wordscrambler/ui/wordscrambler_window.h"
-#endif
-#ifdef VANTREL_WINDOW_TEXTSCRAMBLER
-#include "textscrambler/ui/textscrambler_window.h"
-#endif
+#include "core/ui/tool_window.h"
+// The window headers of the tools this build holds, listed by the build.
+#include "tool_window_includes.inc"
 
 int main(int argc, char** argv)
 {
@@ -66,30 +52,22 @@ int main(int argc, char** argv)
 
     FrontPage frontPage(context);
     context.setFrontPage(&frontPage);
-    // Tools without a window yet keep their buttons and menu items disabled.
-#ifdef VANTREL_WINDOW_CROSSWORD
-    CrosswordWindow crossword(context);
-#endif
-#ifdef VANTREL_WINDOW_WORDSEARCH
-    WordsearchWindow wordsearch(context);
-#endif
-#ifdef VANTREL_WINDOW_TEXTMAZE
-    TextMazeWindow textMaze(context);
-#endif
-#ifdef VANTREL_WINDOW_CODEBREAKER
-    CodeBreakerWindow codeBreaker(context);
-#endif
-#ifdef VANTREL_WINDOW_WORDSCRAMBLER
-    WordScramblerWindow wordScrambler(context);
-#endif
-#ifdef VANTREL_WINDOW_TEXTSCRAMBLER
-    TextScramblerWindow textScrambler(context);
-#endif
+    // Every tool window the build lists, made in its order. Tools without a
+    // window keep their buttons and menu items disabled.
+    std::vector<std::unique_ptr<ToolWindow>> windows;
+#define VANTREL_TOOL_WINDOW(Class) windows.push_back(std::make_unique<Class>(context));
+#include "tool_window_list.inc"
+#undef VANTREL_TOOL_WINDOW
 
     // After the splash, the main menu or the tool of the file named.
     QTimer::singleShot(1500, &frontPage, [&context, &args, splash] {
         showFirstWindow(context, args.file, splash);
         splash->deleteLater();
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The windows go last made, first gone, before the main menu and the
+    // context they use.
+    while (!windows.empty())
+        windows.pop_back();
+    return status;
 }

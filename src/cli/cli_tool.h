@@ -85,7 +85,7 @@ class CliTool {
 public:
     virtual ~CliTool() = default;
     virtual std::string_view name() const = 0;       // "wordsearch"
-    virtual std::string_view extension() const = 0;  // ".vnw"
+    virtual std::string_view extension() const = 0;  // ".vnw", from kToolFiles
     virtual bool takesWords() const = 0;             // --words (else --text)
     virtual std::vector<OptionSpec> makeOptions() const = 0;
     virtual int make(const MakeRequest& request, CliContext& context) const = 0;

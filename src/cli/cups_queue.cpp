@@ -5,7 +5,7 @@
 #include <cups/cups.h>
 
 #include "core/file_io.h"
-#include "core/ui/qt_print_surface.h"
+#include "core/ui/print/qt_print_surface.h"
 #include "core/ui/qt_text.h"
 
 namespace vantrel::cli {

@@ -8,7 +8,7 @@
 #include "cli/cups_queue.h"
 #include "cli/run_cli.h"
 #include "core/file_io.h"
-#include "core/ui/qt_print_surface.h"
+#include "core/ui/print/qt_print_surface.h"
 #include "core/ui/qt_text_measure.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
+#include "core/tool_files.h"
 
 namespace vantrel {
 
@@ -126,7 +127,7 @@ void CodeDocument::updateLineBreaksFromCodedText()
 
 bool acceptsCodeOpenPath(const std::string& path)
 {
-    return hasAcceptedExtension(path, {".txc", ".txs", ".txm"});
+    return toolOpens(ToolKind::CodeBreaker, path);
 }
 
 std::string codeBreakerCaption(const std::string& documentName)
@@ -306,7 +307,8 @@ FileResult CodeDocument::openRead(const std::string& path, FileErrorKind readErr
     clearPuzzle();
     puzzleExists_ = false;
 
-    const bool sibling = endsWithType(path, "txm") || endsWithType(path, "txs");
+    const bool sibling =
+        endsWithType(path, fileTypeOf(ToolKind::TextMaze)) || endsWithType(path, fileTypeOf(ToolKind::TextScrambler));
     FileErrorKind error = readError;
     if (error != FileErrorKind::None) {
         // The file could not be read at all.

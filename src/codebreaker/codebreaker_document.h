@@ -12,6 +12,7 @@
 #include "core/draw_list.h"
 #include "core/file_result.h"
 #include "core/random.h"
+#include "core/tool_files.h"
 
 namespace vantrel {
 
@@ -68,7 +69,7 @@ struct CodeSavedState {
 };
 
 // The Code Breaker's file types and dialog texts.
-inline constexpr const char* kCodeExtension = ".txc";
+inline constexpr const char* kCodeExtension = toolFiles(ToolKind::CodeBreaker).own;
 inline constexpr const char* kCodeOpenFilter =
     "Code Breaker Files (*.txc)|*.txc|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*";
 inline constexpr const char* kCodeSaveAsFilter = "Code Breaker (*.txc)|*.txc";

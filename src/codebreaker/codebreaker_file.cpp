@@ -83,22 +83,10 @@ FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
 
 SiblingText readCodeSiblingText(std::string_view bytes)
 {
-    SiblingText result;
-    try {
-        FieldReader r(bytes);
-        result.text = r.readString();
-    } catch (const FieldReadError& e) {
-        result.error = e.kind();
-        return result;
-    }
-    std::erase(result.text, '*');
-    std::optional<std::string> text = textFromFile(result.text, kTextBoxLimit);
-    if (!text) {
+    SiblingText result = readSiblingFileText(bytes, true);
+    // The Code Breaker keeps nothing of a text it could not take.
+    if (result.error != FileErrorKind::None)
         result.text.clear();
-        result.error = FileErrorKind::BadContent;
-        return result;
-    }
-    result.text = std::move(*text);
     return result;
 }
 

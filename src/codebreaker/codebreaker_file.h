@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/file_error.h"
+#include "core/sibling_text.h"
 
 namespace vantrel {
 
@@ -41,11 +42,8 @@ std::string writeCodeFile(const CodeDocument& document);
 FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document);
 
 // The text of a Text Maze (.txm) or Text Scrambler (.txs) file: its first
-// value, a quoted string, with every "*" removed.
-struct SiblingText {
-    FileErrorKind error = FileErrorKind::None;
-    std::string text;
-};
+// value, a quoted string, with every "*" removed (readSiblingFileText); empty
+// when the read fails.
 SiblingText readCodeSiblingText(std::string_view bytes);
 
 }  // namespace vantrel

@@ -20,8 +20,11 @@ inline constexpr std::size_t kClueBoxLimit = 20;
 // printed pages, far more than a classroom passage, while a worksheet file
 // that holds the text two or three times stays well under the size every
 // reader accepts (kMaxWorksheetFileSize) and a sheet prints in well under a
-// second. The Text Maze's box takes 400 of them.
+// second.
 inline constexpr std::size_t kTextBoxLimit = 32000;
+
+// The Text Maze's box takes fewer: a maze of at most 20 x 20 cells holds 400.
+inline constexpr std::size_t kMazeTextLimit = 400;
 
 // `text` cut to at most `limit` characters, never between the CR and the LF
 // of a line break: a break the cut would halve is left out whole.

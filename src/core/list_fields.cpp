@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "core/field_reader.h"
+#include "core/input_rules.h"
 
 namespace vantrel {
 
+std::string listWord(std::string value)
+{
+    if (std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        throw FieldReadError(FileErrorKind::BadContent);
+    return value;
+}
+
 std::string readListWord(FieldReader& reader)
 {
-    std::string word = reader.readString();
-    if (std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
-        throw FieldReadError(FileErrorKind::BadContent);
-    return word;
+    return listWord(reader.readString());
 }
 
 std::string readListClue(FieldReader& reader)
@@ -20,6 +25,25 @@ std::string readListClue(FieldReader& reader)
     if (clue.find_first_of("\r\n") != std::string::npos)
         throw FieldReadError(FileErrorKind::BadContent);
     return clue;
+}
+
+void readScramblerPairs(FieldReader& reader, int rows,
+                        const std::function<void(int row, PairValue which, std::string value)>& take)
+{
+    for (int row = 0; row < rows; ++row) {
+        take(row, PairValue::Word, reader.readString());
+        take(row, PairValue::Scrambled, reader.readString());
+    }
+}
+
+std::string lettersOf(std::string_view word)
+{
+    std::string letters;
+    for (char c : word) {
+        if (isAnsiLetter(static_cast<unsigned char>(c)))
+            letters += c;
+    }
+    return letters;
 }
 
 }  // namespace vantrel

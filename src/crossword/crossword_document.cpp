@@ -6,6 +6,7 @@
 #include "core/doc_paths.h"
 #include "core/file_error.h"
 #include "core/file_io.h"
+#include "core/tool_files.h"
 #include "crossword/crossword_file.h"
 
 namespace vantrel {
@@ -237,7 +238,8 @@ FileResult CrosswordDocument::openBytes(const std::string& path, std::string_vie
     edit_.reset();
 
     s_.documentPath = path;
-    const bool own = !endsWithType(path, "vns") && !endsWithType(path, "vnw");
+    const bool own = !endsWithType(path, fileTypeOf(ToolKind::WordScrambler)) &&
+                     !endsWithType(path, fileTypeOf(ToolKind::Wordsearch));
     FileResult result;
     if (!own)
         result.layout = FileLayout::Sibling;

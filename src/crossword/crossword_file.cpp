@@ -7,6 +7,7 @@
 #include "core/input_rules.h"
 #include "core/list_fields.h"
 #include "core/record_writer.h"
+#include "core/tool_files.h"
 
 namespace vantrel {
 
@@ -129,17 +130,14 @@ void readWordsearch(FieldReader& in, CrosswordRows& rows)
     }
 }
 
+// A Word Scrambler file gives its words' letters; the scrambled forms are
+// passed over.
 void readWordScrambler(FieldReader& in, CrosswordRows& rows)
 {
-    for (int i = 0; i < kCrosswordRows; ++i) {
-        std::string letters;
-        for (char ch : in.readString()) {
-            if (isAnsiLetter(static_cast<unsigned char>(ch)))
-                letters += ch;
-        }
-        rows[i].word = std::move(letters);
-        in.readString();
-    }
+    readScramblerPairs(in, kCrosswordRows, [&rows](int row, PairValue which, std::string value) {
+        if (which == PairValue::Word)
+            rows[row].word = lettersOf(value);
+    });
 }
 
 }  // namespace
@@ -182,9 +180,9 @@ std::optional<FileErrorKind> CrosswordFile::read(std::string_view path, std::str
 {
     FieldReader in(bytes);
     try {
-        if (endsWithType(path, "vns"))
+        if (endsWithType(path, fileTypeOf(ToolKind::WordScrambler)))
             readWordScrambler(in, rows);
-        else if (endsWithType(path, "vnw"))
+        else if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch)))
             readWordsearch(in, rows);
         else
             readCrossword(in, rows, puzzle, settings);

@@ -3,6 +3,7 @@
 #include "core/doc_paths.h"
 #include "core/file_io.h"
 #include "core/page_layout.h"
+#include "core/tool_files.h"
 #include "textmaze/textmaze_file.h"
 
 namespace vantrel {
@@ -14,7 +15,8 @@ const char* const kReadFailedMessage = "Error!";
 // The Code Breaker's and the Text Scrambler's files give only their text.
 bool isSiblingPath(std::string_view path)
 {
-    return endsWithType(path, "txc") || endsWithType(path, "txs");
+    return endsWithType(path, fileTypeOf(ToolKind::CodeBreaker)) ||
+           endsWithType(path, fileTypeOf(ToolKind::TextScrambler));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/font_fields.h"
 #include "core/input_rules.h"
 #include "core/record_writer.h"
+#include "core/sibling_text.h"
 
 namespace vantrel {
 
@@ -89,25 +90,17 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
 
 FileErrorKind readSiblingText(std::string_view bytes, std::string& text, bool* cut)
 {
-    FieldReader r(bytes);
-    try {
-        const std::string first = r.readString();
-        text.clear();
-        for (char c : first) {
-            if (c != '*')
-                text += c;
-        }
-        // A sibling's text longer than any text box takes is damage; one
-        // within it is cut to what the maze's box holds.
-        std::optional<std::string> taken = textFromFile(text, kTextBoxLimit);
-        if (!taken)
-            throw FieldReadError(FileErrorKind::BadContent);
-        if (cut)
-            *cut = taken->size() > kMazeTextLimit;
-        text = cutTextToLimit(std::move(*taken), kMazeTextLimit);
-    } catch (const FieldReadError& error) {
-        return error.kind();
-    }
+    SiblingText sibling = readSiblingFileText(bytes, true);
+    if (!sibling.read)
+        return sibling.error;
+    // A sibling's text longer than any text box takes is damage, kept as read;
+    // one within it is cut to what the maze's box holds.
+    text = std::move(sibling.text);
+    if (sibling.error != FileErrorKind::None)
+        return sibling.error;
+    if (cut)
+        *cut = text.size() > kMazeTextLimit;
+    text = cutTextToLimit(std::move(text), kMazeTextLimit);
     return FileErrorKind::None;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/file_error.h"
 #include "core/font_spec.h"
+#include "core/input_rules.h"
 #include "textmaze/textmaze_grid.h"
 #include "textmaze/textmaze_settings.h"
 
@@ -40,12 +41,11 @@ std::string writeMazeFile(const MazeFileData& data);
 // keeps the value `data` held. Returns FileErrorKind::None on success.
 FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data);
 
-// The text of a sibling text tool's file (".txc" or ".txs"): only its first
-// line, a quoted string, is read; asterisks are removed and the text is cut to
-// the 400 characters the maze's text box holds; `cut`, when given, tells
-// whether anything was cut off.
+// The text of a sibling text tool's file (".txc" or ".txs"), as
+// readSiblingFileText reads it without asterisks, cut to the kMazeTextLimit
+// characters the maze's text box holds; `cut`, when given, tells whether
+// anything was cut off. A text too long for any box fails with BadContent and
+// is left in `text` as read; a file with no text leaves `text` as it was.
 FileErrorKind readSiblingText(std::string_view bytes, std::string& text, bool* cut = nullptr);
-
-inline constexpr std::size_t kMazeTextLimit = 400;
 
 }  // namespace vantrel

@@ -14,6 +14,8 @@
 #include "core/font_fields.h"
 #include "core/input_rules.h"
 #include "core/record_writer.h"
+#include "core/sibling_text.h"
+#include "core/tool_files.h"
 #include "textscrambler/textscrambler_document.h"
 
 namespace vantrel {
@@ -25,7 +27,7 @@ constexpr const char* kReadErrorMessage = "Error!";
 // The Text Maze's and the Code Breaker's files give only their text.
 bool isSiblingPath(std::string_view path)
 {
-    return endsWithType(path, "txm") || endsWithType(path, "txc");
+    return endsWithType(path, fileTypeOf(ToolKind::TextMaze)) || endsWithType(path, fileTypeOf(ToolKind::CodeBreaker));
 }
 
 // The text as the box takes it; a text longer than the box takes is damage.
@@ -113,7 +115,10 @@ FileResult TextScramblerDocument::openBytes(const std::string& path, std::string
             style_ = ScrambleStyle::ScrambleWords;
             settings_.caseMode = static_cast<std::int16_t>(CaseMode::AsTyped);
             puzzleExists_ = false;
-            text_ = textFromFileOrDamage(reader.readString());
+            SiblingText taken = readSiblingFileText(bytes, false);
+            if (taken.error != FileErrorKind::None)
+                throw FieldReadError(taken.error);
+            text_ = std::move(taken.text);
         } else {
             readTxs(reader);
         }

@@ -6,6 +6,7 @@
 #include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
+#include "core/tool_files.h"
 #include "wordscrambler/wordscrambler_scramble.h"
 
 namespace vantrel {
@@ -223,7 +224,7 @@ FileResult ScramblerDocument::open(const std::string& path)
     settings_.answerHeading.clear();
     emptyRows();
     FileResult result = FileResult::failure(file.error, readErrorMessage(file.error).value_or(kScramblerReadError));
-    if (endsWithType(path, "vnw") || endsWithType(path, "vnx"))
+    if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch)) || endsWithType(path, fileTypeOf(ToolKind::Crossword)))
         result.layout = FileLayout::Sibling;
     finishOpen(path, result);
     return result;

@@ -9,6 +9,7 @@
 #include "core/app_settings.h"
 #include "core/file_result.h"
 #include "core/random.h"
+#include "core/tool_files.h"
 #include "wordscrambler/wordscrambler_case.h"
 
 namespace vantrel {
@@ -171,7 +172,7 @@ private:
     SavedState saved_;
 };
 
-inline constexpr const char* kScramblerExtension = ".vns";
+inline constexpr const char* kScramblerExtension = toolFiles(ToolKind::WordScrambler).own;
 inline constexpr const char* kScramblerReadError = "Cannot read file.";
 
 // Font sizes a file may carry; any other is left as it was.

@@ -23,6 +23,7 @@
 #include "core/field_reader.h"
 #include "core/list_fields.h"
 #include "core/record_writer.h"
+#include "core/tool_files.h"
 #include "wordscrambler/wordscrambler_document.h"
 
 namespace vantrel {
@@ -36,12 +37,19 @@ constexpr std::size_t kMaxFileWordLength = 255;
 
 using HeadingLines = std::array<std::string, kHeadingLineCount>;
 
-std::string readRowText(FieldReader& reader)
+// A row text already read: a list word of at most kMaxFileWordLength
+// characters.
+std::string rowText(std::string value)
 {
-    std::string text = readListWord(reader);
+    std::string text = listWord(std::move(value));
     if (text.size() > kMaxFileWordLength)
         throw FieldReadError(FileErrorKind::BadContent);
     return text;
+}
+
+std::string readRowText(FieldReader& reader)
+{
+    return rowText(reader.readString());
 }
 
 void takeWordCase(AppSettings& settings, std::int16_t value)
@@ -115,14 +123,14 @@ FileResult ScramblerDocument::readBytes(const std::string& path, std::string_vie
     emptyRows();
     HeadingLines headingLines;
     FileResult result;
-    if (endsWithType(path, "vnw") || endsWithType(path, "vnx"))
+    if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch)) || endsWithType(path, fileTypeOf(ToolKind::Crossword)))
         result.layout = FileLayout::Sibling;
 
     auto readPairs = [&](FieldReader& reader, int count) {
-        for (int i = 0; i < count; ++i) {
-            rows_[static_cast<std::size_t>(i)].word = readRowText(reader);
-            rows_[static_cast<std::size_t>(i)].scrambled = readRowText(reader);
-        }
+        readScramblerPairs(reader, count, [this](int row, PairValue which, std::string value) {
+            ScramblerRow& r = rows_[static_cast<std::size_t>(row)];
+            (which == PairValue::Word ? r.word : r.scrambled) = rowText(std::move(value));
+        });
     };
     auto readHeadingAndFonts = [&](FieldReader& reader) {
         for (std::string& line : headingLines)
@@ -131,7 +139,7 @@ FileResult ScramblerDocument::readBytes(const std::string& path, std::string_vie
         readFontLines(reader, settings_);
     };
 
-    if (endsWithType(path, "vnw")) {
+    if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch))) {
         // Wordsearch: directions, letter case, size, word count, clue mode;
         // then per row word, clue, sorted word, sorted clue and two numbers.
         try {
@@ -151,7 +159,7 @@ FileResult ScramblerDocument::readBytes(const std::string& path, std::string_vie
         } catch (const FieldReadError& e) {
             result.error = e.kind();
         }
-    } else if (endsWithType(path, "vnx")) {
+    } else if (endsWithType(path, fileTypeOf(ToolKind::Crossword))) {
         // Crossword: placed count and clue mode; then per row word, clue,
         // entry index, entry clue, start cell, direction and placed.
         try {

@@ -8,6 +8,7 @@
 #include "core/input_rules.h"
 #include "core/list_fields.h"
 #include "core/record_writer.h"
+#include "core/tool_files.h"
 
 namespace vantrel {
 
@@ -146,18 +147,17 @@ void readOlderVnw(FieldReader& r, WordsearchDocument& document, std::array<std::
     readFontStyle(r, app.headingFont);
 }
 
+// A Word Scrambler file gives its words' letters, cut to what a Wordsearch
+// word holds; the scrambled forms are passed over.
 void readVns(FieldReader& r, WordsearchPuzzle& p)
 {
-    for (auto& word : p.words) {
-        const std::string field = r.readString();
-        word.clear();
-        for (char c : field) {
-            if (isAnsiLetter(static_cast<unsigned char>(c)))
-                word += c;
-        }
+    readScramblerPairs(r, kWordsearchRows, [&p](int row, PairValue which, std::string value) {
+        if (which != PairValue::Word)
+            return;
+        std::string& word = p.words[static_cast<std::size_t>(row)];
+        word = lettersOf(value);
         cutToWord(word);
-        r.readString();
-    }
+    });
 }
 
 void readVnx(FieldReader& r, WordsearchPuzzle& p)
@@ -240,7 +240,8 @@ namespace {
 // The Word Scrambler's and the Crossword Maker's files give only their words.
 bool isSiblingPath(std::string_view path)
 {
-    return endsWithType(path, "vns") || endsWithType(path, "vnx");
+    return endsWithType(path, fileTypeOf(ToolKind::WordScrambler)) ||
+           endsWithType(path, fileTypeOf(ToolKind::Crossword));
 }
 
 // Reads `bytes` as the file at `path` (its last three characters choose the
@@ -257,7 +258,7 @@ FileResult readBytes(WordsearchDocument& document, std::string_view bytes, std::
     clearForReading(document);
     try {
         FieldReader reader(bytes);
-        if (sibling && endsWithType(path, "vns"))
+        if (sibling && endsWithType(path, fileTypeOf(ToolKind::WordScrambler)))
             readVns(reader, document.puzzle());
         else if (sibling)
             readVnx(reader, document.puzzle());
@@ -308,7 +309,7 @@ void finishOpen(WordsearchDocument& document, const std::string& path, const Fil
     app.currentFolder = folderOf(path);
     // A file that failed to read stays untitled, so that Save asks for a name
     // instead of overwriting it with what little was read.
-    if (result.ok() && hasAcceptedExtension(path, {".vnw"}))
+    if (result.ok() && hasAcceptedExtension(path, {toolFiles(ToolKind::Wordsearch).own}))
         app.documentName = documentNameOf(path);
     document.skipSnapshot = false;
     app.modified = false;

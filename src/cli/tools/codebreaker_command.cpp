@@ -6,6 +6,7 @@
 #include "codebreaker/codebreaker_file.h"
 #include "codebreaker/codebreaker_output.h"
 #include "core/input_rules.h"
+#include "core/tool_files.h"
 #include "core/page_layout.h"
 
 namespace vantrel::cli {
@@ -32,7 +33,7 @@ std::optional<std::set<int>> revealedLetters(const std::string& value)
 class CodebreakerCliTool : public CliTool {
 public:
     std::string_view name() const override { return "codebreaker"; }
-    std::string_view extension() const override { return ".txc"; }
+    std::string_view extension() const override { return toolFiles(ToolKind::CodeBreaker).own; }
     bool takesWords() const override { return false; }
 
     std::vector<OptionSpec> makeOptions() const override

@@ -5,6 +5,7 @@
 
 #include "cli/cli_tool.h"
 #include "core/input_rules.h"
+#include "core/tool_files.h"
 #include "crossword/crossword_document.h"
 #include "crossword/crossword_maker.h"
 #include "crossword/crossword_sheets.h"
@@ -18,7 +19,7 @@ constexpr const char* kNoWordsMessage = "There are no words of 1 to 20 letters t
 class CrosswordCliTool : public CliTool {
 public:
     std::string_view name() const override { return "crossword"; }
-    std::string_view extension() const override { return ".vnx"; }
+    std::string_view extension() const override { return toolFiles(ToolKind::Crossword).own; }
     bool takesWords() const override { return true; }
     std::vector<OptionSpec> makeOptions() const override { return {}; }
 

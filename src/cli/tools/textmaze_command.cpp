@@ -3,6 +3,7 @@
 #include "cli/cli_tool.h"
 #include "core/cp1252.h"
 #include "core/input_rules.h"
+#include "core/tool_files.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_document.h"
 
@@ -16,7 +17,7 @@ namespace {
 class TextMazeCliTool : public CliTool {
 public:
     std::string_view name() const override { return "textmaze"; }
-    std::string_view extension() const override { return ".txm"; }
+    std::string_view extension() const override { return toolFiles(ToolKind::TextMaze).own; }
     bool takesWords() const override { return false; }
 
     std::vector<OptionSpec> makeOptions() const override

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/input_rules.h"
+#include "core/tool_files.h"
 #include "textscrambler/textscrambler_document.h"
 #include "textscrambler/textscrambler_output.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kEmptyTextMessage = "There is no text to scramble.";
 class TextScramblerCliTool : public CliTool {
 public:
     std::string_view name() const override { return "textscrambler"; }
-    std::string_view extension() const override { return ".txs"; }
+    std::string_view extension() const override { return toolFiles(ToolKind::TextScrambler).own; }
     bool takesWords() const override { return false; }
 
     std::vector<OptionSpec> makeOptions() const override { return {{"--style", true}, {"--case", true}}; }

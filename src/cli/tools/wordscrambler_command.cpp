@@ -3,6 +3,7 @@
 
 #include "cli/cli_tool.h"
 #include "core/input_rules.h"
+#include "core/tool_files.h"
 #include "wordscrambler/wordscrambler_document.h"
 #include "wordscrambler/wordscrambler_input.h"
 #include "wordscrambler/wordscrambler_output.h"
@@ -19,7 +20,7 @@ inline constexpr const char* kNoWordsMessage = "There are no words to scramble."
 class WordScramblerCliTool : public CliTool {
 public:
     std::string_view name() const override { return "wordscrambler"; }
-    std::string_view extension() const override { return kScramblerExtension; }
+    std::string_view extension() const override { return toolFiles(ToolKind::WordScrambler).own; }
     bool takesWords() const override { return true; }
     std::vector<OptionSpec> makeOptions() const override { return {{"--case", true}}; }
 

@@ -4,6 +4,7 @@
 #include "cli/cli_tool.h"
 #include "core/page_layout.h"
 #include "core/input_rules.h"
+#include "core/tool_files.h"
 #include "wordsearch/wordsearch_document.h"
 #include "wordsearch/wordsearch_file.h"
 #include "wordsearch/wordsearch_generator.h"
@@ -42,7 +43,7 @@ int openForOutput(WordsearchDocument& document, const std::string& path, CliCont
 class WordsearchCliTool : public CliTool {
 public:
     std::string_view name() const override { return "wordsearch"; }
-    std::string_view extension() const override { return ".vnw"; }
+    std::string_view extension() const override { return toolFiles(ToolKind::Wordsearch).own; }
     bool takesWords() const override { return true; }
 
     std::vector<OptionSpec> makeOptions() const override

@@ -4,103 +4,11 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "core/input_rules.h"
 #include "core/ui/front_page.h"
 #include "core/ui/help_window.h"
 #include "core/ui/tool_window.h"
 
 namespace vantrel {
-
-namespace {
-
-bool isLetterCode(unsigned char c)
-{
-    return (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192;
-}
-
-// A Word Scrambler word as the other word tools take it: its letters only,
-// at most 20 of them; `cut` tells whether letters were left out.
-std::string lettersOnly(const std::string& word, bool& cut)
-{
-    std::string out;
-    cut = false;
-    for (char c : word) {
-        if (!isLetterCode(static_cast<unsigned char>(c)))
-            continue;
-        if (out.size() < kWordBoxLimit)
-            out += c;
-        else
-            cut = true;
-    }
-    return out;
-}
-
-constexpr std::size_t kMazeTextLimit = 400;
-constexpr std::size_t kWordsearchClueHandOver = 16;
-
-std::string rowNote(const char* what, std::size_t row, std::size_t limit)
-{
-    return std::string(what) + " of row " + std::to_string(row + 1) + " to " + std::to_string(limit) + " characters";
-}
-
-}  // namespace
-
-HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given)
-{
-    HandedInput out;
-    if (given.list) {
-        WordListRows list = *given.list;
-        switch (from) {
-        case ToolKind::Crossword:
-            if (to == ToolKind::Wordsearch) {
-                for (std::size_t r = 0; r < list.clues.size(); ++r) {
-                    if (list.clues[r].size() > kWordsearchClueHandOver) {
-                        list.clues[r].resize(kWordsearchClueHandOver);
-                        out.cuts.push_back(rowNote("the clue", r, kWordsearchClueHandOver));
-                    }
-                }
-            } else if (to == ToolKind::WordScrambler) {
-                list.clues = {};
-            } else {
-                return out;
-            }
-            break;
-        case ToolKind::Wordsearch:
-            if (to == ToolKind::WordScrambler)
-                list.clues = {};
-            else if (to != ToolKind::Crossword)
-                return out;
-            break;
-        case ToolKind::WordScrambler:
-            if (to != ToolKind::Crossword && to != ToolKind::Wordsearch)
-                return out;
-            for (std::size_t r = 0; r < list.words.size(); ++r) {
-                bool cut = false;
-                list.words[r] = lettersOnly(list.words[r], cut);
-                if (cut)
-                    out.cuts.push_back(rowNote("the word", r, kWordBoxLimit));
-            }
-            list.clues = {};
-            // The Crossword Maker's clue boxes keep what they hold.
-            out.wordsOnly = to == ToolKind::Crossword;
-            break;
-        default:
-            return out;
-        }
-        out.list = std::move(list);
-    }
-    if (given.text && toolEntry(from).textTool && toolEntry(to).textTool && from != to) {
-        std::string text = *given.text;
-        if (from == ToolKind::TextScrambler)
-            std::erase(text, '*');
-        if (to == ToolKind::TextMaze && text.size() > kMazeTextLimit) {
-            text = cutTextToLimit(std::move(text), kMazeTextLimit);
-            out.cuts.push_back("the text to " + std::to_string(kMazeTextLimit) + " characters");
-        }
-        out.text = std::move(text);
-    }
-    return out;
-}
 
 AppContext::AppContext(AppSettings& settings, Platform& platform) : settings_(settings), platform_(platform)
 {

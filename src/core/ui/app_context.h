@@ -5,10 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "core/app_settings.h"
+#include "core/handover.h"
 #include "core/tool_kind.h"
 #include "core/ui/platform.h"
 #include "core/ui/tool_catalogue.h"
@@ -20,36 +19,6 @@ namespace vantrel {
 class FrontPage;
 class ToolWindow;
 class HelpWindow;
-
-// A word list on its way between tools: rows 0 to 24, Windows-1252.
-struct WordListRows {
-    std::array<std::string, 25> words;
-    std::array<std::string, 25> clues;
-
-    bool operator==(const WordListRows&) const = default;
-};
-
-// What a tool gives up when it is left: its word list (word tools) or its
-// text (text tools, Windows-1252 with CR LF line ends).
-struct ToolInput {
-    std::optional<WordListRows> list;
-    std::optional<std::string> text;
-};
-
-// What a tool is handed when it is opened. With `wordsOnly` the list's words
-// replace the tool's words and its clues stay as they are.
-struct HandedInput {
-    std::optional<WordListRows> list;
-    bool wordsOnly = false;
-    std::optional<std::string> text;
-    // What the hand-over cut to fit the receiving boxes, one note each ("the
-    // clue of row 3 to 16 characters"), for the receiving window to tell.
-    std::vector<std::string> cuts = {};
-};
-
-// The hand-over rules between the tools: what `to` receives of what `from`
-// gave up (nothing when the tools cannot share their input).
-HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given);
 
 // The running program: the settings, the platform services and the seven
 // windows, which live until the program ends and are only shown and hidden.

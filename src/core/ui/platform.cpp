@@ -22,9 +22,9 @@
 
 #include "core/doc_paths.h"
 #include "core/forwarding_surface.h"
-#include "core/ui/qt_print_surface.h"
+#include "core/ui/print/qt_print_surface.h"
+#include "core/ui/print/sheet_preview.h"
 #include "core/ui/qt_text.h"
-#include "core/ui/sheet_preview.h"
 
 namespace vantrel {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/doc_paths.h"
+#include "core/tool_files.h"
 #include "core/ui/app_context.h"
 #include "core/ui/front_page.h"
 #include "core/ui/tool_catalogue.h"
@@ -95,12 +96,15 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& args)
 
 std::string programUsage()
 {
+    std::string extensions;
+    for (ToolKind kind : menuOrder())
+        extensions += std::string(extensions.empty() ? "" : " ") + toolFiles(kind).own;
     return "Usage: vantrel [FILE]\n"
            "Makes puzzle worksheets for the classroom: crosswords, wordsearches, scrambled words,\n"
            "text mazes, coded texts and scrambled texts.\n"
            "\n"
            "  FILE        a worksheet file to open in the tool that made it\n"
-           "              (.vnx .vnw .vns .txm .txc .txs)\n"
+           "              (" + extensions + ")\n"
            "  --help      show this text and end\n"
            "  --version   show the version and end\n"
            "\n"
@@ -143,16 +147,6 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     return app;
 }
 
-std::optional<ToolKind> toolOwning(const std::string& path)
-{
-    for (int k = 0; k < 6; ++k) {
-        const ToolKind kind = static_cast<ToolKind>(k);
-        if (path.ends_with(toolEntry(kind).ownExtension))
-            return kind;
-    }
-    return std::nullopt;
-}
-
 void showFirstWindow(AppContext& context, const std::optional<std::string>& file, QWidget* splash)
 {
     FrontPage* front = context.frontPage();
@@ -190,7 +184,7 @@ void showFirstWindow(AppContext& context, const std::optional<std::string>& file
         showMainMenu("File not found!\n" + path);
         return;
     }
-    const std::optional<ToolKind> kind = toolOwning(path);
+    const std::optional<ToolKind> kind = toolOwningFile(path);
     if (!kind || !context.hasTool(*kind)) {
         std::string message = "Vantrel cannot open " + fileNameOf(path) + ".";
         const std::string list = extensionList(context);

@@ -40,9 +40,6 @@ std::string programVersionLine();
 // known to have started, so that the line stands alone.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
-// The tool whose own extension ends `path`, letter case included.
-std::optional<ToolKind> toolOwning(const std::string& path);
-
 // When the splash gives way: the main menu, or, for a file named on the
 // command line, the window of the tool that owns its extension with the file
 // read as that tool's Open reads a chosen file (captions, folders and read

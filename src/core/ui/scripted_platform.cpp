@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QFileInfo>
 
-#include "core/ui/qt_print_surface.h"
+#include "core/ui/print/qt_print_surface.h"
 
 namespace vantrel {
 

@@ -1,22 +1,23 @@
 #include "core/ui/tool_catalogue.h"
 
+#include "core/tool_files.h"
+
 namespace vantrel {
 
 namespace {
 
-ToolEntry wordTool(ToolKind kind, const char* title, const char* caption, HelpPage page, const char* extension)
+ToolEntry wordTool(ToolKind kind, const char* title, const char* caption, HelpPage page)
 {
+    const ToolFiles& files = toolFiles(kind);
     ToolEntry e;
     e.kind = kind;
     e.title = QString::fromLatin1(title);
     e.buttonCaption = QString::fromLatin1(caption);
     e.toolsMenuText = e.buttonCaption;
     e.helpPage = page;
-    e.ownExtension = extension;
-    e.acceptedExtensions = {extension};
-    for (const char* sibling : {".vnw", ".vns", ".vnx"})
-        if (e.ownExtension != sibling)
-            e.acceptedExtensions.push_back(sibling);
+    e.textTool = files.textTool;
+    e.ownExtension = files.own;
+    e.acceptedExtensions = {files.own, files.siblings[0], files.siblings[1]};
     e.charPanelAt = QPoint(3345, 1680);
     e.makeItem = QStringLiteral("&Make Puzzle");
     e.copyListItem = QStringLiteral("&Copy &List");
@@ -24,14 +25,9 @@ ToolEntry wordTool(ToolKind kind, const char* title, const char* caption, HelpPa
     return e;
 }
 
-ToolEntry textTool(ToolKind kind, const char* title, const char* caption, HelpPage page, const char* extension)
+ToolEntry textTool(ToolKind kind, const char* title, const char* caption, HelpPage page)
 {
-    ToolEntry e = wordTool(kind, title, caption, page, extension);
-    e.textTool = true;
-    e.acceptedExtensions = {extension};
-    for (const char* sibling : {".txc", ".txs", ".txm"})
-        if (e.ownExtension != sibling)
-            e.acceptedExtensions.push_back(sibling);
+    ToolEntry e = wordTool(kind, title, caption, page);
     e.copyListItem.clear();
     e.toolbarItem = QStringLiteral("Tool&bar");
     return e;
@@ -43,15 +39,14 @@ std::array<ToolEntry, 6> makeCatalogue()
     auto put = [&all](ToolEntry e) { all[static_cast<int>(e.kind)] = std::move(e); };
 
     ToolEntry wordsearch = wordTool(ToolKind::Wordsearch, "Wordsearch Maker", "&Wordsearch Maker",
-                                    HelpPage::Wordsearch, ".vnw");
+                                    HelpPage::Wordsearch);
     wordsearch.openFilter =
         QStringLiteral("Wordsearch Files (*.vnw)|*.vnw|All Compatible Files (*.vn*)|*.vn*|All Files (*.*)|*.*");
     wordsearch.saveFilter = QStringLiteral("WordSearch Puzzle (*.vnw)|*.vnw");
     wordsearch.background = QColor(0xC0, 0xFF, 0xFF);
     put(wordsearch);
 
-    ToolEntry crossword = wordTool(ToolKind::Crossword, "Crossword Maker", "&Crossword Maker", HelpPage::Crossword,
-                                   ".vnx");
+    ToolEntry crossword = wordTool(ToolKind::Crossword, "Crossword Maker", "&Crossword Maker", HelpPage::Crossword);
     crossword.openFilter =
         QStringLiteral("Crossword Files (*.vnx)|*.vnx|All Compatible Files (*.vn*)|*.vn*|All Files (*.*)|*.*");
     crossword.saveFilter = QStringLiteral("Crossword Puzzle (*.vnx)|*.vnx");
@@ -60,7 +55,7 @@ std::array<ToolEntry, 6> makeCatalogue()
     put(crossword);
 
     ToolEntry scrambler = wordTool(ToolKind::WordScrambler, "Word Scrambler", "Word &Scrambler",
-                                   HelpPage::WordScrambler, ".vns");
+                                   HelpPage::WordScrambler);
     scrambler.openFilter =
         QStringLiteral("WordScrambler (*.vns)|*.vns|All Compatible Files (*.vn*)|*.vn*|All Files (*.*)|*.*");
     scrambler.saveFilter = QStringLiteral("WordScrambler (*.vns)|*.vns|");
@@ -70,7 +65,7 @@ std::array<ToolEntry, 6> makeCatalogue()
     scrambler.makeItem = QStringLiteral("Scramble &All Words");
     put(scrambler);
 
-    ToolEntry maze = textTool(ToolKind::TextMaze, "Text Maze", "Text &Maze", HelpPage::TextMaze, ".txm");
+    ToolEntry maze = textTool(ToolKind::TextMaze, "Text Maze", "Text &Maze", HelpPage::TextMaze);
     maze.openFilter =
         QStringLiteral("Text Maze Files (*.txm)|*.txm|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*");
     maze.saveFilter = QStringLiteral("Text Maze (*.txm)|*.txm");
@@ -78,7 +73,7 @@ std::array<ToolEntry, 6> makeCatalogue()
     maze.charPanelAt = QPoint(3855, 3000);
     put(maze);
 
-    ToolEntry code = textTool(ToolKind::CodeBreaker, "Code Breaker", "Code &Breaker", HelpPage::CodeBreaker, ".txc");
+    ToolEntry code = textTool(ToolKind::CodeBreaker, "Code Breaker", "Code &Breaker", HelpPage::CodeBreaker);
     code.openFilter =
         QStringLiteral("Code Breaker Files (*.txc)|*.txc|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*");
     code.saveFilter = QStringLiteral("Code Breaker (*.txc)|*.txc");
@@ -86,8 +81,7 @@ std::array<ToolEntry, 6> makeCatalogue()
     code.charPanelAt = QPoint(7620, 1080);
     put(code);
 
-    ToolEntry text = textTool(ToolKind::TextScrambler, "Text Scrambler", "T&ext Scrambler", HelpPage::TextScrambler,
-                              ".txs");
+    ToolEntry text = textTool(ToolKind::TextScrambler, "Text Scrambler", "T&ext Scrambler", HelpPage::TextScrambler);
     text.toolsMenuText = QStringLiteral("&Text Scrambler");
     text.openFilter = QStringLiteral(
         "Text Scrambler Files (*.txs)|*.txs|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*");

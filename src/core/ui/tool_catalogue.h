@@ -26,6 +26,7 @@ struct ToolEntry {
     HelpPage helpPage = HelpPage::General;
     bool textTool = false;         // " Show Text " and View > Text
     bool hasPuzzleView = true;     // View > Words and View > Puzzle exist
+    // From the table of tool files (kToolFiles): own first, then siblings.
     std::string ownExtension;      // ".vnw"
     std::vector<std::string> acceptedExtensions;
     QString openFilter;

@@ -6,7 +6,7 @@
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/draw_list_view.h"
 #include "core/ui/making_runner.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "crossword/crossword_sheets.h"

@@ -3,7 +3,7 @@
 #include "core/input_rules.h"
 #include "core/tool_kind.h"
 #include "core/ui/locked_text_box.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textscrambler/textscrambler_output.h"

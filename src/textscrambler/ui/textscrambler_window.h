@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/random.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/tool_window.h"
 #include "textscrambler/textscrambler_document.h"

@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "core/ui/char_panel.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "wordscrambler/ui/wordscram_options.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/ui/char_panel.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "wordsearch/ui/wordsq_options.h"

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "core/ui/platform.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/scripted_platform.h"
 #include "support/temp_folder.h"
 

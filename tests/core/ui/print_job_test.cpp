@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "core/ui/heading_dialogs.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/scripted_platform.h"
 #include "support/file_size_limit.h"
 #include "support/file_lines.h"

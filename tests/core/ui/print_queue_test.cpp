@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "core/random.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/scripted_platform.h"
 #include "support/file_lines.h"
 #include "support/pdf_text.h"

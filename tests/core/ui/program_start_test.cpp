@@ -60,20 +60,9 @@ TEST(ProgramArguments, HelpNamesTheFileTypesAndVersionTheProgram)
     EXPECT_EQ(usage.rfind("Usage: vantrel [FILE]\n", 0), 0u);
     for (const char* ext : {".vnx", ".vnw", ".vns", ".txm", ".txc", ".txs"})
         EXPECT_NE(usage.find(ext), std::string::npos) << ext;
+    // In the order of the main menu's buttons.
+    EXPECT_NE(usage.find("(.vnx .vnw .vns .txm .txc .txs)\n"), std::string::npos);
     EXPECT_EQ(programVersionLine(), std::string("vantrel ") + VANTREL_VERSION + "\n");
-}
-
-TEST(ToolOwning, IsTheToolOfTheExactOwnExtension)
-{
-    EXPECT_EQ(toolOwning("/a/story.vnx"), ToolKind::Crossword);
-    EXPECT_EQ(toolOwning("/a/story.vnw"), ToolKind::Wordsearch);
-    EXPECT_EQ(toolOwning("/a/story.vns"), ToolKind::WordScrambler);
-    EXPECT_EQ(toolOwning("/a/story.txm"), ToolKind::TextMaze);
-    EXPECT_EQ(toolOwning("/a/story.txc"), ToolKind::CodeBreaker);
-    EXPECT_EQ(toolOwning("/a/story.txs"), ToolKind::TextScrambler);
-    EXPECT_EQ(toolOwning("/a/story.VNW"), std::nullopt);
-    EXPECT_EQ(toolOwning("/a/story.vnw.txt"), std::nullopt);
-    EXPECT_EQ(toolOwning("/a/vnw"), std::nullopt);
 }
 
 // ---- The first window after the splash

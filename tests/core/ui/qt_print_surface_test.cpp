@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "core/page_layout.h"
-#include "core/ui/qt_print_surface.h"
+#include "core/ui/print/qt_print_surface.h"
 #include "core/ui/qt_text.h"
 #include "support/file_size_limit.h"
 #include "support/file_lines.h"

@@ -515,77 +515,7 @@ TEST_F(FrameTest, RunnerCutsTheWorkIntoShortTurns)
     EXPECT_GT(window_->runner().longestTurnMs(), 0.0);
 }
 
-// ---- Hand-over between tools
-
-struct HandOverCase {
-    const char* name;
-    ToolKind from;
-    ToolKind to;
-    ToolInput given;
-    HandedInput expected;
-};
-
-WordListRows rows(std::initializer_list<std::pair<std::string, std::string>> list)
-{
-    WordListRows out;
-    int i = 0;
-    for (const auto& [word, clue] : list) {
-        out.words[i] = word;
-        out.clues[i] = clue;
-        ++i;
-    }
-    return out;
-}
-
-class HandOverTest : public testing::TestWithParam<HandOverCase> {};
-
-TEST_P(HandOverTest, FollowsTheTable)
-{
-    const HandOverCase& c = GetParam();
-    const HandedInput got = handOver(c.from, c.to, c.given);
-    EXPECT_EQ(got.list, c.expected.list);
-    EXPECT_EQ(got.wordsOnly, c.expected.wordsOnly);
-    EXPECT_EQ(got.text, c.expected.text);
-    // What was cut to fit is named, so that the receiving window can tell.
-    EXPECT_EQ(got.cuts, c.expected.cuts);
-}
-
-const std::string kLong(450, 'a');
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, HandOverTest,
-    testing::Values(
-        HandOverCase{"WordsearchToCrosswordKeepsClues", ToolKind::Wordsearch, ToolKind::Crossword,
-                     {rows({{"owl", "hoots"}}), {}}, {rows({{"owl", "hoots"}}), false, {}}},
-        HandOverCase{"CrosswordToWordsearchCutsCluesTo16", ToolKind::Crossword, ToolKind::Wordsearch,
-                     {rows({{"owl", "a bird that hoots at night"}}), {}},
-                     {rows({{"owl", "a bird that hoot"}}), false, {}, {"the clue of row 1 to 16 characters"}}},
-        HandOverCase{"CrosswordToScramblerWordsOnly", ToolKind::Crossword, ToolKind::WordScrambler,
-                     {rows({{"owl", "hoots"}}), {}}, {rows({{"owl", ""}}), false, {}}},
-        HandOverCase{"WordsearchToScramblerWordsOnly", ToolKind::Wordsearch, ToolKind::WordScrambler,
-                     {rows({{"owl", "hoots"}}), {}}, {rows({{"owl", ""}}), false, {}}},
-        HandOverCase{"ScramblerToWordsearchLettersOnlyCutTo20", ToolKind::WordScrambler, ToolKind::Wordsearch,
-                     {rows({{"ice-cream", ""}, {"abcdefghij klmnopqrstuvwxyz", ""}}), {}},
-                     {rows({{"icecream", ""}, {"abcdefghijklmnopqrst", ""}}), false, {},
-                      {"the word of row 2 to 20 characters"}}},
-        HandOverCase{"ScramblerToCrosswordKeepsItsClues", ToolKind::WordScrambler, ToolKind::Crossword,
-                     {rows({{"ice cream", ""}}), {}}, {rows({{"icecream", ""}}), true, {}}},
-        HandOverCase{"CrosswordToTextToolDropsTheList", ToolKind::Crossword, ToolKind::TextMaze,
-                     {rows({{"owl", ""}}), {}}, {}},
-        HandOverCase{"ScramblerToWordScramblerNothing", ToolKind::WordScrambler, ToolKind::CodeBreaker,
-                     {rows({{"owl", ""}}), {}}, {}},
-        HandOverCase{"MazeToCodeBreakerTheText", ToolKind::TextMaze, ToolKind::CodeBreaker, {{}, "a*b"},
-                     {{}, false, "a*b"}},
-        HandOverCase{"CodeBreakerToMazeCutTo400", ToolKind::CodeBreaker, ToolKind::TextMaze, {{}, kLong},
-                     {{}, false, std::string(400, 'a'), {"the text to 400 characters"}}},
-        HandOverCase{"CodeBreakerToMazeAll400Fit", ToolKind::CodeBreaker, ToolKind::TextMaze,
-                     {{}, std::string(400, 'a')}, {{}, false, std::string(400, 'a')}},
-        HandOverCase{"TextScramblerToMazeWithoutAsterisksCutTo400", ToolKind::TextScrambler, ToolKind::TextMaze,
-                     {{}, "*" + kLong}, {{}, false, std::string(400, 'a'), {"the text to 400 characters"}}},
-        HandOverCase{"TextScramblerToCodeBreakerWithoutAsterisks", ToolKind::TextScrambler, ToolKind::CodeBreaker,
-                     {{}, "an *old* owl"}, {{}, false, "an old owl"}},
-        HandOverCase{"TextToolToWordToolDropsTheText", ToolKind::TextMaze, ToolKind::Wordsearch, {{}, "owl"}, {}}),
-    [](const testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
+// ---- Hand-over between tools (the rules themselves: tests/core/handover_test.cpp)
 
 TEST_F(FrameTest, SwitchingHandsTheInputOverAndEmptiesTheSource)
 {

@@ -23,7 +23,7 @@
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/help_window.h"
 #include "core/ui/picture_toolbar.h"
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/scripted_platform.h"
 #include "support/temp_folder.h"
 

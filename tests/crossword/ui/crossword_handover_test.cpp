@@ -53,17 +53,6 @@ TEST_F(CrosswordWindowTest, GivingUpTheListEmptiesTheWindowAndItsCrossword)
     EXPECT_FALSE(window_->document().puzzleExists());
     EXPECT_EQ(window_->document().puzzle().placedCount, 0);
     EXPECT_FALSE(window_->document().hasWords());
-
-    // To the Word Scrambler go the words alone; to the Wordsearch Maker the
-    // clues cut to 16 characters.
-    WordListRows list = rowsOf({{"cat", "a pet that purrs at night"}});
-    const HandedInput scrambler = handOver(ToolKind::Crossword, ToolKind::WordScrambler, {list, std::nullopt});
-    ASSERT_TRUE(scrambler.list);
-    EXPECT_EQ(scrambler.list->words[0], "cat");
-    EXPECT_TRUE(scrambler.list->clues[0].empty() || scrambler.wordsOnly);
-    const HandedInput wordsearch = handOver(ToolKind::Crossword, ToolKind::Wordsearch, {list, std::nullopt});
-    ASSERT_TRUE(wordsearch.list);
-    EXPECT_EQ(wordsearch.list->clues[0], "a pet that purrs");
 }
 
 TEST_F(CrosswordWindowTest, WordsFromTheWordScramblerKeepTheCluesWaitingInTheBoxes)
@@ -72,10 +61,7 @@ TEST_F(CrosswordWindowTest, WordsFromTheWordScramblerKeepTheCluesWaitingInTheBox
     window_->trigger(ToolWindow::CmdMainMenu);
     window_->takeInput(HandedInput{rowsOf({{"cat", "It purrs"}, {"dog", "It barks"}}), false, std::nullopt});
     WordListRows scrambled = rowsOf({{"ice-cream", ""}, {"abcdefghijklmnopqrstuvwxyz", ""}});
-    const HandedInput handed = handOver(ToolKind::WordScrambler, ToolKind::Crossword, {scrambled, std::nullopt});
-    ASSERT_TRUE(handed.list);
-    EXPECT_TRUE(handed.wordsOnly);
-    window_->takeInput(handed);
+    window_->takeInput(handOver(ToolKind::WordScrambler, ToolKind::Crossword, {scrambled, std::nullopt}));
     bringUp(*window_);
     EXPECT_EQ(wordBox(0)->text(), QStringLiteral("icecream"));
     EXPECT_EQ(wordBox(1)->text(), QStringLiteral("abcdefghijklmnopqrst"));

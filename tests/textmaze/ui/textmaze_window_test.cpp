@@ -644,9 +644,6 @@ TEST_F(TextMazeWindowTest, LeavingForASiblingGivesTheTextAsTyped)
     const ToolInput given = window_->giveUpInput(ToolKind::CodeBreaker);
     ASSERT_TRUE(given.text);
     EXPECT_EQ(*given.text, typed);
-    EXPECT_EQ(handOver(ToolKind::TextMaze, ToolKind::CodeBreaker, given).text, typed);
-    EXPECT_EQ(handOver(ToolKind::TextMaze, ToolKind::TextScrambler, given).text, typed);
-    EXPECT_FALSE(handOver(ToolKind::TextMaze, ToolKind::Wordsearch, given).text);
     EXPECT_EQ(editor().text(), "");
     EXPECT_FALSE(doc().puzzleExists());
     EXPECT_FALSE(window_->puzzleBox()->isVisible());

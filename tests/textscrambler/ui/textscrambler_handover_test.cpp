@@ -7,42 +7,6 @@
 namespace vantrel {
 namespace {
 
-// ---- The hand-over rules, as values
-
-struct RuleRow {
-    const char* name;
-    ToolKind from;
-    ToolKind to;
-    std::string given;
-    std::optional<std::string> handed;
-};
-
-class HandOverRuleTest : public testing::TestWithParam<RuleRow> {};
-
-TEST_P(HandOverRuleTest, TextTravelsAsTheTableSays)
-{
-    const RuleRow& r = GetParam();
-    const HandedInput handed = handOver(r.from, r.to, ToolInput{std::nullopt, r.given});
-    EXPECT_EQ(handed.text, r.handed);
-    EXPECT_FALSE(handed.list);
-}
-
-const std::string kLong(450, 'x');
-
-INSTANTIATE_TEST_SUITE_P(
-    TextScrambler, HandOverRuleTest,
-    testing::Values(
-        RuleRow{"ToTextMazeWithoutAsterisks", ToolKind::TextScrambler, ToolKind::TextMaze, "red * green*", "red  green"},
-        RuleRow{"ToTextMazeCutAt400", ToolKind::TextScrambler, ToolKind::TextMaze, "**" + kLong, std::string(400, 'x')},
-        RuleRow{"ToCodeBreakerWithoutAsterisks", ToolKind::TextScrambler, ToolKind::CodeBreaker, "a*b\r\n*c", "ab\r\nc"},
-        RuleRow{"ToCodeBreakerWhole", ToolKind::TextScrambler, ToolKind::CodeBreaker, kLong, kLong},
-        RuleRow{"FromTextMazeAsItIs", ToolKind::TextMaze, ToolKind::TextScrambler, "one * two", "one * two"},
-        RuleRow{"FromCodeBreakerWhole", ToolKind::CodeBreaker, ToolKind::TextScrambler, kLong + "*", kLong + "*"},
-        RuleRow{"ToWordsearchNothing", ToolKind::TextScrambler, ToolKind::Wordsearch, "words", std::nullopt},
-        RuleRow{"ToCrosswordNothing", ToolKind::TextScrambler, ToolKind::Crossword, "words", std::nullopt},
-        RuleRow{"ToWordScramblerNothing", ToolKind::TextScrambler, ToolKind::WordScrambler, "words", std::nullopt}),
-    [](const testing::TestParamInfo<RuleRow>& info) { return std::string(info.param.name); });
-
 // ---- The window's own side
 
 TEST_F(TextScramblerWindowTest, GivingUpHandsTheTextWithoutAsterisksAndEmptiesTheTool)
@@ -138,7 +102,7 @@ TEST_P(TextScramblerToOtherTest, TargetShowsWhatIsHandedAndTheTextScramblerIsEmp
     const OutRow& r = GetParam();
     ToolWindow* target = context_->toolWindow(r.to);
     if (!target)
-        GTEST_SKIP() << "this build has no such window; the rule is checked by HandOverRuleTest";
+        GTEST_SKIP() << "this build has no such window; the rule is checked by the engine's hand-over table";
     paste(r.typed);
     window_->trigger(ToolWindow::CmdMake);
     switchTo(*window_, r.to);
@@ -184,7 +148,7 @@ TEST_P(OtherToTextScramblerTest, TheTextArrivesAsTyped)
     const InRow& r = GetParam();
     ToolWindow* source = context_->toolWindow(r.from);
     if (!source)
-        GTEST_SKIP() << "this build has no such window; the rule is checked by HandOverRuleTest";
+        GTEST_SKIP() << "this build has no such window; the rule is checked by the engine's hand-over table";
     platform_.messageAnswers.push_back(MessageAnswer::No);
     window_->trigger(ToolWindow::CmdMainMenu);
     bringUp(*source);

@@ -38,19 +38,6 @@ TEST_F(ScramblerWindowTest, WordsArriveInTheWordsearchMakerAsLettersCutToTwenty)
     }
 }
 
-TEST_F(ScramblerWindowTest, ForTheCrosswordMakerWordsAreReducedAndItsCluesKept)
-{
-    ToolInput given;
-    given.list = WordListRows{};
-    given.list->words[0] = "ice-cream";
-    given.list->words[1] = "top secret agent of the crown";
-    const HandedInput handed = handOver(ToolKind::WordScrambler, ToolKind::Crossword, given);
-    ASSERT_TRUE(handed.list);
-    EXPECT_TRUE(handed.wordsOnly);
-    EXPECT_EQ(handed.list->words[0], "icecream");
-    EXPECT_EQ(handed.list->words[1], "topsecretagentofthec");
-}
-
 TEST_F(ScramblerWindowTest, LeavingForTheMainMenuDropsTheList)
 {
     typeWords({QStringLiteral("pear")});
@@ -123,11 +110,7 @@ TEST_F(ScramblerWindowTest, ACrosswordListArrivesWithoutItsClues)
     given.list->words[0] = "harbour";
     given.list->clues[0] = "where boats rest";
     given.list->words[4] = "quay";
-    const HandedInput handed = handOver(ToolKind::Crossword, ToolKind::WordScrambler, given);
-    ASSERT_TRUE(handed.list);
-    EXPECT_TRUE(handed.list->clues[0].empty());
-
-    window_->takeInput(handed);
+    window_->takeInput(handOver(ToolKind::Crossword, ToolKind::WordScrambler, given));
     EXPECT_EQ(wordBox(0)->text(), QStringLiteral("harbour"));
     EXPECT_EQ(wordBox(4)->text(), QStringLiteral("quay"));
     EXPECT_TRUE(editor().clueBox(0)->text().isEmpty());

@@ -1,4 +1,4 @@
-#include "core/ui/print_job.h"
+#include "core/ui/print/print_job.h"
 
 #include <exception>
 

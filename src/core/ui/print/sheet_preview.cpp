@@ -1,4 +1,4 @@
-#include "core/ui/sheet_preview.h"
+#include "core/ui/print/sheet_preview.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/ui/qt_print_surface.h"
+#include "core/ui/print/qt_print_surface.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "core/ui/qt_print_surface.h"
+#include "core/ui/print/qt_print_surface.h"
 
 #include <QPageSize>
 #include <algorithm>
