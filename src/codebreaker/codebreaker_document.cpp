@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-void CodeDocument::restore(const CodeDocument& copy)
+void CodeBreakerDocument::restore(const CodeBreakerDocument& copy)
 {
     plainText_ = copy.plainText_;
     settings_ = copy.settings_;
@@ -24,7 +24,7 @@ void CodeDocument::restore(const CodeDocument& copy)
     saved_ = copy.saved_;
 }
 
-void CodeDocument::setUp(std::string handedText)
+void CodeBreakerDocument::setUp(std::string handedText)
 {
     plainText_ = std::move(handedText);
     app_.worksheetHeading.clear();
@@ -43,7 +43,7 @@ void CodeDocument::setUp(std::string handedText)
     armCheckpoint();
 }
 
-void CodeDocument::newDocument()
+void CodeBreakerDocument::newDocument()
 {
     plainText_.clear();
     clearPuzzle();
@@ -59,13 +59,13 @@ void CodeDocument::newDocument()
     armCheckpoint();
 }
 
-void CodeDocument::editText(std::string text)
+void CodeBreakerDocument::editText(std::string text)
 {
     plainText_ = std::move(text);
     puzzleExists_ = false;
 }
 
-bool CodeDocument::makePuzzle(Random& random)
+bool CodeBreakerDocument::makePuzzle(Random& random)
 {
     if (!hasText())
         return false;
@@ -84,13 +84,13 @@ bool CodeDocument::makePuzzle(Random& random)
     return true;
 }
 
-void CodeDocument::showTextView()
+void CodeBreakerDocument::showTextView()
 {
     view_ = CodeView::Text;
     armCheckpoint();
 }
 
-bool CodeDocument::showPuzzleView()
+bool CodeBreakerDocument::showPuzzleView()
 {
     if (!puzzleExists_)
         return false;
@@ -98,20 +98,20 @@ bool CodeDocument::showPuzzleView()
     return true;
 }
 
-void CodeDocument::setPrintChoices(bool numberLines, bool doubleSpace)
+void CodeBreakerDocument::setPrintChoices(bool numberLines, bool doubleSpace)
 {
     numberLines_ = numberLines;
     doubleSpace_ = doubleSpace;
 }
 
-void CodeDocument::setPuzzle(std::string codedText, const CodeKey& key, const RevealedFlags& revealed)
+void CodeBreakerDocument::setPuzzle(std::string codedText, const CodeKey& key, const RevealedFlags& revealed)
 {
     codedText_ = std::move(codedText);
     key_ = key;
     revealed_ = revealed;
 }
 
-void CodeDocument::clearPuzzle()
+void CodeBreakerDocument::clearPuzzle()
 {
     codedText_.clear();
     key_ = CodeKey{};
@@ -119,7 +119,7 @@ void CodeDocument::clearPuzzle()
     hasLineBreaks_ = false;
 }
 
-void CodeDocument::updateLineBreaksFromCodedText()
+void CodeBreakerDocument::updateLineBreaksFromCodedText()
 {
     hasLineBreaks_ = codedText_.find_first_of("\r\n") != std::string::npos;
 }
@@ -141,7 +141,7 @@ double keyPanelColumnX(int column)
     return 1080 + 270 * (column - 5);
 }
 
-char CodeDocument::solutionLetter(int code) const
+char CodeBreakerDocument::solutionLetter(int code) const
 {
     if (code < 1 || code > kLetterCount)
         return ' ';
@@ -153,7 +153,7 @@ char CodeDocument::solutionLetter(int code) const
     return static_cast<char>('A' + plain - 1);
 }
 
-KeyColumnView CodeDocument::keyColumn(int column) const
+KeyColumnView CodeBreakerDocument::keyColumn(int column) const
 {
     KeyColumnView view;
     if (column < 1 || column > kLetterCount)
@@ -166,7 +166,7 @@ KeyColumnView CodeDocument::keyColumn(int column) const
     return view;
 }
 
-void CodeDocument::clickColumn(int column)
+void CodeBreakerDocument::clickColumn(int column)
 {
     if (!puzzleExists_ || column < 1 || column > kLetterCount)
         return;
@@ -174,7 +174,7 @@ void CodeDocument::clickColumn(int column)
     revealed_[column - 1] = !revealed_[column - 1];
 }
 
-void CodeDocument::doubleClickSolution(int column)
+void CodeBreakerDocument::doubleClickSolution(int column)
 {
     if (!puzzleExists_)
         return;
@@ -184,17 +184,17 @@ void CodeDocument::doubleClickSolution(int column)
     }
 }
 
-void CodeDocument::doubleClickCodeLetter(int)
+void CodeBreakerDocument::doubleClickCodeLetter(int)
 {
 }
 
-void CodeDocument::takeUndoSnapshot()
+void CodeBreakerDocument::takeUndoSnapshot()
 {
     undo_ = {app_.documentName, plainText_, app_.puzzleFont, key_,     revealed_,
              codedText_,        settings_,  app_.caseMode,   puzzleExists_};
 }
 
-bool CodeDocument::passCheckpoint()
+bool CodeBreakerDocument::passCheckpoint()
 {
     if (!checkpointArmed_)
         return false;
@@ -203,7 +203,7 @@ bool CodeDocument::passCheckpoint()
     return true;
 }
 
-void CodeDocument::undo()
+void CodeBreakerDocument::undo()
 {
     app_.documentName = undo_.documentName;
     plainText_ = undo_.plainText;
@@ -221,14 +221,14 @@ void CodeDocument::undo()
     armCheckpoint();
 }
 
-CodeSavedState CodeDocument::currentState() const
+CodeSavedState CodeBreakerDocument::currentState() const
 {
     return {app_.worksheetHeading, app_.answerHeading, app_.puzzleFont, app_.headingFont, puzzleExists_,
             plainText_,            settings_,          app_.caseMode,   numberLines_,     doubleSpace_,
             revealed_};
 }
 
-bool CodeDocument::compareWithSaved()
+bool CodeBreakerDocument::compareWithSaved()
 {
     const bool differs = !(currentState() == saved_);
     if (differs)
@@ -236,13 +236,13 @@ bool CodeDocument::compareWithSaved()
     return differs;
 }
 
-CodeOptionsForm CodeDocument::beginOptions()
+CodeOptionsForm CodeBreakerDocument::beginOptions()
 {
     takeUndoSnapshot();
     return CodeOptionsForm::fill(settings_, app_.caseMode, app_.puzzleFont);
 }
 
-CodeOptionsOutcome CodeDocument::finishOptions(const std::optional<CodeOptionsChange>& change, Random& random)
+CodeOptionsOutcome CodeBreakerDocument::finishOptions(const std::optional<CodeOptionsChange>& change, Random& random)
 {
     CodeOptionsOutcome outcome;
     if (!change || !puzzleExists_)
@@ -262,43 +262,43 @@ CodeOptionsOutcome CodeDocument::finishOptions(const std::optional<CodeOptionsCh
     return outcome;
 }
 
-CodePrintChoices CodeDocument::printDialogChoices() const
+CodePrintChoices CodeBreakerDocument::printDialogChoices() const
 {
     return {hasLineBreaks_, hasLineBreaks_ && numberLines_, doubleSpace_};
 }
 
-void CodeDocument::acceptPrintChoices(bool numberLines, bool doubleSpace)
+void CodeBreakerDocument::acceptPrintChoices(bool numberLines, bool doubleSpace)
 {
     numberLines_ = hasLineBreaks_ && numberLines;
     doubleSpace_ = doubleSpace;
 }
 
-std::string CodeDocument::suggestedWorksheetHeading() const
+std::string CodeBreakerDocument::suggestedWorksheetHeading() const
 {
     if (!app_.worksheetHeading.empty())
         return app_.worksheetHeading;
     return documentTitle(app_.documentName);
 }
 
-std::string CodeDocument::suggestedAnswerHeading() const
+std::string CodeBreakerDocument::suggestedAnswerHeading() const
 {
     if (!app_.answerHeading.empty())
         return app_.answerHeading;
     return vantrel::suggestedAnswerHeading(app_.documentName);
 }
 
-FileResult CodeDocument::open(const std::string& path)
+FileResult CodeBreakerDocument::open(const std::string& path)
 {
     const FileBytes file = readWholeFile(path);
     return openRead(path, file.error, file.bytes);
 }
 
-FileResult CodeDocument::openBytes(const std::string& path, std::string_view bytes)
+FileResult CodeBreakerDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     return openRead(path, FileErrorKind::None, bytes);
 }
 
-FileResult CodeDocument::openRead(const std::string& path, FileErrorKind readError, std::string_view bytes)
+FileResult CodeBreakerDocument::openRead(const std::string& path, FileErrorKind readError, std::string_view bytes)
 {
     plainText_.clear();
     app_.worksheetHeading.clear();
@@ -349,12 +349,12 @@ FileResult CodeDocument::openRead(const std::string& path, FileErrorKind readErr
     return result;
 }
 
-std::string CodeDocument::fileBytes() const
+std::string CodeBreakerDocument::fileBytes() const
 {
     return writeCodeFile(*this);
 }
 
-FileResult CodeDocument::saveTo(const std::string& path)
+FileResult CodeBreakerDocument::saveTo(const std::string& path)
 {
     const FileErrorKind error = saveFileReplacing(path, fileBytes());
     if (error != FileErrorKind::None) {

@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-void ScramblerDocument::emptyRows()
+void WordScramblerDocument::emptyRows()
 {
     for (ScramblerRow& r : rows_) {
         r.word.clear();
@@ -18,7 +18,7 @@ void ScramblerDocument::emptyRows()
     }
 }
 
-void ScramblerDocument::restore(const ScramblerDocument& copy)
+void WordScramblerDocument::restore(const WordScramblerDocument& copy)
 {
     rows_ = copy.rows_;
     numberLines_ = copy.numberLines_;
@@ -30,7 +30,7 @@ void ScramblerDocument::restore(const ScramblerDocument& copy)
     saved_ = copy.saved_;
 }
 
-void ScramblerDocument::setUp()
+void WordScramblerDocument::setUp()
 {
     for (ScramblerRow& r : rows_)
         r.scrambled.clear();
@@ -51,7 +51,7 @@ void ScramblerDocument::setUp()
     recordSaved();
 }
 
-void ScramblerDocument::newDocument()
+void WordScramblerDocument::newDocument()
 {
     emptyRows();
     settings_.worksheetHeading.clear();
@@ -65,7 +65,7 @@ void ScramblerDocument::newDocument()
     recordSaved();
 }
 
-void ScramblerDocument::editWord(int index, std::string text)
+void WordScramblerDocument::editWord(int index, std::string text)
 {
     ScramblerRow& r = rows_.at(static_cast<std::size_t>(index));
     r.word = std::move(text);
@@ -73,55 +73,55 @@ void ScramblerDocument::editWord(int index, std::string text)
     lastEditedRow_ = index;
 }
 
-std::string ScramblerDocument::label(int index) const
+std::string WordScramblerDocument::label(int index) const
 {
     return shownInCase(row(index).scrambled, wordCase());
 }
 
-FontSpec ScramblerDocument::labelFont() const
+FontSpec WordScramblerDocument::labelFont() const
 {
     FontSpec font = settings_.puzzleFont;
     font.size = static_cast<std::int16_t>(font.size - font.size / 5);
     return font;
 }
 
-void ScramblerDocument::setCurrentRow(int index)
+void WordScramblerDocument::setCurrentRow(int index)
 {
     if (index >= 0 && index < kScramblerRowCount)
         currentRow_ = index;
 }
 
-void ScramblerDocument::scrambleRow(int index, Random& random)
+void WordScramblerDocument::scrambleRow(int index, Random& random)
 {
     ScramblerRow& r = rows_.at(static_cast<std::size_t>(index));
     r.scrambled = scrambleWord(r.word, random);
 }
 
-void ScramblerDocument::scrambleCurrentWord(Random& random)
+void WordScramblerDocument::scrambleCurrentWord(Random& random)
 {
     takeUndoSnapshot();
     scrambleRow(currentRow_, random);
 }
 
-void ScramblerDocument::scrambleAllWords(Random& random)
+void WordScramblerDocument::scrambleAllWords(Random& random)
 {
     takeUndoSnapshot();
     for (int i = 0; i < kScramblerRowCount; ++i)
         scrambleRow(i, random);
 }
 
-bool ScramblerDocument::hasWords() const
+bool WordScramblerDocument::hasWords() const
 {
     return std::any_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return !r.word.empty(); });
 }
 
-bool ScramblerDocument::puzzleExists() const
+bool WordScramblerDocument::puzzleExists() const
 {
     return hasWords() &&
            std::all_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return r.word.empty() || !r.scrambled.empty(); });
 }
 
-void ScramblerDocument::takeUndoSnapshot()
+void WordScramblerDocument::takeUndoSnapshot()
 {
     snapshot_.rows = rows_;
     snapshot_.wordCase = settings_.caseMode;
@@ -129,7 +129,7 @@ void ScramblerDocument::takeUndoSnapshot()
     undoAvailable_ = true;
 }
 
-void ScramblerDocument::undo()
+void WordScramblerDocument::undo()
 {
     if (!undoAvailable_)
         return;
@@ -139,7 +139,7 @@ void ScramblerDocument::undo()
     rows_ = snapshot_.rows;
 }
 
-ScramblerOptionsChoice ScramblerDocument::beginOptions()
+ScramblerOptionsChoice WordScramblerDocument::beginOptions()
 {
     takeUndoSnapshot();
     ScramblerOptionsChoice choice;
@@ -151,7 +151,7 @@ ScramblerOptionsChoice ScramblerDocument::beginOptions()
     return choice;
 }
 
-void ScramblerDocument::applyOptions(const ScramblerOptionsChoice& choice)
+void WordScramblerDocument::applyOptions(const ScramblerOptionsChoice& choice)
 {
     settings_.caseMode = static_cast<std::int16_t>(choice.wordCase);
     if (!choice.fontName.empty())
@@ -167,13 +167,13 @@ void ScramblerDocument::applyOptions(const ScramblerOptionsChoice& choice)
     settings_.puzzleFont.italic = choice.italic;
 }
 
-void ScramblerDocument::setPrintChoices(bool numberLines, bool doubleSpace)
+void WordScramblerDocument::setPrintChoices(bool numberLines, bool doubleSpace)
 {
     numberLines_ = numberLines;
     doubleSpace_ = doubleSpace;
 }
 
-ScramblerDocument::SavedState ScramblerDocument::currentState() const
+WordScramblerDocument::SavedState WordScramblerDocument::currentState() const
 {
     SavedState s;
     s.worksheetHeading = settings_.worksheetHeading;
@@ -187,32 +187,32 @@ ScramblerDocument::SavedState ScramblerDocument::currentState() const
     return s;
 }
 
-void ScramblerDocument::recordSaved()
+void WordScramblerDocument::recordSaved()
 {
     saved_ = currentState();
 }
 
-bool ScramblerDocument::compareWithSaved()
+bool WordScramblerDocument::compareWithSaved()
 {
     if (!(currentState() == saved_))
         settings_.modified = true;
     return settings_.modified;
 }
 
-void ScramblerDocument::beginOpen()
+void WordScramblerDocument::beginOpen()
 {
     takeUndoSnapshot();
     for (ScramblerRow& r : rows_)
         r.word.clear();
 }
 
-void ScramblerDocument::cancelOpen()
+void WordScramblerDocument::cancelOpen()
 {
     undo();
     takeUndoSnapshot();
 }
 
-FileResult ScramblerDocument::open(const std::string& path)
+FileResult WordScramblerDocument::open(const std::string& path)
 {
     const FileBytes file = readWholeFile(path);
     if (file.ok())
@@ -229,7 +229,7 @@ FileResult ScramblerDocument::open(const std::string& path)
     return result;
 }
 
-FileResult ScramblerDocument::openBytes(const std::string& path, std::string_view bytes)
+FileResult WordScramblerDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     settings_.worksheetHeading.clear();
     settings_.answerHeading.clear();
@@ -238,7 +238,7 @@ FileResult ScramblerDocument::openBytes(const std::string& path, std::string_vie
     return result;
 }
 
-void ScramblerDocument::finishOpen(const std::string& path, const FileResult& result)
+void WordScramblerDocument::finishOpen(const std::string& path, const FileResult& result)
 {
     settings_.documentPath = path;
     settings_.currentFolder = folderOf(path);
@@ -257,7 +257,7 @@ void ScramblerDocument::finishOpen(const std::string& path, const FileResult& re
     recordSaved();
 }
 
-FileResult ScramblerDocument::saveTo(const std::string& path)
+FileResult WordScramblerDocument::saveTo(const std::string& path)
 {
     const FileErrorKind error = saveFileReplacing(path, fileBytes());
     if (error != FileErrorKind::None) {
@@ -271,7 +271,7 @@ FileResult ScramblerDocument::saveTo(const std::string& path)
     return {};
 }
 
-std::optional<FileResult> ScramblerDocument::save()
+std::optional<FileResult> WordScramblerDocument::save()
 {
     settings_.saveCancelled = false;
     if (settings_.documentName.empty())
@@ -279,7 +279,7 @@ std::optional<FileResult> ScramblerDocument::save()
     return saveTo(settings_.currentFolder + settings_.documentName + kScramblerExtension);
 }
 
-FileResult ScramblerDocument::saveAs(const std::string& chosenPath)
+FileResult WordScramblerDocument::saveAs(const std::string& chosenPath)
 {
     settings_.saveCancelled = false;
     const SaveTarget target = saveAsTarget(chosenPath, kScramblerExtension);
@@ -287,14 +287,14 @@ FileResult ScramblerDocument::saveAs(const std::string& chosenPath)
     return saveTo(target.path);
 }
 
-std::string ScramblerDocument::suggestedWorksheetHeading() const
+std::string WordScramblerDocument::suggestedWorksheetHeading() const
 {
     if (settings_.worksheetHeading.empty() && !settings_.documentName.empty())
         return documentTitle(settings_.documentName);
     return settings_.worksheetHeading;
 }
 
-std::string ScramblerDocument::suggestedAnswerHeading() const
+std::string WordScramblerDocument::suggestedAnswerHeading() const
 {
     if (!settings_.answerHeading.empty())
         return settings_.answerHeading;

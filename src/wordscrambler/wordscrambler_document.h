@@ -47,14 +47,14 @@ struct ScramblerOptionsChoice {
 // follows the words without a flag of its own. The window keeps no state of
 // its own beyond focus and selection; it asks the model what to show and
 // which commands to enable.
-class ScramblerDocument {
+class WordScramblerDocument {
 public:
-    explicit ScramblerDocument(AppSettings& settings) : settings_(settings) {}
+    explicit WordScramblerDocument(AppSettings& settings) : settings_(settings) {}
     // A copy shares the AppSettings; restore() puts a copy's own data (rows,
     // print choices, current row, undo snapshot and saved state) back, as a
     // failed Open does.
-    ScramblerDocument(const ScramblerDocument&) = default;
-    void restore(const ScramblerDocument& copy);
+    WordScramblerDocument(const WordScramblerDocument&) = default;
+    void restore(const WordScramblerDocument& copy);
 
     AppSettings& settings() { return settings_; }
     const AppSettings& settings() const { return settings_; }

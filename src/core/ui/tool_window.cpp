@@ -17,7 +17,7 @@
 #include "core/doc_paths.h"
 #include "core/ui/artwork.h"
 #include "core/ui/char_panel.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"

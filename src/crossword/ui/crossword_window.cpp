@@ -4,13 +4,13 @@
 
 #include "core/ui/char_panel.h"
 #include "core/ui/heading_dialogs.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "crossword/crossword_sheets.h"
-#include "crossword/ui/cross_options.h"
+#include "crossword/ui/crossword_options_dialog.h"
 
 namespace vantrel {
 
@@ -48,7 +48,7 @@ CrosswordWindow::CrosswordWindow(AppContext& context) : ToolWindow(context, Tool
     printTimer_.setInterval(20);
     connect(&printTimer_, &QTimer::timeout, this, &CrosswordWindow::printWorksheetTick);
 
-    options_ = new CrossOptions(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new CrosswordOptionsDialog(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::Crossword, this);
 }
 

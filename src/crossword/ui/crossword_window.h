@@ -16,7 +16,7 @@
 
 namespace vantrel {
 
-class CrossOptions;
+class CrosswordOptionsDialog;
 class PrintJob;
 class PuzzleBox;
 
@@ -38,7 +38,7 @@ public:
     CrosswordDocument& document() { return doc_; }
     WordListEditor& editor() { return *editor_; }
     PuzzleBox* puzzleBox() const { return box_; }
-    CrossOptions* optionsDialog() const { return options_; }
+    CrosswordOptionsDialog* optionsDialog() const { return options_; }
     bool printing() const { return printJob_ != nullptr; }
     bool puzzleViewShown() const { return puzzleShowing_; }
 
@@ -98,7 +98,7 @@ private:
     QtTextMeasure measure_;
     WordListEditor* editor_ = nullptr;
     PuzzleBox* box_ = nullptr;
-    CrossOptions* options_ = nullptr;
+    CrosswordOptionsDialog* options_ = nullptr;
     std::unique_ptr<CrosswordMaker> run_;
     QTimer printTimer_;
     std::unique_ptr<PrintJob> printJob_;

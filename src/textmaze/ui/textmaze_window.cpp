@@ -4,14 +4,14 @@
 
 #include "core/input_rules.h"
 #include "core/ui/char_panel.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_output.h"
-#include "textmaze/ui/maze_options.h"
+#include "textmaze/ui/textmaze_options_dialog.h"
 
 namespace vantrel {
 
@@ -49,7 +49,7 @@ TextMazeWindow::TextMazeWindow(AppContext& context) : ToolWindow(context, ToolKi
     box_->setObjectName(QStringLiteral("PuzzleBox"));
     box_->hide();
 
-    options_ = new MazeOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new TextMazeOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::TextMaze, this);
 }
 

@@ -7,7 +7,7 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textscrambler/textscrambler_output.h"
-#include "textscrambler/ui/textscram_options.h"
+#include "textscrambler/ui/textscrambler_options_dialog.h"
 
 namespace vantrel {
 
@@ -43,7 +43,7 @@ TextScramblerWindow::TextScramblerWindow(AppContext& context)
     view_->setGeometry(twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
     view_->hide();
 
-    options_ = new TextScramOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new TextScramblerOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::TextScrambler, this);
 }
 

@@ -8,7 +8,7 @@
 #include "core/ui/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
-#include "wordscrambler/ui/wordscram_options.h"
+#include "wordscrambler/ui/wordscrambler_options_dialog.h"
 #include "wordscrambler/wordscrambler_input.h"
 #include "wordscrambler/wordscrambler_output.h"
 
@@ -72,7 +72,7 @@ WordScramblerWindow::WordScramblerWindow(AppContext& context)
     charPanel()->raise();
 
     adaptMenus();
-    options_ = new WordScramOptions(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new WordScramblerOptionsDialog(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::WordScrambler, this);
 }
 

@@ -6,7 +6,7 @@
 #include "core/ui/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
-#include "wordsearch/ui/wordsq_options.h"
+#include "wordsearch/ui/wordsearch_options_dialog.h"
 #include "wordsearch/wordsearch_output.h"
 
 namespace vantrel {
@@ -29,7 +29,7 @@ WordsearchWindow::WordsearchWindow(AppContext& context)
     puzzleBox_->move(twipsPoint(kBoxLeft, kBoxTop));
     puzzleBox_->hide();
 
-    options_ = new WordsqOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new WordsearchOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::Wordsearch, this);
 }
 
