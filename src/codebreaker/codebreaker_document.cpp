@@ -1,6 +1,7 @@
 #include "codebreaker/codebreaker_document.h"
 
 #include "codebreaker/codebreaker_file.h"
+#include "core/document_file.h"
 #include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
@@ -329,18 +330,7 @@ FileResult CodeBreakerDocument::openRead(const std::string& path, FileErrorKind 
     recordSaved();
     takeUndoSnapshot();
     armCheckpoint();
-    app_.currentFolder = folderOf(path);
-    // A sibling's file, or one that could not be read whole, leaves the
-    // document untitled, so that Save asks for a name instead of writing over
-    // the file that was opened.
-    if (ok && !sibling) {
-        app_.documentPath = path;
-        app_.documentName = documentNameOf(path);
-    } else {
-        app_.documentPath.clear();
-        app_.documentName.clear();
-    }
-    app_.modified = false;
+    takeOpenedPlace(app_, path, ok && !sibling);
     FileResult result;
     if (!ok)
         result = FileResult::failure(error, readErrorMessage(error).value_or("Error!"));
@@ -356,18 +346,12 @@ std::string CodeBreakerDocument::fileBytes() const
 
 FileResult CodeBreakerDocument::saveTo(const std::string& path)
 {
-    const FileErrorKind error = saveFileReplacing(path, fileBytes());
-    if (error != FileErrorKind::None) {
-        app_.saveCancelled = true;
-        return FileResult::failure(error, writeErrorMessage(error));
-    }
-    app_.documentPath = path;
-    app_.documentName = documentNameOf(path);
-    app_.currentFolder = folderOf(path);
-    app_.modified = false;
+    const FileResult result = writeDocumentFile(app_, path, fileBytes());
+    if (!result.ok())
+        return result;
     recordSaved();
     takeUndoSnapshot();
-    return {};
+    return result;
 }
 
 }  // namespace vantrel

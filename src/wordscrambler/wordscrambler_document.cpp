@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/document_file.h"
 #include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
@@ -240,51 +241,19 @@ FileResult WordScramblerDocument::openBytes(const std::string& path, std::string
 
 void WordScramblerDocument::finishOpen(const std::string& path, const FileResult& result)
 {
-    settings_.documentPath = path;
-    settings_.currentFolder = folderOf(path);
-    // A sibling's file leaves the document untitled, and so does a failed
-    // read: a later Save must not overwrite the file that could not be read.
-    if (result.ok() && hasAcceptedExtension(path, {kScramblerExtension})) {
-        settings_.documentName = documentNameOf(path);
-    } else {
-        settings_.documentName.clear();
-        settings_.documentPath.clear();
-    }
+    takeOpenedPlace(settings_, path, result.ok() && hasAcceptedExtension(path, {kScramblerExtension}));
     currentRow_ = 0;
     lastEditedRow_ = 0;
     undoAvailable_ = false;
-    settings_.modified = false;
     recordSaved();
 }
 
 FileResult WordScramblerDocument::saveTo(const std::string& path)
 {
-    const FileErrorKind error = saveFileReplacing(path, fileBytes());
-    if (error != FileErrorKind::None) {
-        settings_.saveCancelled = true;
-        return FileResult::failure(error, writeErrorMessage(error));
-    }
-    settings_.documentPath = path;
-    settings_.documentName = documentNameOf(path);
-    settings_.modified = false;
-    recordSaved();
-    return {};
-}
-
-std::optional<FileResult> WordScramblerDocument::save()
-{
-    settings_.saveCancelled = false;
-    if (settings_.documentName.empty())
-        return std::nullopt;
-    return saveTo(settings_.currentFolder + settings_.documentName + kScramblerExtension);
-}
-
-FileResult WordScramblerDocument::saveAs(const std::string& chosenPath)
-{
-    settings_.saveCancelled = false;
-    const SaveTarget target = saveAsTarget(chosenPath, kScramblerExtension);
-    settings_.currentFolder = target.folder;
-    return saveTo(target.path);
+    const FileResult result = writeDocumentFile(settings_, path, fileBytes());
+    if (result.ok())
+        recordSaved();
+    return result;
 }
 
 std::string WordScramblerDocument::suggestedWorksheetHeading() const

@@ -125,13 +125,10 @@ public:
     // form is emptied so that no half-read puzzle is shown, printed or saved.
     FileResult openBytes(const std::string& path, std::string_view bytes);
 
-    // Save: the bytes of the `.vns` file; writing them to a path; Save
-    // (nothing written, and no result, while the document is untitled: the
-    // window asks for a name) and Save As.
+    // Save: the bytes of the `.vns` file, and writing them to a path (the
+    // path Save and Save As write to is document_file's rule).
     std::string fileBytes() const;
     FileResult saveTo(const std::string& path);
-    std::optional<FileResult> save();
-    FileResult saveAs(const std::string& chosenPath);
 
     // Suggestions of the print dialogs for empty headings.
     std::string suggestedWorksheetHeading() const;

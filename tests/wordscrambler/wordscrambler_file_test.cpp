@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/document_file.h"
 #include "core/file_io.h"
 #include "core/record_writer.h"
 #include "wordscrambler/wordscrambler_document.h"
@@ -290,7 +291,8 @@ protected:
 
 TEST_F(ScramblerOpenSave, SaveAsThenOpenNamesTheDocument)
 {
-    const FileResult saved = document.saveAs((folder / "my.list.txt").string());
+    const FileResult saved =
+        document.saveTo(takeSaveAsTarget(settings, (folder / "my.list.txt").string(), kScramblerExtension));
     ASSERT_TRUE(saved.ok()) << saved.message;
     EXPECT_EQ(settings.documentName, "my");
     EXPECT_EQ(settings.documentPath, (folder / "my.vns").string());
@@ -321,7 +323,7 @@ TEST_F(ScramblerOpenSave, SiblingAndFailedOpensLeaveTheDocumentUntitled)
         WordScramblerDocument back(other);
         back.open((folder / name).string());
         EXPECT_EQ(other.documentName, "") << name;
-        EXPECT_FALSE(back.save().has_value()) << name;
+        EXPECT_FALSE(savePath(other, kScramblerExtension).has_value()) << name;
     }
     // The damaged file is still as it was.
     EXPECT_EQ(readWholeFile((folder / "bad.vns").string()).bytes, "\"cat\"\r\n");

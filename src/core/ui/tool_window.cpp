@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/doc_paths.h"
+#include "core/document_file.h"
 #include "core/ui/artwork.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/puzzle_box.h"
@@ -688,36 +689,33 @@ void ToolWindow::showClipIcon()
     clipTimer_.start();
 }
 
-void ToolWindow::finishSave(bool ok, const std::optional<QString>& error)
+bool ToolWindow::writeAndReport(const std::string& path)
 {
-    AppSettings& s = settings();
-    if (!ok) {
+    platform().setBusy(true);
+    showSaveIcon();
+    const FileResult result = writeFile(path);
+    if (result.ok()) {
+        setCaptionFromName();
+        saveTimer_.start();
+    } else {
         iconSave_->hide();
-        s.saveCancelled = true;
         platform().beep();
-        platform().message(this, error.value_or(QStringLiteral("Error writing file!")), MessageButtons::Ok,
-                           MessageIcon::Exclamation);
-        return;
+        platform().message(this,
+                           result.message.empty() ? QStringLiteral("Error writing file!") : toQString(result.message),
+                           MessageButtons::Ok, MessageIcon::Exclamation);
     }
-    s.documentName = documentNameOf(s.documentPath);
-    s.modified = false;
-    setCaptionFromName();
-    saveTimer_.start();
+    platform().setBusy(false);
+    return result.ok();
 }
 
 bool ToolWindow::saveDocument()
 {
     AppSettings& s = settings();
     s.saveCancelled = false;
-    if (s.documentName.empty())
+    const std::optional<std::string> path = savePath(s, traits_.ownExtension);
+    if (!path)
         return saveDocumentAs();
-    s.documentPath = s.currentFolder + s.documentName + traits_.ownExtension;
-    platform().setBusy(true);
-    showSaveIcon();
-    const std::optional<QString> error = writeFile(s.documentPath);
-    finishSave(!error, error);
-    platform().setBusy(false);
-    return !error;
+    return writeAndReport(*path);
 }
 
 bool ToolWindow::saveDocumentAs()
@@ -737,15 +735,7 @@ bool ToolWindow::saveDocumentAs()
         s.saveCancelled = true;
         return false;
     }
-    const SaveTarget target = saveAsTarget(*chosen, traits_.ownExtension);
-    s.currentFolder = target.folder;
-    s.documentPath = target.path;
-    platform().setBusy(true);
-    showSaveIcon();
-    const std::optional<QString> error = writeFile(s.documentPath);
-    finishSave(!error, error);
-    platform().setBusy(false);
-    return !error;
+    return writeAndReport(takeSaveAsTarget(s, *chosen, traits_.ownExtension));
 }
 
 void ToolWindow::openDocument()
@@ -818,16 +808,17 @@ bool ToolWindow::openPath(const std::string& path)
 
 void ToolWindow::readChosen(const std::string& chosen, const BeforeOpen& before)
 {
-    AppSettings& s = settings();
-    s.documentPath = chosen;
-    const std::optional<QString> error = readFile(chosen);
-    const bool own = chosen.size() >= traits_.ownExtension.size() &&
-                     chosen.compare(chosen.size() - traits_.ownExtension.size(), traits_.ownExtension.size(),
-                                    traits_.ownExtension) == 0;
-    if (error && before.restoreTool) {
+    const FileResult result = readFile(chosen);
+    if (result.ok()) {
+        setCaptionFromName();
+        return;
+    }
+    const QString error = toQString(result.message);
+    if (before.restoreTool) {
         // Nothing read in part is shown or saved: the window goes back to
         // the document it had, as after a cancelled Open. The folder follows
         // the choice, so that the next dialog opens beside the damaged file.
+        AppSettings& s = settings();
         s = before.settings;
         s.currentFolder = folderOf(chosen);
         before.restoreTool();
@@ -840,23 +831,14 @@ void ToolWindow::readChosen(const std::string& chosen, const BeforeOpen& before)
         // Undo as it was offered: some tools offer it beyond their state (a
         // change of options can be taken back in the puzzle view).
         enableCommand(CmdUndo, before.undoEnabled);
-        reportReadFailure(chosen, *error);
+        reportReadFailure(chosen, error);
         return;
     }
-    s.currentFolder = folderOf(chosen);
-    if (error) {
-        // A document read only in part stays untitled, so that Save asks for
-        // a name and never writes the part over the damaged file.
-        s.documentName.clear();
-        s.documentPath.clear();
-        reportReadFailure(chosen, *error);
-    } else {
-        s.documentName = own ? documentNameOf(chosen) : std::string();
-        if (!own)
-            s.documentPath.clear();
-    }
+    // A document read only in part stays untitled (its open saw to that), so
+    // that Save asks for a name and never writes the part over the damaged
+    // file.
+    reportReadFailure(chosen, error);
     setCaptionFromName();
-    s.modified = false;
 }
 
 void ToolWindow::reportReadFailure(const std::string& path, const QString& error)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app_settings.h"
+#include "core/file_result.h"
 #include "core/step_status.h"
 #include "core/tool_kind.h"
 #include "core/ui/app_context.h"
@@ -174,13 +175,15 @@ protected:
     virtual CommandState commandState() const = 0;
     // Edit > Undo; the input editor's by default.
     virtual void undo();
-    // Writes the file; returns the error message to report, or nothing.
-    virtual std::optional<QString> writeFile(const std::string& path) = 0;
+    // Writes the document to `path` (the document's saveTo, which also gives
+    // it the file's name and folder); the frame reports a failure.
+    virtual FileResult writeFile(const std::string& path) = 0;
     // Open: before the dialog, after a cancelled dialog, and the read itself
-    // (returning the message to report, or nothing when it worked).
+    // (the document's open, which gives it its place; the frame reports a
+    // failure).
     virtual void beforeOpenDialog() {}
     virtual void openCancelled() {}
-    virtual std::optional<QString> readFile(const std::string& path) = 0;
+    virtual FileResult readFile(const std::string& path) = 0;
     // A failed read leaves the window as it was before Open. Before the
     // dialog the tool returns what puts its document, its view and its undo
     // record back as they are now; the frame calls it after a failed read,
@@ -232,7 +235,9 @@ private:
     void onButton(int button);
     void editMenuOpening();
     void showSaveIcon();
-    void finishSave(bool ok, const std::optional<QString>& error);
+    // Writes to `path` under the busy cursor and the save icon, and reports
+    // a failure; true when the file was written.
+    bool writeAndReport(const std::string& path);
     // What Open keeps to put back after a failed read.
     struct BeforeOpen {
         AppSettings settings;

@@ -298,12 +298,10 @@ void CrosswordWindow::newDocument()
     updateCommands();
 }
 
-std::optional<QString> CrosswordWindow::writeFile(const std::string& path)
+FileResult CrosswordWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 void CrosswordWindow::beforeOpenDialog()
@@ -324,7 +322,7 @@ void CrosswordWindow::openCancelled()
         doc_.recordSaved();
 }
 
-std::optional<QString> CrosswordWindow::readFile(const std::string& path)
+FileResult CrosswordWindow::readFile(const std::string& path)
 {
     editor_->setBoxesVisible(false);
     const FileResult result = doc_.open(path);
@@ -339,9 +337,7 @@ std::optional<QString> CrosswordWindow::readFile(const std::string& path)
     doc_.dropUndo();
     editor_->startEditBurst();
     updateCommands();
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 std::function<void()> CrosswordWindow::keepForFailedRead()

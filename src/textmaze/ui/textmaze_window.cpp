@@ -255,14 +255,12 @@ void TextMazeWindow::newDocument()
     enterTextView();
 }
 
-std::optional<QString> TextMazeWindow::writeFile(const std::string& path)
+FileResult TextMazeWindow::writeFile(const std::string& path)
 {
     if (!doc_.hasText())
         doc_.editText(editor_->text());
     const FileResult result = doc_.saveTo(path);
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 void TextMazeWindow::openCancelled()
@@ -273,7 +271,7 @@ void TextMazeWindow::openCancelled()
         editor_->focusAtEnd();
 }
 
-std::optional<QString> TextMazeWindow::readFile(const std::string& path)
+FileResult TextMazeWindow::readFile(const std::string& path)
 {
     const FileResult result = doc_.open(path);
     editor_->putText(doc_.text());
@@ -284,10 +282,10 @@ std::optional<QString> TextMazeWindow::readFile(const std::string& path)
         enterTextView();
     }
     if (!result.ok())
-        return toQString(result.message);
+        return result;
     if (doc_.textCutOnOpen())
         tellCuts({"the text to " + std::to_string(kMazeTextLimit) + " characters"});
-    return std::nullopt;
+    return result;
 }
 
 std::function<void()> TextMazeWindow::keepForFailedRead()

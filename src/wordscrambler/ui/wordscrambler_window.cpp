@@ -242,12 +242,10 @@ void WordScramblerWindow::newDocument()
     platform().setBusy(false);
 }
 
-std::optional<QString> WordScramblerWindow::writeFile(const std::string& path)
+FileResult WordScramblerWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 void WordScramblerWindow::beforeOpenDialog()
@@ -267,7 +265,7 @@ void WordScramblerWindow::openCancelled()
     editor_->focusBox(editor_->focusedBox() % kScramblerRowCount);
 }
 
-std::optional<QString> WordScramblerWindow::readFile(const std::string& path)
+FileResult WordScramblerWindow::readFile(const std::string& path)
 {
     const FileResult result = doc_.open(path);
     fillBoxesFromDocument();
@@ -276,9 +274,7 @@ std::optional<QString> WordScramblerWindow::readFile(const std::string& path)
     updateCommands();
     editor_->focusBox(0);
     editor_->startEditBurst();
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 std::function<void()> WordScramblerWindow::keepForFailedRead()

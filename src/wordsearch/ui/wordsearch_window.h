@@ -74,10 +74,10 @@ protected:
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }
     CommandState commandState() const override;
-    std::optional<QString> writeFile(const std::string& path) override;
+    FileResult writeFile(const std::string& path) override;
     void beforeOpenDialog() override;
     void openCancelled() override;
-    std::optional<QString> readFile(const std::string& path) override;
+    FileResult readFile(const std::string& path) override;
     std::function<void()> keepForFailedRead() override;
     void makingEnded(StepStatus status) override;
 

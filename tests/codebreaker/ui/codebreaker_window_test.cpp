@@ -604,8 +604,8 @@ protected:
     void runToolCommand(Command) override {}
     InputEditor* inputEditor() override { return nullptr; }
     CommandState commandState() const override { return {}; }
-    std::optional<QString> writeFile(const std::string&) override { return std::nullopt; }
-    std::optional<QString> readFile(const std::string&) override { return std::nullopt; }
+    FileResult writeFile(const std::string&) override { return {}; }
+    FileResult readFile(const std::string&) override { return {}; }
 };
 
 struct HandOverRow {
