@@ -155,7 +155,7 @@ void FileFlow::readChosen(const std::string& chosen, const BeforeOpen& before)
     }
     const QString error = toQString(result.message);
     if (before.restoreWindow) {
-        // Nothing read in part is shown or saved: the window goes back to
+        // Nothing half-read is shown or saved: the window goes back to
         // the document it had, as after a cancelled Open. The folder follows
         // the choice, so that the next dialog opens beside the damaged file.
         settings_ = before.settings;
@@ -164,8 +164,8 @@ void FileFlow::readChosen(const std::string& chosen, const BeforeOpen& before)
         reportReadFailure(chosen, error);
         return;
     }
-    // A document read only in part stays untitled (its open saw to that), so
-    // that Save asks for a name and never writes the part over the damaged
+    // A half-read document stays untitled (its open saw to that), so that
+    // Save asks for a name and never writes what it holds over the damaged
     // file.
     reportReadFailure(chosen, error);
     host_.nameChanged();
