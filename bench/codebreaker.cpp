@@ -22,7 +22,7 @@ std::string passage()
 void BM_MakePuzzle(benchmark::State& state)
 {
     AppSettings app;
-    CodeDocument doc(app);
+    CodeBreakerDocument doc(app);
     doc.setUp(passage());
     SeededRandom random(1);
     for (auto _ : state) {
@@ -43,14 +43,14 @@ BENCHMARK(BM_RandomKey);
 void BM_ReadFile(benchmark::State& state)
 {
     AppSettings app;
-    CodeDocument doc(app);
+    CodeBreakerDocument doc(app);
     doc.setUp(passage());
     SeededRandom random(1);
     doc.makePuzzle(random);
     const std::string bytes = writeCodeFile(doc);
     for (auto _ : state) {
         AppSettings app2;
-        CodeDocument doc2(app2);
+        CodeBreakerDocument doc2(app2);
         benchmark::DoNotOptimize(readCodeFile(bytes, doc2));
     }
 }
@@ -60,7 +60,7 @@ void BM_WorksheetAndCopy(benchmark::State& state)
 {
     AppSettings app;
     app.caseMode = 1;
-    CodeDocument doc(app);
+    CodeBreakerDocument doc(app);
     doc.setUp(passage());
     SeededRandom random(1);
     doc.makePuzzle(random);

@@ -18,7 +18,7 @@ const char* const kWords[vantrel::kScramblerRowCount] = {
 void BM_ScrambleAllWordsWithUnchangeableRuns(benchmark::State& state)
 {
     vantrel::AppSettings settings;
-    vantrel::ScramblerDocument document(settings);
+    vantrel::WordScramblerDocument document(settings);
     document.setUp();
     for (int i = 0; i < vantrel::kScramblerRowCount; ++i)
         document.editWord(i, kWords[i]);

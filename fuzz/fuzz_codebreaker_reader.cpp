@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kTypes[3] = {"txc", "txm", "txs"};
 
-void checkBounds(const CodeDocument& document)
+void checkBounds(const CodeBreakerDocument& document)
 {
     const std::int16_t caseMode = document.app().caseMode;
     FUZZ_REQUIRE(caseMode >= 0 && caseMode <= 2);
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
     const char* type = kTypes[size == 0 ? 0 : data[0] % 3];
     AppSettings app;
-    CodeDocument document(app);
+    CodeBreakerDocument document(app);
     document.setUp("");
     const FileResult read = document.open(fuzz::writeTempFile(input.bytes, type));
     if (!read.ok()) {
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string saved = writeCodeFile(document);
     AppSettings app2;
-    CodeDocument again(app2);
+    CodeBreakerDocument again(app2);
     again.setUp("");
     FUZZ_REQUIRE(again.open(fuzz::writeTempFile(saved, "txc")).ok());
     fuzz::requireSameSave(saved, writeCodeFile(again));

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kTypes[3] = {"vns", "vnw", "vnx"};
 
-void checkBounds(const ScramblerDocument& document)
+void checkBounds(const WordScramblerDocument& document)
 {
     const std::int16_t wordCase = document.settings().caseMode;
     FUZZ_REQUIRE(wordCase >= kWordCaseFirst && wordCase <= kWordCaseLast);
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
     AppSettings app;
-    ScramblerDocument document(app);
+    WordScramblerDocument document(app);
     document.setUp();
     const FileResult read = document.openBytes(input.path, input.bytes);
     if (!read.ok()) {
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string saved = document.fileBytes();
     AppSettings app2;
-    ScramblerDocument again(app2);
+    WordScramblerDocument again(app2);
     again.setUp();
     FUZZ_REQUIRE(again.openBytes("/fuzz/saved.vns", saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());

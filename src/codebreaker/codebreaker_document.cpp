@@ -1,6 +1,7 @@
 #include "codebreaker/codebreaker_document.h"
 
 #include "codebreaker/codebreaker_file.h"
+#include "core/document_file.h"
 #include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
@@ -8,7 +9,7 @@
 
 namespace vantrel {
 
-void CodeDocument::restore(const CodeDocument& copy)
+void CodeBreakerDocument::restore(const CodeBreakerDocument& copy)
 {
     plainText_ = copy.plainText_;
     settings_ = copy.settings_;
@@ -25,7 +26,7 @@ void CodeDocument::restore(const CodeDocument& copy)
     saved_ = copy.saved_;
 }
 
-void CodeDocument::setUp(std::string handedText)
+void CodeBreakerDocument::setUp(std::string handedText)
 {
     plainText_ = std::move(handedText);
     app_.worksheetHeading.clear();
@@ -44,7 +45,7 @@ void CodeDocument::setUp(std::string handedText)
     armCheckpoint();
 }
 
-void CodeDocument::newDocument()
+void CodeBreakerDocument::newDocument()
 {
     plainText_.clear();
     clearPuzzle();
@@ -60,13 +61,13 @@ void CodeDocument::newDocument()
     armCheckpoint();
 }
 
-void CodeDocument::editText(std::string text)
+void CodeBreakerDocument::editText(std::string text)
 {
     plainText_ = std::move(text);
     puzzleExists_ = false;
 }
 
-bool CodeDocument::makePuzzle(Random& random)
+bool CodeBreakerDocument::makePuzzle(Random& random)
 {
     if (!hasText())
         return false;
@@ -85,13 +86,13 @@ bool CodeDocument::makePuzzle(Random& random)
     return true;
 }
 
-void CodeDocument::showTextView()
+void CodeBreakerDocument::showTextView()
 {
     view_ = CodeView::Text;
     armCheckpoint();
 }
 
-bool CodeDocument::showPuzzleView()
+bool CodeBreakerDocument::showPuzzleView()
 {
     if (!puzzleExists_)
         return false;
@@ -99,20 +100,20 @@ bool CodeDocument::showPuzzleView()
     return true;
 }
 
-void CodeDocument::setPrintChoices(bool numberLines, bool doubleSpace)
+void CodeBreakerDocument::setPrintChoices(bool numberLines, bool doubleSpace)
 {
     numberLines_ = numberLines;
     doubleSpace_ = doubleSpace;
 }
 
-void CodeDocument::setPuzzle(std::string codedText, const CodeKey& key, const RevealedFlags& revealed)
+void CodeBreakerDocument::setPuzzle(std::string codedText, const CodeKey& key, const RevealedFlags& revealed)
 {
     codedText_ = std::move(codedText);
     key_ = key;
     revealed_ = revealed;
 }
 
-void CodeDocument::clearPuzzle()
+void CodeBreakerDocument::clearPuzzle()
 {
     codedText_.clear();
     key_ = CodeKey{};
@@ -120,7 +121,7 @@ void CodeDocument::clearPuzzle()
     hasLineBreaks_ = false;
 }
 
-void CodeDocument::updateLineBreaksFromCodedText()
+void CodeBreakerDocument::updateLineBreaksFromCodedText()
 {
     hasLineBreaks_ = codedText_.find_first_of("\r\n") != std::string::npos;
 }
@@ -142,7 +143,7 @@ double keyPanelColumnX(int column)
     return 1080 + 270 * (column - 5);
 }
 
-char CodeDocument::solutionLetter(int code) const
+char CodeBreakerDocument::solutionLetter(int code) const
 {
     if (code < 1 || code > kLetterCount)
         return ' ';
@@ -154,7 +155,7 @@ char CodeDocument::solutionLetter(int code) const
     return static_cast<char>('A' + plain - 1);
 }
 
-KeyColumnView CodeDocument::keyColumn(int column) const
+KeyColumnView CodeBreakerDocument::keyColumn(int column) const
 {
     KeyColumnView view;
     if (column < 1 || column > kLetterCount)
@@ -167,7 +168,7 @@ KeyColumnView CodeDocument::keyColumn(int column) const
     return view;
 }
 
-void CodeDocument::clickColumn(int column)
+void CodeBreakerDocument::clickColumn(int column)
 {
     if (!puzzleExists_ || column < 1 || column > kLetterCount)
         return;
@@ -175,7 +176,7 @@ void CodeDocument::clickColumn(int column)
     revealed_[column - 1] = !revealed_[column - 1];
 }
 
-void CodeDocument::doubleClickSolution(int column)
+void CodeBreakerDocument::doubleClickSolution(int column)
 {
     if (!puzzleExists_)
         return;
@@ -185,17 +186,17 @@ void CodeDocument::doubleClickSolution(int column)
     }
 }
 
-void CodeDocument::doubleClickCodeLetter(int)
+void CodeBreakerDocument::doubleClickCodeLetter(int)
 {
 }
 
-void CodeDocument::takeUndoSnapshot()
+void CodeBreakerDocument::takeUndoSnapshot()
 {
     undo_ = {app_.documentName, plainText_, app_.puzzleFont, key_,     revealed_,
              codedText_,        settings_,  app_.caseMode,   puzzleExists_};
 }
 
-bool CodeDocument::passCheckpoint()
+bool CodeBreakerDocument::passCheckpoint()
 {
     if (!checkpointArmed_)
         return false;
@@ -204,7 +205,7 @@ bool CodeDocument::passCheckpoint()
     return true;
 }
 
-void CodeDocument::undo()
+void CodeBreakerDocument::undo()
 {
     app_.documentName = undo_.documentName;
     plainText_ = undo_.plainText;
@@ -222,14 +223,14 @@ void CodeDocument::undo()
     armCheckpoint();
 }
 
-CodeSavedState CodeDocument::currentState() const
+CodeSavedState CodeBreakerDocument::currentState() const
 {
     return {app_.worksheetHeading, app_.answerHeading, app_.puzzleFont, app_.headingFont, puzzleExists_,
             plainText_,            settings_,          app_.caseMode,   numberLines_,     doubleSpace_,
             revealed_};
 }
 
-bool CodeDocument::compareWithSaved()
+bool CodeBreakerDocument::compareWithSaved()
 {
     const bool differs = !(currentState() == saved_);
     if (differs)
@@ -237,13 +238,13 @@ bool CodeDocument::compareWithSaved()
     return differs;
 }
 
-CodeOptionsForm CodeDocument::beginOptions()
+CodeOptionsForm CodeBreakerDocument::beginOptions()
 {
     takeUndoSnapshot();
     return CodeOptionsForm::fill(settings_, app_.caseMode, app_.puzzleFont);
 }
 
-CodeOptionsOutcome CodeDocument::finishOptions(const std::optional<CodeOptionsChange>& change, Random& random)
+CodeOptionsOutcome CodeBreakerDocument::finishOptions(const std::optional<CodeOptionsChange>& change, Random& random)
 {
     CodeOptionsOutcome outcome;
     if (!change || !puzzleExists_)
@@ -263,43 +264,43 @@ CodeOptionsOutcome CodeDocument::finishOptions(const std::optional<CodeOptionsCh
     return outcome;
 }
 
-CodePrintChoices CodeDocument::printDialogChoices() const
+CodePrintChoices CodeBreakerDocument::printDialogChoices() const
 {
     return {hasLineBreaks_, hasLineBreaks_ && numberLines_, doubleSpace_};
 }
 
-void CodeDocument::acceptPrintChoices(bool numberLines, bool doubleSpace)
+void CodeBreakerDocument::acceptPrintChoices(bool numberLines, bool doubleSpace)
 {
     numberLines_ = hasLineBreaks_ && numberLines;
     doubleSpace_ = doubleSpace;
 }
 
-std::string CodeDocument::suggestedWorksheetHeading() const
+std::string CodeBreakerDocument::suggestedWorksheetHeading() const
 {
     if (!app_.worksheetHeading.empty())
         return app_.worksheetHeading;
     return documentTitle(app_.documentName);
 }
 
-std::string CodeDocument::suggestedAnswerHeading() const
+std::string CodeBreakerDocument::suggestedAnswerHeading() const
 {
     if (!app_.answerHeading.empty())
         return app_.answerHeading;
     return vantrel::suggestedAnswerHeading(app_.documentName);
 }
 
-FileResult CodeDocument::open(const std::string& path)
+FileResult CodeBreakerDocument::open(const std::string& path)
 {
     const FileBytes file = readWholeFile(path);
     return openRead(path, file.error, file.bytes);
 }
 
-FileResult CodeDocument::openBytes(const std::string& path, std::string_view bytes)
+FileResult CodeBreakerDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     return openRead(path, FileErrorKind::None, bytes);
 }
 
-FileResult CodeDocument::openRead(const std::string& path, FileErrorKind readError, std::string_view bytes)
+FileResult CodeBreakerDocument::openRead(const std::string& path, FileErrorKind readError, std::string_view bytes)
 {
     plainText_.clear();
     app_.worksheetHeading.clear();
@@ -331,18 +332,7 @@ FileResult CodeDocument::openRead(const std::string& path, FileErrorKind readErr
     recordSaved();
     takeUndoSnapshot();
     armCheckpoint();
-    app_.currentFolder = folderOf(path);
-    // A sibling's file, or one that could not be read whole, leaves the
-    // document untitled, so that Save asks for a name instead of writing over
-    // the file that was opened.
-    if (ok && !sibling) {
-        app_.documentPath = path;
-        app_.documentName = documentNameOf(path);
-    } else {
-        app_.documentPath.clear();
-        app_.documentName.clear();
-    }
-    app_.modified = false;
+    takeOpenedPlace(app_, path, ok && !sibling);
     FileResult result;
     if (!ok)
         result = FileResult::failure(error, readErrorMessage(error).value_or("Error!"));
@@ -351,25 +341,19 @@ FileResult CodeDocument::openRead(const std::string& path, FileErrorKind readErr
     return result;
 }
 
-std::string CodeDocument::fileBytes() const
+std::string CodeBreakerDocument::fileBytes() const
 {
     return writeCodeFile(*this);
 }
 
-FileResult CodeDocument::saveTo(const std::string& path)
+FileResult CodeBreakerDocument::saveTo(const std::string& path)
 {
-    const FileErrorKind error = saveFileReplacing(path, fileBytes());
-    if (error != FileErrorKind::None) {
-        app_.saveCancelled = true;
-        return FileResult::failure(error, writeErrorMessage(error));
-    }
-    app_.documentPath = path;
-    app_.documentName = documentNameOf(path);
-    app_.currentFolder = folderOf(path);
-    app_.modified = false;
+    const FileResult result = writeDocumentFile(app_, path, fileBytes());
+    if (!result.ok())
+        return result;
     recordSaved();
     takeUndoSnapshot();
-    return {};
+    return result;
 }
 
 }  // namespace vantrel

@@ -115,14 +115,14 @@ struct CodePrintChoices {
 // user may want to come back to (set-up, New, Open, Make Puzzle, View > Text);
 // the first change after it (a text edit, a click on the key panel) takes the
 // snapshot and disarms it.
-class CodeDocument {
+class CodeBreakerDocument {
 public:
-    explicit CodeDocument(AppSettings& app) : app_(app) {}
+    explicit CodeBreakerDocument(AppSettings& app) : app_(app) {}
     // A copy shares the AppSettings; restore() puts a copy's own data (text,
     // coding settings, puzzle, print choices, view, undo snapshot and saved
     // state) back, as a failed Open does.
-    CodeDocument(const CodeDocument&) = default;
-    void restore(const CodeDocument& copy);
+    CodeBreakerDocument(const CodeBreakerDocument&) = default;
+    void restore(const CodeBreakerDocument& copy);
 
     // --- State -----------------------------------------------------------
     const std::string& plainText() const { return plainText_; }

@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-std::string writeCodeFile(const CodeDocument& document)
+std::string writeCodeFile(const CodeBreakerDocument& document)
 {
     const AppSettings& app = document.app();
     RecordWriter w;
@@ -38,7 +38,7 @@ std::string writeCodeFile(const CodeDocument& document)
     return w.take();
 }
 
-FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document)
+FileErrorKind readCodeFile(std::string_view bytes, CodeBreakerDocument& document)
 {
     AppSettings& app = document.app();
     FieldReader r(bytes);

@@ -8,7 +8,7 @@
 
 namespace vantrel {
 
-class CodeDocument;
+class CodeBreakerDocument;
 
 // The Code Breaker's worksheet file (.txc), value by value in the line
 // encoding of worksheet files:
@@ -30,7 +30,7 @@ class CodeDocument;
 //   71  yIsVowel
 // Numbers and flags are 16-bit, one per line; true is -1.
 
-std::string writeCodeFile(const CodeDocument& document);
+std::string writeCodeFile(const CodeBreakerDocument& document);
 
 // Reads a .txc file into the document and its AppSettings, value by value, so
 // that after a failure the values read before it have replaced the current
@@ -39,7 +39,7 @@ std::string writeCodeFile(const CodeDocument& document);
 // key that is not a permutation) fail the read with BadContent. The key and
 // its flags are taken only when all 52 values were read and the key is
 // sound, and the puzzle counts as made only when the whole file was read.
-FileErrorKind readCodeFile(std::string_view bytes, CodeDocument& document);
+FileErrorKind readCodeFile(std::string_view bytes, CodeBreakerDocument& document);
 
 // The text of a Text Maze (.txm) or Text Scrambler (.txs) file: its first
 // value, a quoted string, with every "*" removed (readSiblingFileText); empty

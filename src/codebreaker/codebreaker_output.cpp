@@ -36,14 +36,14 @@ void printCell(PrintSurface& surface, double x, double y, char letter)
     surface.printText(std::string_view(&letter, 1));
 }
 
-bool givenAway(const CodeDocument& document, int code)
+bool givenAway(const CodeBreakerDocument& document, int code)
 {
     return document.isRevealed(code) || document.solutionLetter(code) == '-';
 }
 
 // The two halves of the key, each a row of letters over a row of answers,
 // with an empty row between them, from sheet Y `top`, on one page.
-void printKeyGrid(PrintSurface& surface, double top, const CodeDocument& document, bool allSolutions)
+void printKeyGrid(PrintSurface& surface, double top, const CodeBreakerDocument& document, bool allSolutions)
 {
     surface.keepTogether(top, kKeyHeight);
     const FontSpec& puzzle = document.app().puzzleFont;
@@ -68,7 +68,7 @@ void printKeyGrid(PrintSurface& surface, double top, const CodeDocument& documen
 // page. A text that fits on one page with its key is printed unchanged.
 class KeyOnEveryPage : public ForwardingSurface {
 public:
-    KeyOnEveryPage(PrintSurface& target, const CodeDocument& document, bool allSolutions)
+    KeyOnEveryPage(PrintSurface& target, const CodeBreakerDocument& document, bool allSolutions)
         : ForwardingSurface(target), target_(target), document_(document), allSolutions_(allSolutions)
     {
     }
@@ -122,7 +122,7 @@ private:
     }
 
     PrintSurface& target_;
-    const CodeDocument& document_;
+    const CodeBreakerDocument& document_;
     bool allSolutions_;
     double lastLineY_ = 0;     // sheet Y of the last text line printed
     bool textOnPage_ = false;  // some of the text is on that line's page
@@ -132,7 +132,7 @@ private:
 // The text with `layout`, and the key after it (and on every page it runs
 // over).
 void printTextAndKey(PrintSurface& surface, std::string_view text, const WrapOptions& layout,
-                     const CodeDocument& document, bool allSolutions)
+                     const CodeBreakerDocument& document, bool allSolutions)
 {
     KeyOnEveryPage pages(surface, document, allSolutions);
     printWrapped(pages, text, layout);
@@ -141,7 +141,7 @@ void printTextAndKey(PrintSurface& surface, std::string_view text, const WrapOpt
 
 }  // namespace
 
-void printCodeWorksheetBody(PrintSurface& surface, const CodeDocument& document)
+void printCodeWorksheetBody(PrintSurface& surface, const CodeBreakerDocument& document)
 {
     const AppSettings& app = document.app();
     surface.setFont(app.puzzleFont);
@@ -160,7 +160,7 @@ void printCodeWorksheetBody(PrintSurface& surface, const CodeDocument& document)
     printTextAndKey(surface, document.codedText(), layout, document, false);
 }
 
-void printCodeAnswerBody(PrintSurface& surface, const CodeDocument& document)
+void printCodeAnswerBody(PrintSurface& surface, const CodeBreakerDocument& document)
 {
     surface.setFont(document.app().puzzleFont);
     surface.setY(2000);
@@ -213,7 +213,7 @@ void appendLetterRow(std::string& out, int first)
     }
 }
 
-void appendSolutionRow(std::string& out, const CodeDocument& document, int first, bool allSolutions)
+void appendSolutionRow(std::string& out, const CodeBreakerDocument& document, int first, bool allSolutions)
 {
     for (int code = first; code < first + kCellsPerRow; ++code) {
         if (allSolutions || givenAway(document, code)) {
@@ -227,7 +227,7 @@ void appendSolutionRow(std::string& out, const CodeDocument& document, int first
 
 }  // namespace
 
-std::string copyPuzzleText(const CodeDocument& document)
+std::string copyPuzzleText(const CodeBreakerDocument& document)
 {
     const AppSettings& app = document.app();
     const bool numberLines = document.numberLines();

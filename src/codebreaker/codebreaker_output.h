@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-class CodeDocument;
+class CodeBreakerDocument;
 
 // The Code Breaker's three outputs. The print jobs put the heading block (or
 // the answer-sheet heading) first and end the document after the body.
@@ -20,14 +20,14 @@ class CodeDocument;
 // instead, and no text line comes closer to that key than 1500 twips.
 
 // Worksheet body: the coded text in the document's case, then the key grid.
-void printCodeWorksheetBody(PrintSurface& surface, const CodeDocument& document);
+void printCodeWorksheetBody(PrintSurface& surface, const CodeBreakerDocument& document);
 
 // Answer-sheet body: the text as typed without its asterisks, then the full key.
-void printCodeAnswerBody(PrintSurface& surface, const CodeDocument& document);
+void printCodeAnswerBody(PrintSurface& surface, const CodeBreakerDocument& document);
 
 // The Copy Puzzle text: the worksheet heading, the coded text and its key
 // grid, then the answer heading, the text and the full key, as plain text
 // with LF separators (the texts keep their own CR LF breaks).
-std::string copyPuzzleText(const CodeDocument& document);
+std::string copyPuzzleText(const CodeBreakerDocument& document);
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/document_file.h"
 #include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_error.h"
@@ -203,17 +204,10 @@ std::string CrosswordDocument::fileBytes()
 
 FileResult CrosswordDocument::saveTo(const std::string& path)
 {
-    const FileErrorKind error = saveFileReplacing(path, fileBytes());
-    if (error != FileErrorKind::None) {
-        s_.saveCancelled = true;
-        return FileResult::failure(error, writeErrorMessage(error));
-    }
-    s_.documentPath = path;
-    s_.currentFolder = folderOf(path);
-    s_.documentName = documentNameOf(path);
-    s_.modified = false;
-    recordSaved();
-    return {};
+    const FileResult result = writeDocumentFile(s_, path, fileBytes());
+    if (result.ok())
+        recordSaved();
+    return result;
 }
 
 FileResult CrosswordDocument::open(const std::string& path)
@@ -237,7 +231,6 @@ FileResult CrosswordDocument::openBytes(const std::string& path, std::string_vie
     s_.answerHeading.clear();
     edit_.reset();
 
-    s_.documentPath = path;
     const bool own = !endsWithType(path, fileTypeOf(ToolKind::WordScrambler)) &&
                      !endsWithType(path, fileTypeOf(ToolKind::Wordsearch));
     FileResult result;
@@ -255,9 +248,7 @@ FileResult CrosswordDocument::openBytes(const std::string& path, std::string_vie
         updateClueMode();
     puzzleExists_ = own && puzzle_.placedCount >= 1;
 
-    s_.currentFolder = folderOf(path);
-    s_.documentName = own ? documentNameOf(path) : std::string();
-    s_.modified = false;
+    takeOpenedPlace(s_, path, own && result.ok());
     recordSaved();
     return result;
 }

@@ -1,5 +1,6 @@
 #include "textmaze/textmaze_document.h"
 
+#include "core/document_file.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
 #include "core/page_layout.h"
@@ -264,31 +265,24 @@ std::string TextMazeDocument::fileBytes() const
 
 FileResult TextMazeDocument::saveTo(const std::string& path)
 {
-    const FileErrorKind error = saveFileReplacing(path, fileBytes());
-    if (error != FileErrorKind::None) {
-        app_.saveCancelled = true;
-        return FileResult::failure(error, writeErrorMessage(error));
-    }
-    app_.documentPath = path;
-    app_.documentName = documentNameOf(path);
-    app_.currentFolder = folderOf(path);
-    app_.modified = false;
+    const FileResult result = writeDocumentFile(app_, path, fileBytes());
+    if (!result.ok())
+        return result;
     recordSaved();
     if (puzzleExists_)
         takeSnapshot();
-    return {};
+    return result;
 }
 
 FileResult TextMazeDocument::open(const std::string& path)
 {
     clearDocument();
-    app_.documentName.clear();
-    app_.documentPath = path;
     const FileBytes file = readWholeFile(path);
     if (!file.ok()) {
         FileResult result = FileResult::failure(file.error, readErrorMessage(file.error).value_or(kReadFailedMessage));
         if (isSiblingPath(path))
             result.layout = FileLayout::Sibling;
+        takeOpenedPlace(app_, path, false);
         recordSaved();
         return result;
     }
@@ -298,9 +292,6 @@ FileResult TextMazeDocument::open(const std::string& path)
 FileResult TextMazeDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     clearDocument();
-    app_.documentName.clear();
-    app_.documentPath = path;
-    app_.currentFolder = folderOf(path);
 
     FileResult result;
     const bool sibling = isSiblingPath(path);
@@ -330,8 +321,8 @@ FileResult TextMazeDocument::openBytes(const std::string& path, std::string_view
             grid_ = data.grid;
     }
 
-    app_.modified = false;
     undoAvailable_ = false;
+    takeOpenedPlace(app_, path, error == FileErrorKind::None && !sibling);
     if (error != FileErrorKind::None) {
         // The document keeps what was read but stays untitled, so that a save
         // never writes over the damaged file without asking for a name.
@@ -340,8 +331,6 @@ FileResult TextMazeDocument::openBytes(const std::string& path, std::string_view
         recordSaved();
         return result;
     }
-    if (!sibling)
-        app_.documentName = documentNameOf(path);
     recordSaved();
     if (puzzleExists_)
         takeSnapshot();

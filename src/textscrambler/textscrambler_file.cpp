@@ -8,6 +8,7 @@
 // two print choices, line numbering and double spacing.
 #include <algorithm>
 
+#include "core/document_file.h"
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
 #include "core/file_io.h"
@@ -137,33 +138,19 @@ FileResult TextScramblerDocument::openBytes(const std::string& path, std::string
     recordSaved();
     recordUndoPoint();
 
-    if (!sibling && result.ok()) {
-        settings_.documentName = documentNameOf(path);
-        settings_.documentPath = path;
-    } else {
-        settings_.documentName.clear();
-        settings_.documentPath.clear();
-    }
-    settings_.currentFolder = folderOf(path);
-    settings_.modified = false;
+    takeOpenedPlace(settings_, path, !sibling && result.ok());
     return result;
 }
 
 FileResult TextScramblerDocument::saveTo(const std::string& path)
 {
     settings_.saveCancelled = false;
-    const FileErrorKind error = saveFileReplacing(path, fileBytes());
-    if (error != FileErrorKind::None) {
-        settings_.saveCancelled = true;
-        return FileResult::failure(error, writeErrorMessage(error));
-    }
-    settings_.documentPath = path;
-    settings_.documentName = documentNameOf(path);
-    settings_.currentFolder = folderOf(path);
-    settings_.modified = false;
+    const FileResult result = writeDocumentFile(settings_, path, fileBytes());
+    if (!result.ok())
+        return result;
     recordSaved();
     recordUndoPoint();
-    return {};
+    return result;
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/document_file.h"
 #include "core/page_layout.h"
 #include "core/doc_paths.h"
 #include "core/file_io.h"
@@ -11,7 +12,7 @@
 
 namespace vantrel {
 
-void ScramblerDocument::emptyRows()
+void WordScramblerDocument::emptyRows()
 {
     for (ScramblerRow& r : rows_) {
         r.word.clear();
@@ -19,7 +20,7 @@ void ScramblerDocument::emptyRows()
     }
 }
 
-void ScramblerDocument::restore(const ScramblerDocument& copy)
+void WordScramblerDocument::restore(const WordScramblerDocument& copy)
 {
     rows_ = copy.rows_;
     numberLines_ = copy.numberLines_;
@@ -31,7 +32,7 @@ void ScramblerDocument::restore(const ScramblerDocument& copy)
     saved_ = copy.saved_;
 }
 
-void ScramblerDocument::setUp()
+void WordScramblerDocument::setUp()
 {
     for (ScramblerRow& r : rows_)
         r.scrambled.clear();
@@ -52,7 +53,7 @@ void ScramblerDocument::setUp()
     recordSaved();
 }
 
-void ScramblerDocument::newDocument()
+void WordScramblerDocument::newDocument()
 {
     emptyRows();
     settings_.worksheetHeading.clear();
@@ -66,7 +67,7 @@ void ScramblerDocument::newDocument()
     recordSaved();
 }
 
-void ScramblerDocument::editWord(int index, std::string text)
+void WordScramblerDocument::editWord(int index, std::string text)
 {
     ScramblerRow& r = rows_.at(static_cast<std::size_t>(index));
     r.word = std::move(text);
@@ -74,55 +75,55 @@ void ScramblerDocument::editWord(int index, std::string text)
     lastEditedRow_ = index;
 }
 
-std::string ScramblerDocument::label(int index) const
+std::string WordScramblerDocument::label(int index) const
 {
     return shownInCase(row(index).scrambled, wordCase());
 }
 
-FontSpec ScramblerDocument::labelFont() const
+FontSpec WordScramblerDocument::labelFont() const
 {
     FontSpec font = settings_.puzzleFont;
     font.size = static_cast<std::int16_t>(font.size - font.size / 5);
     return font;
 }
 
-void ScramblerDocument::setCurrentRow(int index)
+void WordScramblerDocument::setCurrentRow(int index)
 {
     if (index >= 0 && index < kScramblerRowCount)
         currentRow_ = index;
 }
 
-void ScramblerDocument::scrambleRow(int index, Random& random)
+void WordScramblerDocument::scrambleRow(int index, Random& random)
 {
     ScramblerRow& r = rows_.at(static_cast<std::size_t>(index));
     r.scrambled = scrambleWord(r.word, random);
 }
 
-void ScramblerDocument::scrambleCurrentWord(Random& random)
+void WordScramblerDocument::scrambleCurrentWord(Random& random)
 {
     takeUndoSnapshot();
     scrambleRow(currentRow_, random);
 }
 
-void ScramblerDocument::scrambleAllWords(Random& random)
+void WordScramblerDocument::scrambleAllWords(Random& random)
 {
     takeUndoSnapshot();
     for (int i = 0; i < kScramblerRowCount; ++i)
         scrambleRow(i, random);
 }
 
-bool ScramblerDocument::hasWords() const
+bool WordScramblerDocument::hasWords() const
 {
     return std::any_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return !r.word.empty(); });
 }
 
-bool ScramblerDocument::puzzleExists() const
+bool WordScramblerDocument::puzzleExists() const
 {
     return hasWords() &&
            std::all_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return r.word.empty() || !r.scrambled.empty(); });
 }
 
-void ScramblerDocument::takeUndoSnapshot()
+void WordScramblerDocument::takeUndoSnapshot()
 {
     snapshot_.rows = rows_;
     snapshot_.wordCase = settings_.caseMode;
@@ -130,7 +131,7 @@ void ScramblerDocument::takeUndoSnapshot()
     undoAvailable_ = true;
 }
 
-void ScramblerDocument::undo()
+void WordScramblerDocument::undo()
 {
     if (!undoAvailable_)
         return;
@@ -140,7 +141,7 @@ void ScramblerDocument::undo()
     rows_ = snapshot_.rows;
 }
 
-ScramblerOptionsChoice ScramblerDocument::beginOptions()
+ScramblerOptionsChoice WordScramblerDocument::beginOptions()
 {
     takeUndoSnapshot();
     ScramblerOptionsChoice choice;
@@ -152,7 +153,7 @@ ScramblerOptionsChoice ScramblerDocument::beginOptions()
     return choice;
 }
 
-void ScramblerDocument::applyOptions(const ScramblerOptionsChoice& choice)
+void WordScramblerDocument::applyOptions(const ScramblerOptionsChoice& choice)
 {
     settings_.caseMode = static_cast<std::int16_t>(choice.wordCase);
     if (!choice.fontName.empty())
@@ -168,13 +169,13 @@ void ScramblerDocument::applyOptions(const ScramblerOptionsChoice& choice)
     settings_.puzzleFont.italic = choice.italic;
 }
 
-void ScramblerDocument::setPrintChoices(bool numberLines, bool doubleSpace)
+void WordScramblerDocument::setPrintChoices(bool numberLines, bool doubleSpace)
 {
     numberLines_ = numberLines;
     doubleSpace_ = doubleSpace;
 }
 
-ScramblerDocument::SavedState ScramblerDocument::currentState() const
+WordScramblerDocument::SavedState WordScramblerDocument::currentState() const
 {
     SavedState s;
     s.worksheetHeading = settings_.worksheetHeading;
@@ -188,32 +189,32 @@ ScramblerDocument::SavedState ScramblerDocument::currentState() const
     return s;
 }
 
-void ScramblerDocument::recordSaved()
+void WordScramblerDocument::recordSaved()
 {
     saved_ = currentState();
 }
 
-bool ScramblerDocument::compareWithSaved()
+bool WordScramblerDocument::compareWithSaved()
 {
     if (!(currentState() == saved_))
         settings_.modified = true;
     return settings_.modified;
 }
 
-void ScramblerDocument::beginOpen()
+void WordScramblerDocument::beginOpen()
 {
     takeUndoSnapshot();
     for (ScramblerRow& r : rows_)
         r.word.clear();
 }
 
-void ScramblerDocument::cancelOpen()
+void WordScramblerDocument::cancelOpen()
 {
     undo();
     takeUndoSnapshot();
 }
 
-FileResult ScramblerDocument::open(const std::string& path)
+FileResult WordScramblerDocument::open(const std::string& path)
 {
     const FileBytes file = readWholeFile(path);
     if (file.ok())
@@ -230,7 +231,7 @@ FileResult ScramblerDocument::open(const std::string& path)
     return result;
 }
 
-FileResult ScramblerDocument::openBytes(const std::string& path, std::string_view bytes)
+FileResult WordScramblerDocument::openBytes(const std::string& path, std::string_view bytes)
 {
     settings_.worksheetHeading.clear();
     settings_.answerHeading.clear();
@@ -239,63 +240,31 @@ FileResult ScramblerDocument::openBytes(const std::string& path, std::string_vie
     return result;
 }
 
-void ScramblerDocument::finishOpen(const std::string& path, const FileResult& result)
+void WordScramblerDocument::finishOpen(const std::string& path, const FileResult& result)
 {
-    settings_.documentPath = path;
-    settings_.currentFolder = folderOf(path);
-    // A sibling's file leaves the document untitled, and so does a failed
-    // read: a later Save must not overwrite the file that could not be read.
-    if (result.ok() && hasAcceptedExtension(path, {kScramblerExtension})) {
-        settings_.documentName = documentNameOf(path);
-    } else {
-        settings_.documentName.clear();
-        settings_.documentPath.clear();
-    }
+    takeOpenedPlace(settings_, path, result.ok() && hasAcceptedExtension(path, {kScramblerExtension}));
     currentRow_ = 0;
     lastEditedRow_ = 0;
     undoAvailable_ = false;
-    settings_.modified = false;
     recordSaved();
 }
 
-FileResult ScramblerDocument::saveTo(const std::string& path)
+FileResult WordScramblerDocument::saveTo(const std::string& path)
 {
-    const FileErrorKind error = saveFileReplacing(path, fileBytes());
-    if (error != FileErrorKind::None) {
-        settings_.saveCancelled = true;
-        return FileResult::failure(error, writeErrorMessage(error));
-    }
-    settings_.documentPath = path;
-    settings_.documentName = documentNameOf(path);
-    settings_.modified = false;
-    recordSaved();
-    return {};
+    const FileResult result = writeDocumentFile(settings_, path, fileBytes());
+    if (result.ok())
+        recordSaved();
+    return result;
 }
 
-std::optional<FileResult> ScramblerDocument::save()
-{
-    settings_.saveCancelled = false;
-    if (settings_.documentName.empty())
-        return std::nullopt;
-    return saveTo(settings_.currentFolder + settings_.documentName + kScramblerExtension);
-}
-
-FileResult ScramblerDocument::saveAs(const std::string& chosenPath)
-{
-    settings_.saveCancelled = false;
-    const SaveTarget target = saveAsTarget(chosenPath, kScramblerExtension);
-    settings_.currentFolder = target.folder;
-    return saveTo(target.path);
-}
-
-std::string ScramblerDocument::suggestedWorksheetHeading() const
+std::string WordScramblerDocument::suggestedWorksheetHeading() const
 {
     if (settings_.worksheetHeading.empty() && !settings_.documentName.empty())
         return documentTitle(settings_.documentName);
     return settings_.worksheetHeading;
 }
 
-std::string ScramblerDocument::suggestedAnswerHeading() const
+std::string WordScramblerDocument::suggestedAnswerHeading() const
 {
     if (!settings_.answerHeading.empty())
         return settings_.answerHeading;

@@ -48,14 +48,14 @@ struct ScramblerOptionsChoice {
 // follows the words without a flag of its own. The window keeps no state of
 // its own beyond focus and selection; it asks the model what to show and
 // which commands to enable.
-class ScramblerDocument {
+class WordScramblerDocument {
 public:
-    explicit ScramblerDocument(AppSettings& settings) : settings_(settings) {}
+    explicit WordScramblerDocument(AppSettings& settings) : settings_(settings) {}
     // A copy shares the AppSettings; restore() puts a copy's own data (rows,
     // print choices, current row, undo snapshot and saved state) back, as a
     // failed Open does.
-    ScramblerDocument(const ScramblerDocument&) = default;
-    void restore(const ScramblerDocument& copy);
+    WordScramblerDocument(const WordScramblerDocument&) = default;
+    void restore(const WordScramblerDocument& copy);
 
     AppSettings& settings() { return settings_; }
     const AppSettings& settings() const { return settings_; }
@@ -126,13 +126,10 @@ public:
     // form is emptied so that no half-read puzzle is shown, printed or saved.
     FileResult openBytes(const std::string& path, std::string_view bytes);
 
-    // Save: the bytes of the `.vns` file; writing them to a path; Save
-    // (nothing written, and no result, while the document is untitled: the
-    // window asks for a name) and Save As.
+    // Save: the bytes of the `.vns` file, and writing them to a path (the
+    // path Save and Save As write to is document_file's rule).
     std::string fileBytes() const;
     FileResult saveTo(const std::string& path);
-    std::optional<FileResult> save();
-    FileResult saveAs(const std::string& chosenPath);
 
     // Suggestions of the print dialogs for empty headings.
     std::string suggestedWorksheetHeading() const;

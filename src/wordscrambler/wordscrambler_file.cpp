@@ -93,7 +93,7 @@ void readOptional(Read read)
 
 }  // namespace
 
-std::string ScramblerDocument::fileBytes() const
+std::string WordScramblerDocument::fileBytes() const
 {
     RecordWriter w;
     for (const ScramblerRow& r : rows_) {
@@ -118,7 +118,7 @@ std::string ScramblerDocument::fileBytes() const
     return w.take();
 }
 
-FileResult ScramblerDocument::readBytes(const std::string& path, std::string_view bytes)
+FileResult WordScramblerDocument::readBytes(const std::string& path, std::string_view bytes)
 {
     emptyRows();
     HeadingLines headingLines;

@@ -49,13 +49,13 @@ std::string paddedLabel(const std::string& label)
 
 }  // namespace
 
-void printScramblerWorksheet(PrintSurface& surface, const ScramblerDocument& document)
+void printScramblerWorksheet(PrintSurface& surface, const WordScramblerDocument& document)
 {
     printHeadingBlock(surface, document.settings(), ToolKind::WordScrambler);
     printScramblerWorksheetBody(surface, document);
 }
 
-void printScramblerWorksheetBody(PrintSurface& surface, const ScramblerDocument& document)
+void printScramblerWorksheetBody(PrintSurface& surface, const WordScramblerDocument& document)
 {
     surface.setFont(document.settings().puzzleFont);
     for (int row = 0; row < kScramblerRowCount; ++row) {
@@ -74,13 +74,13 @@ void printScramblerWorksheetBody(PrintSurface& surface, const ScramblerDocument&
     }
 }
 
-void printScramblerAnswers(PrintSurface& surface, const ScramblerDocument& document)
+void printScramblerAnswers(PrintSurface& surface, const WordScramblerDocument& document)
 {
     printAnswerHeading(surface, document.settings(), ToolKind::WordScrambler);
     printScramblerAnswerBody(surface, document);
 }
 
-void printScramblerAnswerBody(PrintSurface& surface, const ScramblerDocument& document)
+void printScramblerAnswerBody(PrintSurface& surface, const WordScramblerDocument& document)
 {
     surface.setFont(document.settings().puzzleFont);
     surface.setY(kAnswerBodyTop);
@@ -101,7 +101,7 @@ void printScramblerAnswerBody(PrintSurface& surface, const ScramblerDocument& do
     }
 }
 
-std::string scramblerCopyPuzzleText(const ScramblerDocument& document)
+std::string scramblerCopyPuzzleText(const WordScramblerDocument& document)
 {
     const AppSettings& settings = document.settings();
     std::string text = settings.worksheetHeading;
@@ -141,7 +141,7 @@ std::string scramblerCopyPuzzleText(const ScramblerDocument& document)
     return withLineFeeds(text);
 }
 
-std::string scramblerCopyListText(const ScramblerDocument& document)
+std::string scramblerCopyListText(const WordScramblerDocument& document)
 {
     std::string text;
     for (int row = 0; row < kScramblerRowCount; ++row) {

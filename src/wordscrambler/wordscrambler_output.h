@@ -15,25 +15,25 @@ namespace vantrel {
 // Worksheet: the heading block, then per row the number (when numbering) at
 // X 800, the label from X 1600 (800 without numbers) and a dotted answer line
 // from X 6000 to X 10000.
-void printScramblerWorksheet(PrintSurface& surface, const ScramblerDocument& document);
+void printScramblerWorksheet(PrintSurface& surface, const WordScramblerDocument& document);
 // The worksheet below its heading block (the window's print job prints that).
-void printScramblerWorksheetBody(PrintSurface& surface, const ScramblerDocument& document);
+void printScramblerWorksheetBody(PrintSurface& surface, const WordScramblerDocument& document);
 
 // Answer sheet: the answer heading at (675, 900), then from Y 2800 per row the
 // number at X 1130 (rows 0 to 8) or 1000, the label at X 2000 and the word at
 // X 6000.
-void printScramblerAnswers(PrintSurface& surface, const ScramblerDocument& document);
+void printScramblerAnswers(PrintSurface& surface, const WordScramblerDocument& document);
 // The answer sheet below its heading.
-void printScramblerAnswerBody(PrintSurface& surface, const ScramblerDocument& document);
+void printScramblerAnswerBody(PrintSurface& surface, const WordScramblerDocument& document);
 
 // Copy Puzzle: heading, the labels in a 30-character column followed by 30
 // full stops, the answer heading, then the labels beside the words. Lines end
 // in a line feed alone. A label that fills the column keeps one space before
 // what follows it.
-std::string scramblerCopyPuzzleText(const ScramblerDocument& document);
+std::string scramblerCopyPuzzleText(const WordScramblerDocument& document);
 
 // Copy List: the 25 words joined by line feeds, empty rows included.
-std::string scramblerCopyListText(const ScramblerDocument& document);
+std::string scramblerCopyListText(const WordScramblerDocument& document);
 
 inline constexpr std::size_t kCopyColumnWidth = 30;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/document_file.h"
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
 #include "core/file_io.h"
@@ -304,15 +305,9 @@ FileResult readBytes(WordsearchDocument& document, std::string_view bytes, std::
 // What every open does after reading, whether or not the read succeeded.
 void finishOpen(WordsearchDocument& document, const std::string& path, const FileResult& result)
 {
-    AppSettings& app = document.app();
-    app.documentPath = path;
-    app.currentFolder = folderOf(path);
-    // A file that failed to read stays untitled, so that Save asks for a name
-    // instead of overwriting it with what little was read.
-    if (result.ok() && hasAcceptedExtension(path, {toolFiles(ToolKind::Wordsearch).own}))
-        app.documentName = documentNameOf(path);
+    takeOpenedPlace(document.app(), path,
+                    result.ok() && hasAcceptedExtension(path, {toolFiles(ToolKind::Wordsearch).own}));
     document.skipSnapshot = false;
-    app.modified = false;
     document.recordSaved();
 }
 
@@ -343,17 +338,10 @@ FileResult WordsearchDocument::openBytes(const std::string& path, std::string_vi
 
 FileResult WordsearchDocument::saveTo(const std::string& path)
 {
-    const FileErrorKind error = saveFileReplacing(path, fileBytes());
-    if (error != FileErrorKind::None) {
-        app_.saveCancelled = true;
-        return FileResult::failure(error, writeErrorMessage(error));
-    }
-    app_.documentPath = path;
-    app_.currentFolder = folderOf(path);
-    app_.documentName = documentNameOf(path);
-    app_.modified = false;
-    recordSaved();
-    return {};
+    const FileResult result = writeDocumentFile(app_, path, fileBytes());
+    if (result.ok())
+        recordSaved();
+    return result;
 }
 
 }  // namespace vantrel

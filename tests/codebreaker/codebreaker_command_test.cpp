@@ -65,7 +65,7 @@ protected:
     std::optional<RecordingSurface> surface;
     std::string pdfPath;
     AppSettings app;
-    CodeDocument doc{app};
+    CodeBreakerDocument doc{app};
 
 private:
     TempFolder folder_{"vantrel-txc-cmd-"};

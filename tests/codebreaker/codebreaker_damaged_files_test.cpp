@@ -20,7 +20,7 @@ const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
 TEST(CodeBreakerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
 {
     AppSettings app;
-    CodeDocument document(app);
+    CodeBreakerDocument document(app);
     document.setUp("");
     const FileResult opened = document.open(kData + "font_face_with_comma.txc");
     ASSERT_TRUE(opened.ok()) << opened.message;
@@ -32,7 +32,7 @@ TEST(CodeBreakerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
     std::ofstream(saved, std::ios::binary) << bytes;
 
     AppSettings app2;
-    CodeDocument reopened(app2);
+    CodeBreakerDocument reopened(app2);
     reopened.setUp("");
     const FileResult again = reopened.open(saved.string());
     ASSERT_TRUE(again.ok()) << again.message;

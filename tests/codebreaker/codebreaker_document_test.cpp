@@ -23,7 +23,7 @@ protected:
     }
 
     AppSettings app;
-    CodeDocument doc{app};
+    CodeBreakerDocument doc{app};
     SeededRandom random{7};
 };
 

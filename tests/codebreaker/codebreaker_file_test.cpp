@@ -32,7 +32,7 @@ int countValues(const std::string& bytes)
 class CodeFileTest : public testing::Test {
 protected:
     AppSettings app;
-    CodeDocument doc{app};
+    CodeBreakerDocument doc{app};
     SeededRandom random{11};
     TempFolder folder{"vantrel-codebreaker-"};
 };
@@ -69,7 +69,7 @@ TEST_F(CodeFileTest, SavedPuzzleReadsBackWhole)
     EXPECT_EQ(app.documentName, "story");
 
     AppSettings app2;
-    CodeDocument doc2(app2);
+    CodeBreakerDocument doc2(app2);
     doc2.setUp("");
     const FileResult result = doc2.open(path);
     ASSERT_TRUE(result.ok()) << result.message;

@@ -56,7 +56,7 @@ protected:
     }
 
     AppSettings app;
-    CodeDocument doc{app};
+    CodeBreakerDocument doc{app};
     SeededRandom random{3};
 };
 
@@ -292,7 +292,7 @@ std::string numberedText(int n)
 
 // A whole sheet as the print commands put it together: the suggested
 // headings, then the body, on A4 pages.
-void recordSheet(RecordingSurface& s, AppSettings& app, const CodeDocument& doc, bool answers)
+void recordSheet(RecordingSurface& s, AppSettings& app, const CodeBreakerDocument& doc, bool answers)
 {
     app.worksheetHeading = doc.suggestedWorksheetHeading();
     app.answerHeading = doc.suggestedAnswerHeading();

@@ -56,7 +56,7 @@ TEST_P(ListFileBreaks, AWordOrClueOverALineBreakIsDamage)
 
 const auto kCrossword = opens<CrosswordDocument>;
 const auto kWordsearch = opens<WordsearchDocument>;
-const auto kScrambler = opens<ScramblerDocument>;
+const auto kScrambler = opens<WordScramblerDocument>;
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, ListFileBreaks,

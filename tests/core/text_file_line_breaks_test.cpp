@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kTyped = "Mix these words\r\nnow";
 
 std::string textOf(const TextMazeDocument& d) { return d.text(); }
-std::string textOf(const CodeDocument& d) { return d.plainText(); }
+std::string textOf(const CodeBreakerDocument& d) { return d.plainText(); }
 std::string textOf(const TextScramblerDocument& d) { return d.text(); }
 
 // The tool's own file with the typed text, no puzzle.
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tools, TextFileLineBreaks,
     testing::Values(LineBreakRow{"TextMaze", ownFile<TextMazeDocument>, textAfterOpen<TextMazeDocument>,
                                  "/t/story.txm", "/t/story.txs"},
-                    LineBreakRow{"CodeBreaker", ownFile<CodeDocument>, textAfterOpen<CodeDocument>,
+                    LineBreakRow{"CodeBreaker", ownFile<CodeBreakerDocument>, textAfterOpen<CodeBreakerDocument>,
                                  "/t/story.txc", "/t/story.txm"},
                     LineBreakRow{"TextScrambler", ownFile<TextScramblerDocument>,
                                  textAfterOpen<TextScramblerDocument>, "/t/story.txs", "/t/story.txc"}),

@@ -101,7 +101,7 @@ std::array<MonkeyTool, 6> makeTable()
     };
     // The scrambled words stand beside the words: there is no puzzle view.
     scrambler.puzzleShown = [](ToolWindow&) { return false; };
-    scrambler.readBack = readBackWith<ScramblerDocument>;
+    scrambler.readBack = readBackWith<WordScramblerDocument>;
 
     MonkeyTool maze = toolRow<TextMazeWindow>(ToolKind::TextMaze, "textmaze");
     maze.input = [](ToolWindow& w) { return textInput(as<TextMazeWindow>(w).document().text()); };
@@ -113,7 +113,7 @@ std::array<MonkeyTool, 6> makeTable()
     code.input = [](ToolWindow& w) { return textInput(as<CodeBreakerWindow>(w).document().plainText()); };
     code.shownInput = [](ToolWindow& w) { return textInput(as<CodeBreakerWindow>(w).editor().text()); };
     code.puzzleShown = [](ToolWindow& w) { return as<CodeBreakerWindow>(w).puzzleViewShown(); };
-    code.readBack = readBackWith<CodeDocument>;
+    code.readBack = readBackWith<CodeBreakerDocument>;
 
     MonkeyTool textScrambler = toolRow<TextScramblerWindow>(ToolKind::TextScrambler, "textscrambler");
     textScrambler.input = [](ToolWindow& w) { return textInput(as<TextScramblerWindow>(w).document().text()); };

@@ -64,7 +64,7 @@ TEST(ReadSizeBox, TakesTheLeadingNumberAndRoundsFractions)
     EXPECT_EQ(readSizeBox("99999999999999"), readSizeBox("9999999"));  // no overflow
 }
 
-TEST(MazeOptions, FlagsLayoutAndAppearanceChanges)
+TEST(TextMazeOptionsDialog, FlagsLayoutAndAppearanceChanges)
 {
     MazeSettings current;
     current.spaced = true;
@@ -110,7 +110,7 @@ TEST(MazeOptions, FlagsLayoutAndAppearanceChanges)
 
 // The fill is one printable character: a control character would break the
 // maze's rows on screen and on paper. The dialog reads one as no fill.
-TEST(MazeOptions, FillIsOnePrintableCharacter)
+TEST(TextMazeOptionsDialog, FillIsOnePrintableCharacter)
 {
     struct Row {
         const char* name;
@@ -132,7 +132,7 @@ TEST(MazeOptions, FillIsOnePrintableCharacter)
     }
 }
 
-TEST(MazeOptions, DialogOpensOnTheSettings)
+TEST(TextMazeOptionsDialog, DialogOpensOnTheSettings)
 {
     MazeSettings s;
     s.across = 7;

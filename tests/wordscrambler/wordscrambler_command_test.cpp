@@ -62,7 +62,7 @@ protected:
     ScramblerRows rowsOf(const std::string& file)
     {
         AppSettings settings;
-        ScramblerDocument document(settings);
+        WordScramblerDocument document(settings);
         EXPECT_TRUE(document.open(path(file)).ok());
         return document.rows();
     }
@@ -89,7 +89,7 @@ TEST_F(WordScramblerCommandTest, SameSeedSameFile)
     EXPECT_NE(a, readWholeFile(path("c.vns")).bytes);
 
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     ASSERT_TRUE(document.open(path("a.vns")).ok());
     EXPECT_TRUE(document.puzzleExists());
     EXPECT_EQ(document.wordCase(), WordCase::UpperCase);
@@ -130,7 +130,7 @@ TEST_F(WordScramblerCommandTest, CopyGivesTheCopyPuzzleText)
     ASSERT_EQ(make({{"cat", ""}, {"dog", ""}}, {}, "list.vns"), kDone);
     ASSERT_EQ(tool.copy(path("list.vns"), context), kDone) << err.str();
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     ASSERT_TRUE(document.open(path("list.vns")).ok());
     EXPECT_EQ(out.str(), scramblerCopyPuzzleText(document));
     EXPECT_EQ(out.str().substr(0, 13), "Unscramble\n\n\n");

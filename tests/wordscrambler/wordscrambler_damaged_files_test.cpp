@@ -24,7 +24,7 @@ std::string fixture(const char* name)
 TEST(WordScramblerDamagedFiles, ScrambledFormWithoutAWordIsDropped)
 {
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     document.setUp();
     ASSERT_TRUE(document.openBytes("pets.vns", fixture("scrambled_form_without_word.vns")).ok());
     EXPECT_EQ(document.row(1).word, "");
@@ -39,14 +39,14 @@ TEST(WordScramblerDamagedFiles, ScrambledFormWithoutAWordIsDropped)
 TEST(WordScramblerDamagedFiles, FontFaceWithACommaSavesAndOpensAgain)
 {
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     document.setUp();
     ASSERT_TRUE(document.openBytes("animals.vns", fixture("font_face_with_comma.vns")).ok());
     ASSERT_EQ(settings.puzzleFont.name, "Times, Bold");
 
     const std::string bytes = document.fileBytes();
     AppSettings settings2;
-    ScramblerDocument reopened(settings2);
+    WordScramblerDocument reopened(settings2);
     reopened.setUp();
     ASSERT_TRUE(reopened.openBytes("animals.vns", bytes).ok());
     EXPECT_EQ(settings2.puzzleFont, settings.puzzleFont);

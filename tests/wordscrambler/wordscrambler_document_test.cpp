@@ -19,7 +19,7 @@ protected:
     }
 
     AppSettings settings;
-    ScramblerDocument document{settings};
+    WordScramblerDocument document{settings};
     SeededRandom random{5};
 };
 
@@ -153,7 +153,7 @@ class OptionsFont : public testing::TestWithParam<FontChoiceCase> {};
 TEST_P(OptionsFont, TakenFieldByField)
 {
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     document.setUp();
     document.beginOptions();
     document.applyOptions(GetParam().choice);
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScramblerLabelFont, SizeLessAFifth)
 {
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     const std::pair<int, int> sizes[] = {{11, 9}, {12, 10}, {14, 12}, {20, 16}, {4, 4}};
     for (auto [stored, shown] : sizes) {
         settings.puzzleFont.size = static_cast<std::int16_t>(stored);
@@ -213,20 +213,20 @@ TEST_F(ScramblerDocumentTest, NewEmptiesTheListAndKeepsTheChoices)
 
 TEST_F(ScramblerDocumentTest, CompareWithSavedSeesEveryStoredField)
 {
-    using Change = void (*)(ScramblerDocument&, AppSettings&);
+    using Change = void (*)(WordScramblerDocument&, AppSettings&);
     const std::pair<const char*, Change> changes[] = {
-        {"word", [](ScramblerDocument& d, AppSettings&) { d.editWord(24, "x"); }},
-        {"worksheet heading", [](ScramblerDocument&, AppSettings& s) { s.worksheetHeading = "h"; }},
-        {"answer heading", [](ScramblerDocument&, AppSettings& s) { s.answerHeading = "h"; }},
-        {"puzzle font size", [](ScramblerDocument&, AppSettings& s) { s.puzzleFont.size = 30; }},
-        {"heading font italic", [](ScramblerDocument&, AppSettings& s) { s.headingFont.italic = true; }},
-        {"word case", [](ScramblerDocument&, AppSettings& s) { s.caseMode = 1; }},
-        {"number lines", [](ScramblerDocument& d, AppSettings&) { d.setPrintChoices(true, false); }},
-        {"double space", [](ScramblerDocument& d, AppSettings&) { d.setPrintChoices(false, true); }},
+        {"word", [](WordScramblerDocument& d, AppSettings&) { d.editWord(24, "x"); }},
+        {"worksheet heading", [](WordScramblerDocument&, AppSettings& s) { s.worksheetHeading = "h"; }},
+        {"answer heading", [](WordScramblerDocument&, AppSettings& s) { s.answerHeading = "h"; }},
+        {"puzzle font size", [](WordScramblerDocument&, AppSettings& s) { s.puzzleFont.size = 30; }},
+        {"heading font italic", [](WordScramblerDocument&, AppSettings& s) { s.headingFont.italic = true; }},
+        {"word case", [](WordScramblerDocument&, AppSettings& s) { s.caseMode = 1; }},
+        {"number lines", [](WordScramblerDocument& d, AppSettings&) { d.setPrintChoices(true, false); }},
+        {"double space", [](WordScramblerDocument& d, AppSettings&) { d.setPrintChoices(false, true); }},
     };
     for (const auto& [name, change] : changes) {
         AppSettings s;
-        ScramblerDocument d(s);
+        WordScramblerDocument d(s);
         d.setUp();
         EXPECT_FALSE(d.compareWithSaved()) << name;
         change(d, s);

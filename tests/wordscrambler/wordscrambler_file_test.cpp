@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/document_file.h"
 #include "core/file_io.h"
 #include "core/record_writer.h"
 #include "wordscrambler/wordscrambler_document.h"
@@ -42,21 +43,21 @@ protected:
         document.setPrintChoices(true, true);
     }
 
-    ScramblerDocument reopened(const std::string& bytes, const std::string& path = "list.vns")
+    WordScramblerDocument reopened(const std::string& bytes, const std::string& path = "list.vns")
     {
         return reopenInto(other, bytes, path);
     }
 
-    ScramblerDocument reopenInto(AppSettings& into, const std::string& bytes, const std::string& path)
+    WordScramblerDocument reopenInto(AppSettings& into, const std::string& bytes, const std::string& path)
     {
-        ScramblerDocument d(into);
+        WordScramblerDocument d(into);
         d.setUp();
         last = d.openBytes(path, bytes);
         return d;
     }
 
     AppSettings settings;
-    ScramblerDocument document{settings};
+    WordScramblerDocument document{settings};
     AppSettings other;
     FileResult last;
 };
@@ -67,7 +68,7 @@ TEST_F(ScramblerFileTest, WritesSixtyEightLinesAndReadsEverythingBack)
     EXPECT_EQ(lineCount(bytes), 68);
     EXPECT_EQ(bytes.substr(0, 14), "\"top-secret\"\r\n");
 
-    ScramblerDocument back = reopened(bytes);
+    WordScramblerDocument back = reopened(bytes);
     ASSERT_TRUE(last.ok()) << last.message;
     EXPECT_EQ(back.rows(), document.rows());
     EXPECT_EQ(other.answerHeading, "Answers");
@@ -95,7 +96,7 @@ TEST_F(ScramblerFileTest, OlderLayoutFallsBackAndJoinsTheHeadingLines)
     const FileBytes file = readWholeFile(kData + "older.vns");
     ASSERT_TRUE(file.ok());
     other.caseMode = 0;
-    ScramblerDocument back(other);
+    WordScramblerDocument back(other);
     back.setUp();
     back.setPrintChoices(true, false);
     other.caseMode = 1;
@@ -127,7 +128,7 @@ TEST_F(ScramblerFileTest, MissingEndValuesKeepWhatTheyHad)
     for (int i = 0; i < 62; ++i)
         cut = bytes.find("\r\n", cut) + 2;
     other.caseMode = 1;
-    ScramblerDocument back(other);
+    WordScramblerDocument back(other);
     back.setPrintChoices(false, true);
     other.puzzleFont.size = 10;
     last = back.openBytes("list.vns", bytes.substr(0, cut));
@@ -158,7 +159,7 @@ TEST_P(ScramblerFileBadValue, LeavesTheValueAsItWas)
     bytes.replace(start, end - start, GetParam().text);
 
     const AppSettings before = other;
-    ScramblerDocument back = reopened(bytes);
+    WordScramblerDocument back = reopened(bytes);
     ASSERT_TRUE(last.ok()) << last.message;
     EXPECT_EQ(back.rows(), document.rows());
     EXPECT_EQ(back.wordCase(), GetParam().line == 63 ? WordCase::AsTyped : WordCase::UpperCase);
@@ -189,7 +190,7 @@ class ScramblerFileDamaged : public testing::TestWithParam<DamagedCase> {};
 TEST_P(ScramblerFileDamaged, CannotReadFileAndNoPuzzle)
 {
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     document.setUp();
     const FileResult result = document.openBytes("bad.vns", GetParam().bytes);
     EXPECT_FALSE(result.ok());
@@ -221,7 +222,7 @@ TEST(ScramblerSiblingFiles, WordsearchFileGivesItsWordsAndItsCase)
     const FileBytes file = readWholeFile(kData + "fruit.vnw");
     ASSERT_TRUE(file.ok());
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     document.setUp();
     const FileResult result = document.openBytes("fruit.vnw", file.bytes);
     ASSERT_TRUE(result.ok()) << result.message;
@@ -247,7 +248,7 @@ TEST(ScramblerSiblingFiles, CrosswordFileGivesItsWordsOnly)
     const FileBytes file = readWholeFile(kData + "sky.vnx");
     ASSERT_TRUE(file.ok());
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     document.setUp();
     settings.caseMode = 1;
     const FileResult result = document.openBytes("sky.vnx", file.bytes);
@@ -267,7 +268,7 @@ TEST(ScramblerSiblingFiles, DamagedSiblingIsNotReadAsAnOlderWordScramblerFile)
     const FileBytes file = readWholeFile(kData + "sky.vnx");
     ASSERT_TRUE(file.ok());
     AppSettings settings;
-    ScramblerDocument document(settings);
+    WordScramblerDocument document(settings);
     document.setUp();
     const FileResult result = document.openBytes("sky.vnx", file.bytes.substr(0, 400));
     EXPECT_FALSE(result.ok());
@@ -290,14 +291,15 @@ protected:
 
 TEST_F(ScramblerOpenSave, SaveAsThenOpenNamesTheDocument)
 {
-    const FileResult saved = document.saveAs((folder / "my.list.txt").string());
+    const FileResult saved =
+        document.saveTo(takeSaveAsTarget(settings, (folder / "my.list.txt").string(), kScramblerExtension));
     ASSERT_TRUE(saved.ok()) << saved.message;
     EXPECT_EQ(settings.documentName, "my");
     EXPECT_EQ(settings.documentPath, (folder / "my.vns").string());
     EXPECT_FALSE(settings.modified);
     EXPECT_FALSE(document.compareWithSaved());
 
-    ScramblerDocument back(other);
+    WordScramblerDocument back(other);
     back.setUp();
     back.beginOpen();
     const FileResult opened = back.open((folder / "my.vns").string());
@@ -318,10 +320,10 @@ TEST_F(ScramblerOpenSave, SiblingAndFailedOpensLeaveTheDocumentUntitled)
     }
     for (const char* name : {"sky.vnx", "bad.vns"}) {
         other.documentName = "before";
-        ScramblerDocument back(other);
+        WordScramblerDocument back(other);
         back.open((folder / name).string());
         EXPECT_EQ(other.documentName, "") << name;
-        EXPECT_FALSE(back.save().has_value()) << name;
+        EXPECT_FALSE(savePath(other, kScramblerExtension).has_value()) << name;
     }
     // The damaged file is still as it was.
     EXPECT_EQ(readWholeFile((folder / "bad.vns").string()).bytes, "\"cat\"\r\n");
@@ -329,7 +331,7 @@ TEST_F(ScramblerOpenSave, SiblingAndFailedOpensLeaveTheDocumentUntitled)
 
 TEST_F(ScramblerOpenSave, MissingFileReportsNotFound)
 {
-    ScramblerDocument back(other);
+    WordScramblerDocument back(other);
     const FileResult result = back.open((folder / "none.vns").string());
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.message, "File not found!");

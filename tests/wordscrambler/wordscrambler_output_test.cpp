@@ -55,7 +55,7 @@ protected:
     }
 
     AppSettings settings;
-    ScramblerDocument document{settings};
+    WordScramblerDocument document{settings};
 };
 
 TEST_F(ScramblerOutputTest, WorksheetNumbersFollowTheRows)

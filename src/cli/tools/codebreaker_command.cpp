@@ -70,7 +70,7 @@ public:
         }
 
         AppSettings app = request.settings;
-        CodeDocument document(app);
+        CodeBreakerDocument document(app);
         document.setUp(typeIntoTextBox(request.text, kTextBoxLimit));
         if (request.text.find('*') != std::string::npos)
             context.err << "Warning: the answer sheet leaves out asterisks\n";
@@ -99,7 +99,7 @@ public:
     int copy(const std::string& path, CliContext& context) const override
     {
         AppSettings app;
-        CodeDocument document(app);
+        CodeBreakerDocument document(app);
         const int status = open(document, path, context);
         if (status != kDone)
             return status;
@@ -109,7 +109,7 @@ public:
     int print(const PrintRequest& request, CliContext& context) const override
     {
         AppSettings app;
-        CodeDocument document(app);
+        CodeBreakerDocument document(app);
         const int status = open(document, request.path, context);
         if (status != kDone)
             return status;
@@ -138,7 +138,7 @@ public:
 private:
     // Opens the file as the Code Breaker opens it; kDone only when it holds a
     // made puzzle.
-    static int open(CodeDocument& document, const std::string& path, CliContext& context)
+    static int open(CodeBreakerDocument& document, const std::string& path, CliContext& context)
     {
         const FileResult result = document.open(path);
         return openedForOutput(context, result.ok(), result.message, document.puzzleExists());

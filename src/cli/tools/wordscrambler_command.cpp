@@ -32,7 +32,7 @@ public:
             return kUsage;
 
         AppSettings settings = request.settings;
-        ScramblerDocument document(settings);
+        WordScramblerDocument document(settings);
         document.setUp();
         settings.worksheetHeading = request.settings.worksheetHeading;
         settings.answerHeading = request.settings.answerHeading;
@@ -65,7 +65,7 @@ public:
     int copy(const std::string& path, CliContext& context) const override
     {
         AppSettings settings;
-        ScramblerDocument document(settings);
+        WordScramblerDocument document(settings);
         if (const int status = open(document, path, context); status != kDone)
             return status;
         return writeCopyText(context, scramblerCopyPuzzleText(document));
@@ -74,7 +74,7 @@ public:
     int print(const PrintRequest& request, CliContext& context) const override
     {
         AppSettings settings;
-        ScramblerDocument document(settings);
+        WordScramblerDocument document(settings);
         if (const int status = open(document, request.path, context); status != kDone)
             return status;
         document.setPrintChoices(request.numberLines.value_or(document.numberLines()),
@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    static int open(ScramblerDocument& document, const std::string& path, CliContext& context)
+    static int open(WordScramblerDocument& document, const std::string& path, CliContext& context)
     {
         document.setUp();
         const FileResult result = document.open(path);

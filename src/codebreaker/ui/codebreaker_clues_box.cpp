@@ -95,7 +95,7 @@ void CluesBox::showColumn(int column, const KeyColumnView& view)
         paintBox(bottom, Qt::black, Qt::white);
 }
 
-void CluesBox::showColumns(const CodeDocument& document)
+void CluesBox::showColumns(const CodeBreakerDocument& document)
 {
     for (int column = 1; column <= kLetterCount; ++column)
         showColumn(column, document.keyColumn(column));

@@ -38,7 +38,7 @@ public:
 
     // Shows one column (1 to 26) or all of them.
     void showColumn(int column, const KeyColumnView& view);
-    void showColumns(const CodeDocument& document);
+    void showColumns(const CodeBreakerDocument& document);
 
     KeyLetterBox* codeLetterBox(int column) const { return codeLetters_[column - 1]; }
     KeyLetterBox* realLetter(int column) const { return realLetters_[column - 1]; }

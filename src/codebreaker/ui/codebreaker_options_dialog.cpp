@@ -24,10 +24,10 @@ QRadioButton* optionAt(const QString& caption, QWidget* parent, double x, double
 
 }  // namespace
 
-CodeOptions::CodeOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, CodeDocument& document)
+CodeBreakerOptionsDialog::CodeBreakerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, CodeBreakerDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
-    setObjectName(QStringLiteral("CodeOptions"));
+    setObjectName(QStringLiteral("CodeBreakerOptionsDialog"));
     setFixedSize(twipsSize(5535, 3660));
 
     auto* how = new QGroupBox(QStringLiteral("Co&de how?"), this);
@@ -104,12 +104,12 @@ CodeOptions::CodeOptions(QWidget* parent, Platform& platform, HelpCallback showH
         {upperCase_, CaseMode::UpperCase}, {lowerCase_, CaseMode::LowerCase}, {asTyped_, CaseMode::AsTyped}};
     for (const auto& [option, value] : cases)
         connect(option, &QRadioButton::clicked, this, [this, value] { form_.chooseCase(value); });
-    connect(moveLetterText_, &QLineEdit::textChanged, this, &CodeOptions::moveTextEdited);
+    connect(moveLetterText_, &QLineEdit::textChanged, this, &CodeBreakerOptionsDialog::moveTextEdited);
 
     centreOnScreen();
 }
 
-QRadioButton* CodeOptions::codeWhatOption(CodeWhat what) const
+QRadioButton* CodeBreakerOptionsDialog::codeWhatOption(CodeWhat what) const
 {
     switch (what) {
     case CodeWhat::VowelsOnly:
@@ -122,7 +122,7 @@ QRadioButton* CodeOptions::codeWhatOption(CodeWhat what) const
     return allLetters_;
 }
 
-QRadioButton* CodeOptions::caseOption(CaseMode mode) const
+QRadioButton* CodeBreakerOptionsDialog::caseOption(CaseMode mode) const
 {
     switch (mode) {
     case CaseMode::UpperCase:
@@ -135,7 +135,7 @@ QRadioButton* CodeOptions::caseOption(CaseMode mode) const
     return asTyped_;
 }
 
-void CodeOptions::prepare()
+void CodeBreakerOptionsDialog::prepare()
 {
     change_.reset();
     form_ = document_.beginOptions();
@@ -144,7 +144,7 @@ void CodeOptions::prepare()
     okButton()->setFocus();
 }
 
-void CodeOptions::showForm()
+void CodeBreakerOptionsDialog::showForm()
 {
     showing_ = true;
     (form_.moveLetters() ? moveLetters_ : randomMix_)->setChecked(true);
@@ -161,7 +161,7 @@ void CodeOptions::showForm()
     showing_ = false;
 }
 
-void CodeOptions::moveTextEdited(const QString& text)
+void CodeBreakerOptionsDialog::moveTextEdited(const QString& text)
 {
     if (showing_)
         return;
@@ -170,18 +170,18 @@ void CodeOptions::moveTextEdited(const QString& text)
     showForm();
 }
 
-bool CodeOptions::applyOk()
+bool CodeBreakerOptionsDialog::applyOk()
 {
     change_ = applyCodeOptions(form_, document_.settings(), document_.app());
     return true;
 }
 
-void CodeOptions::cancelled()
+void CodeBreakerOptionsDialog::cancelled()
 {
     change_.reset();
 }
 
-bool CodeOptions::eventFilter(QObject* watched, QEvent* event)
+bool CodeBreakerOptionsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && isOwnKey(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);

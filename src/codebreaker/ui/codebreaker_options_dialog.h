@@ -13,7 +13,7 @@ class QRadioButton;
 
 namespace vantrel {
 
-class CodeDocument;
+class CodeBreakerDocument;
 
 // The Code Breaker's options dialog "Options": how the text is coded (moving
 // every letter a number of places, or a random mix), which letters a random
@@ -28,10 +28,10 @@ class CodeDocument;
 // Keys: the number box takes digits and Backspace only, any other key beeps.
 // Enter acts as OK only in the options of "Code what?" and in the check box;
 // on a button it presses that button, elsewhere it does nothing.
-class CodeOptions : public OptionsDialog {
+class CodeBreakerOptionsDialog : public OptionsDialog {
     Q_OBJECT
 public:
-    CodeOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, CodeDocument& document);
+    CodeBreakerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, CodeBreakerDocument& document);
 
     void prepare();
     // The change flags after OK; nothing after Cancel.
@@ -56,7 +56,7 @@ private:
     void showForm();
     void moveTextEdited(const QString& text);
 
-    CodeDocument& document_;
+    CodeBreakerDocument& document_;
     CodeOptionsForm form_;
     std::optional<CodeOptionsChange> change_;
     FontSpec font_;

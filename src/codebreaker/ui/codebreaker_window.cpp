@@ -59,7 +59,7 @@ CodeBreakerWindow::CodeBreakerWindow(AppContext& context)
     connect(cluesBox_, &CluesBox::solutionDoubleClicked, this, &CodeBreakerWindow::doubleClickSolution);
     charPanel()->raise();
 
-    options_ = new CodeOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new CodeBreakerOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::CodeBreaker, this);
 }
 
@@ -280,17 +280,17 @@ void CodeBreakerWindow::newDocument()
     refreshCommands();
 }
 
-std::optional<QString> CodeBreakerWindow::writeFile(const std::string& path)
+FileResult CodeBreakerWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
     if (!result.ok())
-        return QString::fromStdString(result.message);
+        return result;
     undoAvailable_ = false;
     refreshCommands();
-    return std::nullopt;
+    return result;
 }
 
-std::optional<QString> CodeBreakerWindow::readFile(const std::string& path)
+FileResult CodeBreakerWindow::readFile(const std::string& path)
 {
     const FileResult result = doc_.open(path);
     editor_->putText(doc_.plainText());
@@ -304,9 +304,7 @@ std::optional<QString> CodeBreakerWindow::readFile(const std::string& path)
             showCharPanelForView(true);
         refreshCommands();
     }
-    if (result.ok())
-        return std::nullopt;
-    return QString::fromStdString(result.message);
+    return result;
 }
 
 std::function<void()> CodeBreakerWindow::keepForFailedRead()

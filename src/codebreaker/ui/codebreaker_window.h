@@ -14,10 +14,10 @@ class QLabel;
 namespace vantrel {
 
 class CluesBox;
-class CodeOptions;
+class CodeBreakerOptionsDialog;
 class LockedTextBox;
 
-// The Code Breaker's window `Code`: a thin view over a CodeDocument.
+// The Code Breaker's window `Code`: a thin view over a CodeBreakerDocument.
 //
 // The text view holds the text editor; the puzzle view holds the coded text
 // (read-only, in the puzzle font at its screen size and in the letter case
@@ -32,13 +32,13 @@ public:
     explicit CodeBreakerWindow(AppContext& context);
     ~CodeBreakerWindow() override;
 
-    CodeDocument& document() { return doc_; }
+    CodeBreakerDocument& document() { return doc_; }
     TextEditor& editor() { return *editor_; }
     LockedTextBox* puzzleBox() const { return puzzleBox_; }
     CluesBox* cluesBox() const { return cluesBox_; }
     QLabel* codedLettersLabel() const { return codedLettersLabel_; }
     QLabel* solutionLabel() const { return solutionLabel_; }
-    CodeOptions* optionsDialog() const { return options_; }
+    CodeBreakerOptionsDialog* optionsDialog() const { return options_; }
     bool puzzleViewShown() const { return puzzleShowing_; }
 
     // Replaces the clock-seeded generator (tests).
@@ -73,8 +73,8 @@ protected:
     void compareWithSaved() override;
     InputEditor* inputEditor() override;
     CommandState commandState() const override;
-    std::optional<QString> writeFile(const std::string& path) override;
-    std::optional<QString> readFile(const std::string& path) override;
+    FileResult writeFile(const std::string& path) override;
+    FileResult readFile(const std::string& path) override;
     std::function<void()> keepForFailedRead() override;
 
 private:
@@ -88,7 +88,7 @@ private:
     // Print and Print Answers: Undo goes off before the job starts.
     void dropUndoForPrinting();
 
-    CodeDocument doc_;
+    CodeBreakerDocument doc_;
     ClockRandom clockRandom_;
     Random* random_ = &clockRandom_;
     TextEditor* editor_ = nullptr;
@@ -96,7 +96,7 @@ private:
     QLabel* codedLettersLabel_ = nullptr;
     QLabel* solutionLabel_ = nullptr;
     CluesBox* cluesBox_ = nullptr;
-    CodeOptions* options_ = nullptr;
+    CodeBreakerOptionsDialog* options_ = nullptr;
     bool puzzleShowing_ = false;
     // Edit > Undo has a step to take back (the document always holds a
     // snapshot; this says whether the user may go back to it now).

@@ -1,17 +1,18 @@
 #include "core/ui/edit_keys.h"
 
 #include "core/ui/qt_text.h"
-#include "core/ui/tool_window.h"
+#include "core/ui/editor_host.h"
+#include "core/ui/platform.h"
 
 namespace vantrel {
 
-bool takeClipboardKey(ToolWindow& window, const QKeyEvent& e)
+bool takeClipboardKey(EditorHost& host, const QKeyEvent& e)
 {
     if (!isClipboardEditKey(e))
         return false;
-    if (e.matches(QKeySequence::Paste) && window.platform().clipboardHasText()) {
-        window.setClipboardState(true);
-        window.trigger(ToolWindow::CmdPaste);
+    if (e.matches(QKeySequence::Paste) && host.platform().clipboardHasText()) {
+        host.setClipboardState(true);
+        host.pasteCommand();
     }
     return true;
 }

@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-class ToolWindow;
+class EditorHost;
 
 // Cut, Copy, Paste, Undo and Redo typed into an input box belong to the
 // window's Edit commands, which apply the box's rules; the box's own
@@ -19,7 +19,7 @@ inline bool isClipboardEditKey(const QKeyEvent& e)
 // Takes a clipboard key away from the box (true when `e` is one). The window's
 // shortcuts run the enabled commands; the paste key also pastes text copied
 // in another program since the Edit menu last looked at the clipboard.
-bool takeClipboardKey(ToolWindow& window, const QKeyEvent& e);
+bool takeClipboardKey(EditorHost& host, const QKeyEvent& e);
 
 // The Windows-1252 code a key press types: 8 for Backspace, 13 for Enter, the
 // code of its character, or -1 when it types nothing Windows-1252 can hold

@@ -11,7 +11,9 @@
 #include "core/input_rules.h"
 #include "core/ui/edit_keys.h"
 #include "core/ui/qt_text.h"
-#include "core/ui/tool_window.h"
+#include "core/app_settings.h"
+#include "core/ui/editor_host.h"
+#include "core/ui/platform.h"
 #include "core/ui/twips.h"
 
 namespace vantrel {
@@ -129,8 +131,8 @@ void TextBox::insertFromMimeData(const QMimeData* source)
 
 // ---- TextEditor
 
-TextEditor::TextEditor(ToolWindow& window, TextEditorOwner& owner, QWidget* content, const TextBoxLayout& layout)
-    : QObject(content), window_(window), owner_(owner), layout_(layout)
+TextEditor::TextEditor(EditorHost& host, TextEditorOwner& owner, QWidget* content, const TextBoxLayout& layout)
+    : QObject(content), host_(host), owner_(owner), layout_(layout)
 {
     QFont font(QString::fromLatin1(kWindowFontFace));
     font.setPixelSize(11);
@@ -218,23 +220,23 @@ void TextEditor::changed()
     // The program's own fill leaves the document's text and puzzle alone.
     if (!programmaticFill_)
         owner_.storeText(text(), true);
-    window_.updateCommands();
+    host_.updateCommands();
 }
 
 void TextEditor::recordUndoPoint()
 {
     owner_.recordUndoPoint();
-    window_.updateCommands();
+    host_.updateCommands();
 }
 
 void TextEditor::enableCutCopy(bool enabled)
 {
-    window_.setSelectionState(enabled);
+    host_.setSelectionState(enabled);
 }
 
 void TextEditor::seeClipboard()
 {
-    window_.setClipboardState(window_.platform().clipboardHasText());
+    host_.setClipboardState(host_.platform().clipboardHasText());
 }
 
 bool TextEditor::insertLimited(const QString& text)
@@ -267,12 +269,12 @@ void TextEditor::typeLimited(const QString& text)
 {
     // A key the box has no room for beeps.
     if (!insertLimited(text))
-        window_.platform().beep();
+        host_.platform().beep();
 }
 
 bool TextEditor::keyPress(QKeyEvent& e)
 {
-    if (takeClipboardKey(window_, e))
+    if (takeClipboardKey(host_, e))
         return true;
 
     if (e.key() == Qt::Key_Delete) {
@@ -295,7 +297,7 @@ bool TextEditor::keyPress(QKeyEvent& e)
     undoPending_ = false;
     enableCutCopy(false);
     if (code == kDoubleQuote) {
-        window_.platform().beep();
+        host_.platform().beep();
         return true;
     }
     if (code == 8) {
@@ -341,7 +343,7 @@ void TextEditor::copyText()
     returningFocus_ = !box_->hasFocus();
     box_->setFocus(Qt::OtherFocusReason);
     if (!selected.isEmpty())
-        window_.platform().setClipboardText(selected);
+        host_.platform().setClipboardText(selected);
     seeClipboard();
 }
 
@@ -353,7 +355,7 @@ void TextEditor::cutText()
     returningFocus_ = !box_->hasFocus();
     box_->setFocus(Qt::OtherFocusReason);
     if (!selected.isEmpty()) {
-        window_.platform().setClipboardText(selected);
+        host_.platform().setClipboardText(selected);
         c.removeSelectedText();
         box_->setTextCursor(c);
     }
@@ -374,7 +376,7 @@ void TextEditor::pasteText(const QString& clipboard)
     box_->setFocus(Qt::OtherFocusReason);
     enableCutCopy(false);
     if (!whole)
-        window_.tellCuts({"the text to " + std::to_string(layout_.limit) + " characters"});
+        host_.tellCuts({"the text to " + std::to_string(layout_.limit) + " characters"});
 }
 
 void TextEditor::insertChar(unsigned char code)
@@ -394,7 +396,7 @@ void TextEditor::undoEdit()
 {
     undoPending_ = true;
     owner_.undoTextEdit();
-    window_.updateCommands();
+    host_.updateCommands();
 }
 
 }  // namespace vantrel

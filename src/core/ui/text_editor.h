@@ -12,7 +12,7 @@ class QLabel;
 
 namespace vantrel {
 
-class ToolWindow;
+class EditorHost;
 class TextEditor;
 
 // What the text editor needs from the tool whose text it edits.
@@ -87,7 +87,7 @@ private:
 class TextEditor : public QObject, public InputEditor {
     Q_OBJECT
 public:
-    TextEditor(ToolWindow& window, TextEditorOwner& owner, QWidget* content, const TextBoxLayout& layout);
+    TextEditor(EditorHost& host, TextEditorOwner& owner, QWidget* content, const TextBoxLayout& layout);
 
     TextBox* box() const { return box_; }
     QLabel* label() const { return label_; }
@@ -153,7 +153,7 @@ private:
     void typeLimited(const QString& text);
     std::size_t storedLength(const QString& text) const;
 
-    ToolWindow& window_;
+    EditorHost& host_;
     TextEditorOwner& owner_;
     TextBoxLayout layout_;
     TextBox* box_ = nullptr;

@@ -14,10 +14,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/doc_paths.h"
 #include "core/ui/artwork.h"
 #include "core/ui/char_panel.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"
@@ -35,30 +34,13 @@ const QString kHideCharsTip = QStringLiteral(" Hide Extended Character Set ");
 
 }  // namespace
 
-ToolWindow::Command commandOfButton(int button)
-{
-    static const ToolWindow::Command commands[] = {
-        ToolWindow::CmdToolbar, ToolWindow::CmdMainMenu, ToolWindow::CmdNew,      ToolWindow::CmdOpen,
-        ToolWindow::CmdSave,    ToolWindow::CmdPrint,    ToolWindow::CmdCut,      ToolWindow::CmdCopy,
-        ToolWindow::CmdPaste,   ToolWindow::CmdUndo,     ToolWindow::CmdMake,     ToolWindow::CmdShowInput,
-        ToolWindow::CmdShowPuzzle, ToolWindow::CmdOptions, ToolWindow::CmdHeadings, ToolWindow::CmdCharPanel,
-        ToolWindow::CmdCount};
-    return commands[button];
-}
-
-int buttonOfCommand(ToolWindow::Command command)
-{
-    for (int b = 0; b < PictureToolbar::kCount; ++b)
-        if (commandOfButton(b) == command)
-            return b;
-    return command == ToolWindow::CmdSaveAs ? ToolWindow::ButtonSave : -1;
-}
-
 ToolWindow::ToolWindow(AppContext& context, ToolKind kind) : context_(context), traits_(toolEntry(kind))
 {
     setObjectName(traits_.title);
     setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
     buildToolbarAndContent();
+    commands_ = std::make_unique<CommandTable>(traits_, *toolbar_, [this](Command command) { runCommand(command); });
+    files_ = std::make_unique<FileFlow>(static_cast<FileFlowHost&>(*this), traits_, settings(), platform());
     buildMenus();
 
     setupTimer_.setSingleShot(true);
@@ -164,64 +146,7 @@ void ToolWindow::buildToolbarAndContent()
 void ToolWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    auto add = [this](QMenu* menu, Command command, const QString& text, const QKeySequence& keys = {}) {
-        QAction* a = menu->addAction(text);
-        if (!keys.isEmpty())
-            a->setShortcut(keys);
-        connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
-        actions_[command] = a;
-        return a;
-    };
-
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    add(file, CmdNew, QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")));
-    add(file, CmdOpen, QStringLiteral("&Open"), QKeySequence(QStringLiteral("Ctrl+O")));
-    add(file, CmdSave, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")));
-    add(file, CmdSaveAs, QStringLiteral("Sa&ve As..."));
-    file->addSeparator();
-    add(file, CmdPrint, QStringLiteral("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")));
-    add(file, CmdPrintAnswers, QStringLiteral("Print &Answers"));
-    file->addSeparator();
-    add(file, CmdMainMenu, QStringLiteral("&Main Menu"));
-    file->addSeparator();
-    add(file, CmdExit, QStringLiteral("&Exit "));
-
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    add(edit, CmdUndo, QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
-    add(edit, CmdMake, traits_.makeItem, QKeySequence(QStringLiteral("Ctrl+M")));
-    edit->addSeparator();
-    add(edit, CmdCut, QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
-    add(edit, CmdCopy, QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
-    add(edit, CmdPaste, QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
-    edit->addSeparator();
-    if (traits_.copyListItem.isEmpty()) {
-        // The text tools have no Copy List: the command exists, unseen and off.
-        actions_[CmdCopyList] = new QAction(this);
-        actions_[CmdCopyList]->setVisible(false);
-        actions_[CmdCopyList]->setEnabled(false);
-    } else {
-        add(edit, CmdCopyList, traits_.copyListItem);
-    }
-    // Z, not the U of Undo, so that Alt+E, U reaches Undo and Alt+E, Z Copy
-    // Puzzle in every tool.
-    add(edit, CmdCopyPuzzle, QStringLiteral("Copy Pu&zzle"));
-
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
-    add(view, CmdShowInput, traits_.textTool ? QStringLiteral("&Text") : QStringLiteral("&Words"));
-    add(view, CmdShowPuzzle, QStringLiteral("&Puzzle"));
-    if (!traits_.hasPuzzleView) {
-        actions_[CmdShowInput]->setVisible(false);
-        actions_[CmdShowPuzzle]->setVisible(false);
-    }
-    view->addSeparator();
-    add(view, CmdOptions, QStringLiteral("&Options"));
-    add(view, CmdHeadings, QStringLiteral("&Headings"));
-    view->addSeparator();
-    add(view, CmdCharPanel, QStringLiteral("&Extended Character Set"))->setCheckable(true);
-    QAction* toolbarItem = add(view, CmdToolbar, traits_.toolbarItem);
-    toolbarItem->setCheckable(true);
-    toolbarItem->setChecked(true);
-
+    const auto [file, edit, view] = commands_->buildMenus(*bar, *this);
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     connect(help->addAction(QStringLiteral("&General")), &QAction::triggered, this,
@@ -354,10 +279,10 @@ void ToolWindow::applySharedSetUp()
     updateCommands();
     const bool panel = settings().charPanelShown;
     charPanel_->setVisible(panel);
-    actions_[CmdCharPanel]->setChecked(panel);
+    commands_->check(CmdCharPanel, panel);
     toolbar_->setTip(ButtonCharPanel, panel ? kHideCharsTip : kShowCharsTip);
     toolbar_->setVisible(settings().toolbarShown);
-    actions_[CmdToolbar]->setChecked(settings().toolbarShown);
+    commands_->check(CmdToolbar, settings().toolbarShown);
     placeContent();
     refreshToolbar();
 }
@@ -385,37 +310,19 @@ void ToolWindow::updateCommands()
         selection_ = false;
         clipboardHasText_ = false;
     }
-    const CommandState state = currentCommandState();
-    const bool input = !state.puzzleShown;
-    enableButton(ButtonMake, state.hasInput);
-    enableButton(ButtonSave, state.canSave);
-    enableButton(ButtonPrint, state.puzzleExists);
-    enableCommand(CmdPrintAnswers, state.puzzleExists);
-    enableCommand(CmdCopyPuzzle, state.puzzleExists);
-    if (traits_.hasPuzzleView) {
-        enableButton(ButtonShowInput, state.puzzleShown);
-        enableButton(ButtonShowPuzzle, state.puzzleExists && !state.puzzleShown);
-    }
-    enableButton(ButtonCut, input && state.selection);
-    enableButton(ButtonCopy, input && state.selection);
-    enableButton(ButtonPaste, input && state.clipboardHasText);
-    enableButton(ButtonUndo, input && state.undoAvailable);
-    enableButton(ButtonCharPanel, input);
-    if (!traits_.copyListItem.isEmpty())
-        enableCommand(CmdCopyList, input && state.listToCopy);
+    commands_->apply(currentCommandState());
 }
 
 void ToolWindow::setSelectionState(bool selection)
 {
     selection_ = selection;
-    enableButton(ButtonCut, selection);
-    enableButton(ButtonCopy, selection);
+    commands_->showSelection(selection);
 }
 
 void ToolWindow::setClipboardState(bool hasText)
 {
     clipboardHasText_ = hasText;
-    enableButton(ButtonPaste, hasText);
+    commands_->showClipboard(hasText);
 }
 
 int ToolWindow::runOwnDialog(QDialog& dialog)
@@ -433,48 +340,9 @@ void ToolWindow::showToolHelp(QWidget* over)
     context_.showHelp(traits_.helpPage, over);
 }
 
-bool ToolWindow::commandEnabled(Command command) const
-{
-    return actions_[command]->isEnabled();
-}
-
-void ToolWindow::enableCommand(Command command, bool enabled)
-{
-    const int button = buttonOfCommand(command);
-    if (button >= 0 && command != CmdSaveAs) {
-        enableButton(button, enabled);
-        return;
-    }
-    actions_[command]->setEnabled(enabled);
-}
-
-void ToolWindow::enableButton(int button, bool enabled)
-{
-    toolbar_->enableButton(button, enabled);
-    const Command command = commandOfButton(button);
-    if (command != CmdCount)
-        actions_[command]->setEnabled(enabled);
-    if (button == ButtonSave)
-        actions_[CmdSaveAs]->setEnabled(enabled);
-}
-
 void ToolWindow::refreshToolbar()
 {
     toolbar_->refresh();
-}
-
-void ToolWindow::trigger(Command command)
-{
-    if (actions_[command]->isEnabled())
-        actions_[command]->trigger();
-}
-
-void ToolWindow::clickButton(int button)
-{
-    if (!toolbar_->isButtonEnabled(button))
-        return;
-    toolbar_->mousePressed(button);
-    toolbar_->mouseReleased(button, true);
 }
 
 void ToolWindow::onButton(int button)
@@ -607,7 +475,7 @@ void ToolWindow::toggleToolbar()
 {
     const bool shown = !toolbar_->isVisible();
     toolbar_->setVisible(shown);
-    actions_[CmdToolbar]->setChecked(shown);
+    commands_->check(CmdToolbar, shown);
     settings().toolbarShown = shown;
     placeContent();
 }
@@ -616,7 +484,7 @@ void ToolWindow::toggleCharPanel()
 {
     const bool shown = !charPanel_->isVisible();
     charPanel_->setVisible(shown);
-    actions_[CmdCharPanel]->setChecked(shown);
+    commands_->check(CmdCharPanel, shown);
     settings().charPanelShown = shown;
     toolbar_->setTip(ButtonCharPanel, shown ? kHideCharsTip : kShowCharsTip);
 }
@@ -624,7 +492,7 @@ void ToolWindow::toggleCharPanel()
 void ToolWindow::showCharPanelForView(bool shown)
 {
     charPanel_->setVisible(shown);
-    actions_[CmdCharPanel]->setChecked(shown);
+    commands_->check(CmdCharPanel, shown);
 }
 
 void ToolWindow::showPictureView(WordListEditor& list, PuzzleBox& box, const std::function<void()>& placeBox,
@@ -649,36 +517,18 @@ void ToolWindow::setCaptionFromName()
                    (name.empty() ? QStringLiteral("Untitled") : QString::fromStdString(name)));
 }
 
-bool ToolWindow::askSaveChanges()
-{
-    AppSettings& s = settings();
-    const bool remembered = s.modified;
-    compareWithSaved();
-    if (!s.modified || !commandEnabled(CmdSave))
-        return true;
-    const QString text = s.documentName.empty()
-                             ? QStringLiteral("Save file?")
-                             : QStringLiteral("Save changes to ") + QString::fromStdString(s.documentName) + QLatin1Char('?');
-    switch (platform().message(this, text, MessageButtons::YesNoCancel, MessageIcon::None)) {
-    case MessageAnswer::Yes:
-        saveDocument();
-        if (s.saveCancelled) {
-            s.modified = remembered;
-            return false;
-        }
-        return true;
-    case MessageAnswer::No:
-        return true;
-    default:
-        s.modified = remembered;
-        return false;
-    }
-}
-
-void ToolWindow::showSaveIcon()
+void ToolWindow::savingStarted()
 {
     iconSave_->show();
     iconSave_->raise();
+}
+
+void ToolWindow::savingEnded(bool ok)
+{
+    if (ok)
+        saveTimer_.start();
+    else
+        iconSave_->hide();
 }
 
 void ToolWindow::showClipIcon()
@@ -688,182 +538,33 @@ void ToolWindow::showClipIcon()
     clipTimer_.start();
 }
 
-void ToolWindow::finishSave(bool ok, const std::optional<QString>& error)
+std::function<void()> ToolWindow::keepForFailedOpen()
 {
-    AppSettings& s = settings();
-    if (!ok) {
-        iconSave_->hide();
-        s.saveCancelled = true;
-        platform().beep();
-        platform().message(this, error.value_or(QStringLiteral("Error writing file!")), MessageButtons::Ok,
-                           MessageIcon::Exclamation);
-        return;
-    }
-    s.documentName = documentNameOf(s.documentPath);
-    s.modified = false;
-    setCaptionFromName();
-    saveTimer_.start();
-}
-
-bool ToolWindow::saveDocument()
-{
-    AppSettings& s = settings();
-    s.saveCancelled = false;
-    if (s.documentName.empty())
-        return saveDocumentAs();
-    s.documentPath = s.currentFolder + s.documentName + traits_.ownExtension;
-    platform().setBusy(true);
-    showSaveIcon();
-    const std::optional<QString> error = writeFile(s.documentPath);
-    finishSave(!error, error);
-    platform().setBusy(false);
-    return !error;
-}
-
-bool ToolWindow::saveDocumentAs()
-{
-    AppSettings& s = settings();
-    s.saveCancelled = false;
-    FileDialogRequest request;
-    request.save = true;
-    request.title = QStringLiteral("Save As");
-    request.folder = s.currentFolder;
-    request.fileName = s.documentName.empty() ? "*" + traits_.ownExtension : s.documentName;
-    request.filter = traits_.saveFilter;
-    request.filterIndex = 1;
-    request.savedExtension = traits_.ownExtension;
-    const std::optional<std::string> chosen = platform().fileDialog(this, request);
-    if (!chosen) {
-        s.saveCancelled = true;
-        return false;
-    }
-    const SaveTarget target = saveAsTarget(*chosen, traits_.ownExtension);
-    s.currentFolder = target.folder;
-    s.documentPath = target.path;
-    platform().setBusy(true);
-    showSaveIcon();
-    const std::optional<QString> error = writeFile(s.documentPath);
-    finishSave(!error, error);
-    platform().setBusy(false);
-    return !error;
-}
-
-void ToolWindow::openDocument()
-{
-    if (!askSaveChanges())
-        return;
-    AppSettings& s = settings();
-    const BeforeOpen before = keepBeforeOpen();
-    const std::string rememberedName = s.documentName;
-    s.documentName.clear();
-    beforeOpenDialog();
-
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.folder = s.currentFolder;
-    request.fileName = "*" + traits_.ownExtension;
-    request.filter = traits_.openFilter;
-    request.filterIndex = 1;
-    std::string chosen;
-    for (;;) {
-        const std::optional<std::string> answer = platform().fileDialog(this, request);
-        if (!answer) {
-            s.documentName = rememberedName;
-            setCaptionFromName();
-            openCancelled();
-            return;
-        }
-        // The ending must be exactly one of the accepted ones, letter case
-        // included; anything else shows the dialog again.
-        bool accepted = false;
-        for (const std::string& ext : traits_.acceptedExtensions)
-            accepted = accepted || (answer->size() >= ext.size() && answer->compare(answer->size() - ext.size(), ext.size(), ext) == 0);
-        if (accepted) {
-            chosen = *answer;
-            break;
-        }
-    }
-    readChosen(chosen, before);
-}
-
-ToolWindow::BeforeOpen ToolWindow::keepBeforeOpen()
-{
-    BeforeOpen before;
-    before.settings = settings();
-    before.restoreTool = keepForFailedRead();
-    before.charPanelShown = charPanel_->isVisible();
-    before.selection = selection_;
-    before.clipboardHasText = clipboardHasText_;
-    before.undoEnabled = commandEnabled(CmdUndo);
-    return before;
-}
-
-bool ToolWindow::openPath(const std::string& path)
-{
-    bool accepted = false;
-    for (const std::string& ext : traits_.acceptedExtensions)
-        accepted = accepted || path.ends_with(ext);
-    if (!accepted)
-        return false;
-    // The set-up due 20 ms after the window was brought up runs now, so that
-    // it does not empty the document afterwards.
-    if (setupTimer_.isActive())
-        runSetUp();
-    const BeforeOpen before = keepBeforeOpen();
-    settings().documentName.clear();
-    beforeOpenDialog();
-    readChosen(path, before);
-    return true;
-}
-
-void ToolWindow::readChosen(const std::string& chosen, const BeforeOpen& before)
-{
-    AppSettings& s = settings();
-    s.documentPath = chosen;
-    const std::optional<QString> error = readFile(chosen);
-    const bool own = chosen.size() >= traits_.ownExtension.size() &&
-                     chosen.compare(chosen.size() - traits_.ownExtension.size(), traits_.ownExtension.size(),
-                                    traits_.ownExtension) == 0;
-    if (error && before.restoreTool) {
-        // Nothing read in part is shown or saved: the window goes back to
-        // the document it had, as after a cancelled Open. The folder follows
-        // the choice, so that the next dialog opens beside the damaged file.
-        s = before.settings;
-        s.currentFolder = folderOf(chosen);
-        before.restoreTool();
-        showCharPanelForView(before.charPanelShown);
+    std::function<void()> restoreTool = keepForFailedRead();
+    if (!restoreTool)
+        return {};
+    const bool charPanelShown = charPanel_->isVisible();
+    const bool selection = selection_;
+    const bool clipboardHasText = clipboardHasText_;
+    const bool undoEnabled = commandEnabled(CmdUndo);
+    return [=, this] {
+        restoreTool();
+        showCharPanelForView(charPanelShown);
         InputEditor* editor = inputEditor();
-        selection_ = before.selection && editor && editor->inputShown() && editor->hasSelection();
-        clipboardHasText_ = before.clipboardHasText;
+        selection_ = selection && editor && editor->inputShown() && editor->hasSelection();
+        clipboardHasText_ = clipboardHasText;
         setCaptionFromName();
         updateCommands();
         // Undo as it was offered: some tools offer it beyond their state (a
         // change of options can be taken back in the puzzle view).
-        enableCommand(CmdUndo, before.undoEnabled);
-        reportReadFailure(chosen, *error);
-        return;
-    }
-    s.currentFolder = folderOf(chosen);
-    if (error) {
-        // A document read only in part stays untitled, so that Save asks for
-        // a name and never writes the part over the damaged file.
-        s.documentName.clear();
-        s.documentPath.clear();
-        reportReadFailure(chosen, *error);
-    } else {
-        s.documentName = own ? documentNameOf(chosen) : std::string();
-        if (!own)
-            s.documentPath.clear();
-    }
-    setCaptionFromName();
-    s.modified = false;
+        enableCommand(CmdUndo, undoEnabled);
+    };
 }
 
-void ToolWindow::reportReadFailure(const std::string& path, const QString& error)
+void ToolWindow::finishPendingSetUp()
 {
-    platform().beep();
-    platform().message(this, error + QLatin1Char('\n') + QString::fromStdString(path), MessageButtons::Ok,
-                       MessageIcon::Exclamation);
+    if (setupTimer_.isActive())
+        runSetUp();
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event)

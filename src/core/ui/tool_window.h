@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "core/app_settings.h"
+#include "core/file_result.h"
 #include "core/step_status.h"
 #include "core/tool_kind.h"
 #include "core/ui/app_context.h"
 #include "core/ui/command_state.h"
+#include "core/ui/command_table.h"
+#include "core/ui/editor_host.h"
+#include "core/ui/file_flow.h"
 #include "core/ui/tool_catalogue.h"
 
 class QDialog;
@@ -32,41 +36,30 @@ class PuzzleBox;
 class WordListEditor;
 
 // The frame shared by the tool windows: the picture toolbar, the menu bar,
-// the caption, the save prompt, the set-up step, the character panel, the
-// save and clipboard icons, the 9600 x 6600 twip content area (centred in
-// the window, and scrolled when the window is smaller) with the focus sink
-// `Hidden`, the making runner and its CancelBox, the file
-// flows of Open, Save and Save As, the routing of the Edit commands to the
-// tool's input editor, the hand-over between tools, and closing.
+// the caption, the set-up step, the character panel, the save and clipboard
+// icons, the 9600 x 6600 twip content area (centred in the window, and
+// scrolled when the window is smaller) with the focus sink `Hidden`, the
+// making runner and its CancelBox, the dispatch of the commands, the routing
+// of the Edit commands to the tool's input editor, the hand-over between
+// tools, and closing.
 //
-// Menu commands and toolbar buttons are the same QActions: a button enables
-// and disables together with its command (button 4 with both Save and Save
-// As). updateCommands() sets them all from the tool's CommandState; the frame
-// itself keeps whether the editor has a selection and whether the clipboard
-// was last seen holding text. A tool window derives from this class and adds
-// only its own commands through the virtual functions below.
-class ToolWindow : public QMainWindow {
+// Two jobs it hands to classes of their own: the menus' and toolbar's
+// commands are a CommandTable (one QAction a command, a button enabled with
+// its command), and Open, Save and Save As are a FileFlow, which reaches the
+// window through FileFlowHost. updateCommands() applies the tool's
+// CommandState to the table; the frame itself keeps whether the editor has a
+// selection and whether the clipboard was last seen holding text. A tool
+// window derives from this class and adds only its own commands through the
+// virtual functions below; its editors see it as their EditorHost.
+class ToolWindow : public QMainWindow, public ToolCommands, public EditorHost, private FileFlowHost {
     Q_OBJECT
 public:
-    enum Command {
-        CmdNew, CmdOpen, CmdSave, CmdSaveAs, CmdPrint, CmdPrintAnswers, CmdMainMenu, CmdExit,
-        CmdUndo, CmdMake, CmdCut, CmdCopy, CmdPaste, CmdCopyList, CmdCopyPuzzle,
-        CmdShowInput, CmdShowPuzzle, CmdOptions, CmdHeadings, CmdCharPanel, CmdToolbar,
-        CmdCount
-    };
-    // Toolbar buttons.
-    enum Button {
-        ButtonToolbar, ButtonMainMenu, ButtonNew, ButtonOpen, ButtonSave, ButtonPrint, ButtonCut, ButtonCopy,
-        ButtonPaste, ButtonUndo, ButtonMake, ButtonShowInput, ButtonShowPuzzle, ButtonOptions, ButtonHeadings,
-        ButtonCharPanel, ButtonHelp
-    };
-
     ToolWindow(AppContext& context, ToolKind kind);
     ~ToolWindow() override;
 
     AppContext& context() { return context_; }
-    AppSettings& settings() { return context_.settings(); }
-    Platform& platform() { return context_.platform(); }
+    AppSettings& settings() override { return context_.settings(); }
+    Platform& platform() override { return context_.platform(); }
     const ToolWindowTraits& traits() const { return traits_; }
     ToolKind kind() const { return traits_.kind; }
 
@@ -74,12 +67,12 @@ public:
     void bringUp();
 
     // Runs a command as its menu item or button would (only when enabled).
-    void trigger(Command command);
-    void clickButton(int button);
-    QAction* action(Command command) const { return actions_[command]; }
-    bool commandEnabled(Command command) const;
-    void enableCommand(Command command, bool enabled);
-    void enableButton(int button, bool enabled);
+    void trigger(Command command) { commands_->trigger(command); }
+    void clickButton(int button) { commands_->clickButton(button); }
+    QAction* action(Command command) const { return commands_->action(command); }
+    bool commandEnabled(Command command) const { return commands_->commandEnabled(command); }
+    void enableCommand(Command command, bool enabled) { commands_->enableCommand(command, enabled); }
+    void enableButton(int button, bool enabled) { commands_->enableButton(button, enabled); }
     void refreshToolbar();
     PictureToolbar* toolbar() const { return toolbar_; }
     QMenu* menu(int index) const { return menus_[index]; }  // 0 File ... 4 Help
@@ -87,24 +80,22 @@ public:
 
     // Sets every command and button from the tool's state and what the frame
     // keeps (selection, clipboard).
-    void updateCommands();
+    void updateCommands() override;
     CommandState currentCommandState() const;
     // The editor's report: a selection was made or ended (Cut and Copy).
-    void setSelectionState(bool selection);
+    void setSelectionState(bool selection) override;
     // The clipboard was seen holding text or not (Paste).
-    void setClipboardState(bool hasText);
+    void setClipboardState(bool hasText) override;
 
-    // The save prompt; true to go on.
-    bool askSaveChanges();
-
-    // Save and Save As; true when the file was written.
-    bool saveDocument();
-    bool saveDocumentAs();
-    void openDocument();
-    // Open without the dialog, for a file named when the program starts: the
-    // steps of Open after its dialog, for a path that ends in one of the
-    // tool's accepted extensions (false, doing nothing, for another).
-    bool openPath(const std::string& path);
+    // The file commands (FileFlow): the save prompt, true to go on; Save and
+    // Save As, true when the file was written; Open; and Open without the
+    // dialog, for a file named when the program starts (false, doing
+    // nothing, for a path without one of the tool's accepted extensions).
+    bool askSaveChanges() { return files_->askSaveChanges(); }
+    bool saveDocument() { return files_->save(); }
+    bool saveDocumentAs() { return files_->saveAs(); }
+    void openDocument() { files_->open(); }
+    bool openPath(const std::string& path) { return files_->openPath(path); }
 
     void setCaptionFromName();
     void toggleToolbar();
@@ -128,7 +119,7 @@ public:
     // Tells the teacher in one message what was cut to fit the boxes, each
     // note naming what and to how many characters ("the text to 400
     // characters"); nothing when there are no notes.
-    void tellCuts(const std::vector<std::string>& notes);
+    void tellCuts(const std::vector<std::string>& notes) override;
     // The same, once the set-up due after bringUp has run: for input handed
     // over from another tool.
     void tellCutsAfterSetUp(const std::vector<std::string>& notes);
@@ -174,13 +165,15 @@ protected:
     virtual CommandState commandState() const = 0;
     // Edit > Undo; the input editor's by default.
     virtual void undo();
-    // Writes the file; returns the error message to report, or nothing.
-    virtual std::optional<QString> writeFile(const std::string& path) = 0;
+    // Writes the document to `path` (the document's saveTo, which also gives
+    // it the file's name and folder); the frame reports a failure.
+    virtual FileResult writeFile(const std::string& path) = 0;
     // Open: before the dialog, after a cancelled dialog, and the read itself
-    // (returning the message to report, or nothing when it worked).
+    // (the document's open, which gives it its place; the frame reports a
+    // failure).
     virtual void beforeOpenDialog() {}
     virtual void openCancelled() {}
-    virtual std::optional<QString> readFile(const std::string& path) = 0;
+    virtual FileResult readFile(const std::string& path) = 0;
     // A failed read leaves the window as it was before Open. Before the
     // dialog the tool returns what puts its document, its view and its undo
     // record back as they are now; the frame calls it after a failed read,
@@ -231,27 +224,31 @@ private:
     void runEditCommand(Command command);
     void onButton(int button);
     void editMenuOpening();
-    void showSaveIcon();
-    void finishSave(bool ok, const std::optional<QString>& error);
-    // What Open keeps to put back after a failed read.
-    struct BeforeOpen {
-        AppSettings settings;
-        std::function<void()> restoreTool;
-        bool charPanelShown = false;
-        bool selection = false;
-        bool clipboardHasText = false;
-        bool undoEnabled = false;
-    };
-    BeforeOpen keepBeforeOpen();
-    // The beep and the message of a failed read: the reader's message, then
-    // the file.
-    void reportReadFailure(const std::string& path, const QString& error);
-    // Open's steps from the read of the chosen path on.
-    void readChosen(const std::string& chosen, const BeforeOpen& before);
+
+    // EditorHost
+    bool undoOffered() const override { return commandEnabled(CmdUndo); }
+    void pasteCommand() override { trigger(CmdPaste); }
+
+    // FileFlowHost
+    QWidget* dialogParent() override { return this; }
+    void checkModified() override { compareWithSaved(); }
+    bool saveOffered() const override { return commandEnabled(CmdSave); }
+    FileResult writeDocument(const std::string& path) override { return writeFile(path); }
+    FileResult readDocument(const std::string& path) override { return readFile(path); }
+    void openStarting() override { beforeOpenDialog(); }
+    void openAbandoned() override { openCancelled(); }
+    // The tool's keepForFailedRead with what the frame keeps: the character
+    // panel, the selection, the clipboard and whether Undo was offered.
+    std::function<void()> keepForFailedOpen() override;
+    void savingStarted() override;
+    void savingEnded(bool ok) override;
+    void nameChanged() override { setCaptionFromName(); }
+    void finishPendingSetUp() override;
 
     AppContext& context_;
     const ToolWindowTraits& traits_;
-    std::array<QAction*, CmdCount> actions_{};
+    std::unique_ptr<CommandTable> commands_;
+    std::unique_ptr<FileFlow> files_;
     std::array<QMenu*, 5> menus_{};
     std::array<QAction*, 6> toolsActions_{};
     PictureToolbar* toolbar_ = nullptr;
@@ -271,9 +268,5 @@ private:
     bool clipboardHasText_ = false;
     std::vector<std::string> cutsAfterSetUp_;
 };
-
-// The command a toolbar button runs, and the button of a command (-1 none).
-ToolWindow::Command commandOfButton(int button);
-int buttonOfCommand(ToolWindow::Command command);
 
 }  // namespace vantrel

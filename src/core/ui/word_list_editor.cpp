@@ -10,7 +10,9 @@
 #include "core/input_rules.h"
 #include "core/ui/edit_keys.h"
 #include "core/ui/qt_text.h"
-#include "core/ui/tool_window.h"
+#include "core/app_settings.h"
+#include "core/ui/editor_host.h"
+#include "core/ui/platform.h"
 #include "core/ui/twips.h"
 
 namespace vantrel {
@@ -77,8 +79,8 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e)
 
 // ---- WordListEditor
 
-WordListEditor::WordListEditor(ToolWindow& window, WordListOwner& owner, QWidget* content, WordListShape shape)
-    : QObject(content), window_(window), owner_(owner), shape_(std::move(shape))
+WordListEditor::WordListEditor(EditorHost& host, WordListOwner& owner, QWidget* content, WordListShape shape)
+    : QObject(content), host_(host), owner_(owner), shape_(std::move(shape))
 {
     QFont font(QString::fromLatin1(kWindowFontFace));
     font.setPixelSize(11);
@@ -174,10 +176,10 @@ void WordListEditor::fillProgrammatically(const std::array<std::string, kRows>& 
 {
     // The boxes show the document's own list: no clue of the user's changed,
     // so the stored clue choice stays.
-    const std::int16_t clueMode = window_.settings().clueMode;
+    const std::int16_t clueMode = host_.settings().clueMode;
     fillFromDocument(words, clues);
-    window_.settings().clueMode = clueMode;
-    window_.updateCommands();
+    host_.settings().clueMode = clueMode;
+    host_.updateCommands();
 }
 
 void WordListEditor::fillFromDocument(const std::array<std::string, kRows>& words,
@@ -229,7 +231,7 @@ void WordListEditor::wordChanged(int row)
     // the program from the document's own data does not.
     if (!programmaticFill_)
         owner_.storeWord(row, wordText(row));
-    window_.updateCommands();
+    host_.updateCommands();
 }
 
 void WordListEditor::clueChanged(int row)
@@ -243,14 +245,14 @@ void WordListEditor::clueChanged(int row)
 
 void WordListEditor::updateClueState()
 {
-    window_.settings().clueMode = anyClue() ? 2 : 1;
-    window_.updateCommands();
+    host_.settings().clueMode = anyClue() ? 2 : 1;
+    host_.updateCommands();
 }
 
 void WordListEditor::takeEditSnapshot()
 {
     owner_.takeEditSnapshot(focusedBox_);
-    window_.updateCommands();
+    host_.updateCommands();
 }
 
 bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
@@ -261,7 +263,7 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
 
     if (e.key() == Qt::Key_Up || e.key() == Qt::Key_Down || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
         // Every key press ends the mouse selection, also one that moves on.
-        window_.setSelectionState(false);
+        host_.setSelectionState(false);
     }
     if (e.key() == Qt::Key_Up || e.key() == Qt::Key_Down) {
         const int next = row + (e.key() == Qt::Key_Up ? -1 : 1);
@@ -278,7 +280,7 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
             boxes_[row + 1]->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (takeClipboardKey(window_, e))
+    if (takeClipboardKey(host_, e))
         return true;
 
     if (e.key() == Qt::Key_Delete) {
@@ -298,7 +300,7 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
     }
 
     const auto c = static_cast<unsigned char>(code);
-    const bool accepted = code == 8 || (word ? shape_.wordAccepts(c, window_.settings().extraCharsAllowed) : clueBoxAccepts(c));
+    const bool accepted = code == 8 || (word ? shape_.wordAccepts(c, host_.settings().extraCharsAllowed) : clueBoxAccepts(c));
     if (accepted) {
         if (newEditBurst_)
             takeEditSnapshot();
@@ -311,17 +313,17 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
         } else {
             box.insert(cp1252Char(c));
         }
-    } else if (window_.commandEnabled(ToolWindow::CmdUndo)) {
+    } else if (host_.undoOffered()) {
         newEditBurst_ = false;
     }
-    window_.setSelectionState(false);
+    host_.setSelectionState(false);
     return true;
 }
 
 void WordListEditor::keyPassed(ListBox& box)
 {
     // A selection made with the keyboard can be cut and copied too.
-    window_.setSelectionState(box.hasSelectedText());
+    host_.setSelectionState(box.hasSelectedText());
 }
 
 void WordListEditor::boxFocused(ListBox& box, bool userMoved)
@@ -333,19 +335,19 @@ void WordListEditor::boxFocused(ListBox& box, bool userMoved)
     focusedBox_ = index;
     focusReturning_ = false;
     if (isWordBox(index))
-        window_.updateCommands();
+        host_.updateCommands();
     else if (boxesVisible())
         updateClueState();
 }
 
 void WordListEditor::mousePressed(ListBox&)
 {
-    window_.setSelectionState(false);
+    host_.setSelectionState(false);
 }
 
 void WordListEditor::mouseReleased(ListBox& box)
 {
-    window_.setSelectionState(box.hasSelectedText());
+    host_.setSelectionState(box.hasSelectedText());
 }
 
 void WordListEditor::copyText()
@@ -355,11 +357,11 @@ void WordListEditor::copyText()
     b->setFocus(Qt::OtherFocusReason);
     // An empty selection never wipes what the clipboard holds.
     if (selected.isEmpty()) {
-        window_.setSelectionState(false);
+        host_.setSelectionState(false);
         return;
     }
-    window_.platform().setClipboardText(selected);
-    window_.setClipboardState(true);
+    host_.platform().setClipboardText(selected);
+    host_.setClipboardState(true);
 }
 
 void WordListEditor::cutText()
@@ -367,13 +369,13 @@ void WordListEditor::cutText()
     ListBox* b = boxes_[focusedBox_];
     const QString selected = b->selectedText();
     b->setFocus(Qt::OtherFocusReason);
-    window_.setSelectionState(false);
+    host_.setSelectionState(false);
     if (selected.isEmpty())
         return;
     takeEditSnapshot();
-    window_.platform().setClipboardText(selected);
+    host_.platform().setClipboardText(selected);
     b->del();
-    window_.setClipboardState(true);
+    host_.setClipboardState(true);
 }
 
 void WordListEditor::pasteText(const QString& clipboard)
@@ -428,8 +430,8 @@ void WordListEditor::pasteText(const QString& clipboard)
     focusReturning_ = true;
     focusedBox_ = lastFilled;
     boxes_[lastFilled]->setFocus(Qt::OtherFocusReason);
-    window_.setSelectionState(false);
-    window_.tellCuts(cuts);
+    host_.setSelectionState(false);
+    host_.tellCuts(cuts);
 }
 
 void WordListEditor::insertChar(unsigned char code)
@@ -442,8 +444,8 @@ void WordListEditor::insertChar(unsigned char code)
     }
     focusReturning_ = true;
     ListBox* b = boxes_[focusedBox_];
-    if (isWordBox(focusedBox_) && !shape_.wordAccepts(code, window_.settings().extraCharsAllowed)) {
-        window_.platform().beep();
+    if (isWordBox(focusedBox_) && !shape_.wordAccepts(code, host_.settings().extraCharsAllowed)) {
+        host_.platform().beep();
     } else {
         b->insert(cp1252Char(code));
     }
@@ -470,7 +472,7 @@ void WordListEditor::undoEdit()
     focusBox(box);
     focusedBox_ = box;
     newEditBurst_ = true;
-    window_.updateCommands();
+    host_.updateCommands();
 }
 
 bool WordListEditor::hasSelection() const

@@ -14,7 +14,7 @@ class QLabel;
 
 namespace vantrel {
 
-class ToolWindow;
+class EditorHost;
 class WordListEditor;
 
 // What differs between the word tools' editors: the typing limits of the two
@@ -95,7 +95,7 @@ class WordListEditor : public QObject, public InputEditor {
 public:
     static constexpr int kRows = 25;
 
-    WordListEditor(ToolWindow& window, WordListOwner& owner, QWidget* content, WordListShape shape = {});
+    WordListEditor(EditorHost& host, WordListOwner& owner, QWidget* content, WordListShape shape = {});
 
     ListBox* wordBox(int row) const { return boxes_[row]; }
     ListBox* clueBox(int row) const { return boxes_[kRows + row]; }
@@ -169,7 +169,7 @@ private:
     bool isWordBox(int index) const { return index < kRows; }
     int limitOf(int index) const { return static_cast<int>(isWordBox(index) ? shape_.wordLimit : shape_.clueLimit); }
 
-    ToolWindow& window_;
+    EditorHost& host_;
     WordListOwner& owner_;
     WordListShape shape_;
     std::array<ListBox*, 2 * kRows> boxes_{};

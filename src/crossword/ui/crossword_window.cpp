@@ -4,13 +4,13 @@
 
 #include "core/ui/char_panel.h"
 #include "core/ui/heading_dialogs.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "crossword/crossword_sheets.h"
-#include "crossword/ui/cross_options.h"
+#include "crossword/ui/crossword_options_dialog.h"
 
 namespace vantrel {
 
@@ -48,7 +48,7 @@ CrosswordWindow::CrosswordWindow(AppContext& context) : ToolWindow(context, Tool
     printTimer_.setInterval(20);
     connect(&printTimer_, &QTimer::timeout, this, &CrosswordWindow::printWorksheetTick);
 
-    options_ = new CrossOptions(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new CrosswordOptionsDialog(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::Crossword, this);
 }
 
@@ -298,12 +298,10 @@ void CrosswordWindow::newDocument()
     updateCommands();
 }
 
-std::optional<QString> CrosswordWindow::writeFile(const std::string& path)
+FileResult CrosswordWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 void CrosswordWindow::beforeOpenDialog()
@@ -324,7 +322,7 @@ void CrosswordWindow::openCancelled()
         doc_.recordSaved();
 }
 
-std::optional<QString> CrosswordWindow::readFile(const std::string& path)
+FileResult CrosswordWindow::readFile(const std::string& path)
 {
     editor_->setBoxesVisible(false);
     const FileResult result = doc_.open(path);
@@ -339,9 +337,7 @@ std::optional<QString> CrosswordWindow::readFile(const std::string& path)
     doc_.dropUndo();
     editor_->startEditBurst();
     updateCommands();
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 std::function<void()> CrosswordWindow::keepForFailedRead()

@@ -16,7 +16,7 @@
 
 namespace vantrel {
 
-class CrossOptions;
+class CrosswordOptionsDialog;
 class PrintJob;
 class PuzzleBox;
 
@@ -38,7 +38,7 @@ public:
     CrosswordDocument& document() { return doc_; }
     WordListEditor& editor() { return *editor_; }
     PuzzleBox* puzzleBox() const { return box_; }
-    CrossOptions* optionsDialog() const { return options_; }
+    CrosswordOptionsDialog* optionsDialog() const { return options_; }
     bool printing() const { return printJob_ != nullptr; }
     bool puzzleViewShown() const { return puzzleShowing_; }
 
@@ -74,10 +74,10 @@ protected:
     void compareWithSaved() override;
     InputEditor* inputEditor() override;
     CommandState commandState() const override;
-    std::optional<QString> writeFile(const std::string& path) override;
+    FileResult writeFile(const std::string& path) override;
     void beforeOpenDialog() override;
     void openCancelled() override;
-    std::optional<QString> readFile(const std::string& path) override;
+    FileResult readFile(const std::string& path) override;
     std::function<void()> keepForFailedRead() override;
     void makingEnded(StepStatus status) override;
 
@@ -98,7 +98,7 @@ private:
     QtTextMeasure measure_;
     WordListEditor* editor_ = nullptr;
     PuzzleBox* box_ = nullptr;
-    CrossOptions* options_ = nullptr;
+    CrosswordOptionsDialog* options_ = nullptr;
     std::unique_ptr<CrosswordMaker> run_;
     QTimer printTimer_;
     std::unique_ptr<PrintJob> printJob_;

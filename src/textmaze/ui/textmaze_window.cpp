@@ -4,14 +4,14 @@
 
 #include "core/input_rules.h"
 #include "core/ui/char_panel.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_output.h"
-#include "textmaze/ui/maze_options.h"
+#include "textmaze/ui/textmaze_options_dialog.h"
 
 namespace vantrel {
 
@@ -49,7 +49,7 @@ TextMazeWindow::TextMazeWindow(AppContext& context) : ToolWindow(context, ToolKi
     box_->setObjectName(QStringLiteral("PuzzleBox"));
     box_->hide();
 
-    options_ = new MazeOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new TextMazeOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::TextMaze, this);
 }
 
@@ -255,14 +255,12 @@ void TextMazeWindow::newDocument()
     enterTextView();
 }
 
-std::optional<QString> TextMazeWindow::writeFile(const std::string& path)
+FileResult TextMazeWindow::writeFile(const std::string& path)
 {
     if (!doc_.hasText())
         doc_.editText(editor_->text());
     const FileResult result = doc_.saveTo(path);
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 void TextMazeWindow::openCancelled()
@@ -273,7 +271,7 @@ void TextMazeWindow::openCancelled()
         editor_->focusAtEnd();
 }
 
-std::optional<QString> TextMazeWindow::readFile(const std::string& path)
+FileResult TextMazeWindow::readFile(const std::string& path)
 {
     const FileResult result = doc_.open(path);
     editor_->putText(doc_.text());
@@ -284,10 +282,10 @@ std::optional<QString> TextMazeWindow::readFile(const std::string& path)
         enterTextView();
     }
     if (!result.ok())
-        return toQString(result.message);
+        return result;
     if (doc_.textCutOnOpen())
         tellCuts({"the text to " + std::to_string(kMazeTextLimit) + " characters"});
-    return std::nullopt;
+    return result;
 }
 
 std::function<void()> TextMazeWindow::keepForFailedRead()

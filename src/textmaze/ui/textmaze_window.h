@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-class MazeOptions;
+class TextMazeOptionsDialog;
 class PuzzleBox;
 
 // The Text Maze's window `Maze`: the text view (the label "Text:" and the
@@ -31,7 +31,7 @@ public:
     TextMazeDocument& document() { return doc_; }
     TextEditor& editor() { return *editor_; }
     PuzzleBox* puzzleBox() const { return box_; }
-    MazeOptions* optionsDialog() const { return options_; }
+    TextMazeOptionsDialog* optionsDialog() const { return options_; }
     bool puzzleViewShown() const { return puzzleShown_; }
 
     // Replaces the clock-seeded generator (tests).
@@ -61,9 +61,9 @@ protected:
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }
     CommandState commandState() const override;
-    std::optional<QString> writeFile(const std::string& path) override;
+    FileResult writeFile(const std::string& path) override;
     void openCancelled() override;
-    std::optional<QString> readFile(const std::string& path) override;
+    FileResult readFile(const std::string& path) override;
     std::function<void()> keepForFailedRead() override;
     void makingEnded(StepStatus status) override;
 
@@ -78,7 +78,7 @@ private:
     QtTextMeasure measure_;
     TextEditor* editor_ = nullptr;
     PuzzleBox* box_ = nullptr;
-    MazeOptions* options_ = nullptr;
+    TextMazeOptionsDialog* options_ = nullptr;
     bool puzzleShown_ = false;
     // The last attempt's report, for the end of the run.
     MakeProgress progress_;

@@ -7,7 +7,7 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textscrambler/textscrambler_output.h"
-#include "textscrambler/ui/textscram_options.h"
+#include "textscrambler/ui/textscrambler_options_dialog.h"
 
 namespace vantrel {
 
@@ -43,7 +43,7 @@ TextScramblerWindow::TextScramblerWindow(AppContext& context)
     view_->setGeometry(twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
     view_->hide();
 
-    options_ = new TextScramOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new TextScramblerOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::TextScrambler, this);
 }
 
@@ -234,15 +234,15 @@ void TextScramblerWindow::newDocument()
     platform().setBusy(false);
 }
 
-std::optional<QString> TextScramblerWindow::writeFile(const std::string& path)
+FileResult TextScramblerWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
     if (!result.ok())
-        return toQString(result.message);
+        return result;
     // Saving records the undo point; in the text view that offers Undo.
     undoOffered_ = !puzzleShowing_;
     updateCommands();
-    return std::nullopt;
+    return result;
 }
 
 void TextScramblerWindow::openCancelled()
@@ -253,7 +253,7 @@ void TextScramblerWindow::openCancelled()
         editor_->focusAtEnd();
 }
 
-std::optional<QString> TextScramblerWindow::readFile(const std::string& path)
+FileResult TextScramblerWindow::readFile(const std::string& path)
 {
     const FileResult result = doc_.open(path);
     editor_->putText(doc_.text());
@@ -268,9 +268,7 @@ std::optional<QString> TextScramblerWindow::readFile(const std::string& path)
     }
     editor_->setUndoPending();
     updateCommands();
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 std::function<void()> TextScramblerWindow::keepForFailedRead()

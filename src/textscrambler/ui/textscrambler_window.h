@@ -12,7 +12,7 @@
 namespace vantrel {
 
 class LockedTextBox;
-class TextScramOptions;
+class TextScramblerOptionsDialog;
 
 // The Text Scrambler's window: the text editor (the text view) and the
 // scrambled text (the puzzle view) over a TextScramblerDocument.
@@ -32,7 +32,7 @@ public:
     TextScramblerDocument& document() { return doc_; }
     TextEditor& editor() { return *editor_; }
     LockedTextBox* puzzleView() const { return view_; }
-    TextScramOptions* optionsDialog() const { return options_; }
+    TextScramblerOptionsDialog* optionsDialog() const { return options_; }
     bool puzzleViewShown() const { return puzzleShowing_; }
 
     // Replaces the clock-seeded generator (tests).
@@ -64,9 +64,9 @@ protected:
     void compareWithSaved() override;
     InputEditor* inputEditor() override;
     CommandState commandState() const override;
-    std::optional<QString> writeFile(const std::string& path) override;
+    FileResult writeFile(const std::string& path) override;
     void openCancelled() override;
-    std::optional<QString> readFile(const std::string& path) override;
+    FileResult readFile(const std::string& path) override;
     std::function<void()> keepForFailedRead() override;
 
 private:
@@ -84,7 +84,7 @@ private:
     Random* random_ = &clockRandom_;
     TextEditor* editor_ = nullptr;
     LockedTextBox* view_ = nullptr;
-    TextScramOptions* options_ = nullptr;
+    TextScramblerOptionsDialog* options_ = nullptr;
     bool puzzleShowing_ = false;
     bool undoOffered_ = false;
 };

@@ -8,7 +8,7 @@
 #include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
-#include "wordscrambler/ui/wordscram_options.h"
+#include "wordscrambler/ui/wordscrambler_options_dialog.h"
 #include "wordscrambler/wordscrambler_input.h"
 #include "wordscrambler/wordscrambler_output.h"
 
@@ -72,7 +72,7 @@ WordScramblerWindow::WordScramblerWindow(AppContext& context)
     charPanel()->raise();
 
     adaptMenus();
-    options_ = new WordScramOptions(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new WordScramblerOptionsDialog(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::WordScrambler, this);
 }
 
@@ -242,12 +242,10 @@ void WordScramblerWindow::newDocument()
     platform().setBusy(false);
 }
 
-std::optional<QString> WordScramblerWindow::writeFile(const std::string& path)
+FileResult WordScramblerWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 void WordScramblerWindow::beforeOpenDialog()
@@ -267,7 +265,7 @@ void WordScramblerWindow::openCancelled()
     editor_->focusBox(editor_->focusedBox() % kScramblerRowCount);
 }
 
-std::optional<QString> WordScramblerWindow::readFile(const std::string& path)
+FileResult WordScramblerWindow::readFile(const std::string& path)
 {
     const FileResult result = doc_.open(path);
     fillBoxesFromDocument();
@@ -276,9 +274,7 @@ std::optional<QString> WordScramblerWindow::readFile(const std::string& path)
     updateCommands();
     editor_->focusBox(0);
     editor_->startEditBurst();
-    if (result.ok())
-        return std::nullopt;
-    return toQString(result.message);
+    return result;
 }
 
 std::function<void()> WordScramblerWindow::keepForFailedRead()

@@ -15,14 +15,14 @@ class QAction;
 
 namespace vantrel {
 
-class WordScramOptions;
+class WordScramblerOptionsDialog;
 
 // The Word Scrambler's window: one column of 25 word boxes under "Words:"
 // and, beside them under "Scrambled words:", a label per row with its
 // scrambled form. There is no separate puzzle view: the labels are the
 // puzzle.
 //
-// The ScramblerDocument holds the rows, the case choice, the print choices,
+// The WordScramblerDocument holds the rows, the case choice, the print choices,
 // the undo snapshot and the saved state; the window shows the rows, forwards
 // the commands and keeps the menus in step. A label always shows the row's
 // stored scrambled form in the document's case, in the puzzle font less a
@@ -33,12 +33,12 @@ public:
     explicit WordScramblerWindow(AppContext& context);
     ~WordScramblerWindow() override;
 
-    ScramblerDocument& document() { return doc_; }
+    WordScramblerDocument& document() { return doc_; }
     WordListEditor& editor() { return *editor_; }
     QLabel* scrambledLabel(int row) const { return scrambledLabels_[row]; }
     QLabel* scrambledHeading() const { return scrambledHeading_; }
     QAction* scrambleCurrentAction() const { return scrambleCurrent_; }
-    WordScramOptions* optionsDialog() const { return options_; }
+    WordScramblerOptionsDialog* optionsDialog() const { return options_; }
 
     // Replaces the clock-seeded generator (tests).
     void setRandom(Random& random) { random_ = &random; }
@@ -71,10 +71,10 @@ protected:
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }
     CommandState commandState() const override;
-    std::optional<QString> writeFile(const std::string& path) override;
+    FileResult writeFile(const std::string& path) override;
     void beforeOpenDialog() override;
     void openCancelled() override;
-    std::optional<QString> readFile(const std::string& path) override;
+    FileResult readFile(const std::string& path) override;
     std::function<void()> keepForFailedRead() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -89,14 +89,14 @@ private:
     // Both print dialogs show the numbering box and the spacing choice.
     PrintChoices printChoices() const;
 
-    ScramblerDocument doc_;
+    WordScramblerDocument doc_;
     ClockRandom clockRandom_;
     Random* random_ = &clockRandom_;
     WordListEditor* editor_ = nullptr;
     QLabel* scrambledHeading_ = nullptr;
     std::array<QLabel*, kScramblerRowCount> scrambledLabels_{};
     QAction* scrambleCurrent_ = nullptr;
-    WordScramOptions* options_ = nullptr;
+    WordScramblerOptionsDialog* options_ = nullptr;
     const std::string noClue_;
 };
 

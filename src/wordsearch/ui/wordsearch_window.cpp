@@ -6,7 +6,7 @@
 #include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
-#include "wordsearch/ui/wordsq_options.h"
+#include "wordsearch/ui/wordsearch_options_dialog.h"
 #include "wordsearch/wordsearch_output.h"
 
 namespace vantrel {
@@ -29,7 +29,7 @@ WordsearchWindow::WordsearchWindow(AppContext& context)
     puzzleBox_->move(twipsPoint(kBoxLeft, kBoxTop));
     puzzleBox_->hide();
 
-    options_ = new WordsqOptions(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new WordsearchOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::Wordsearch, this);
 }
 
@@ -213,12 +213,10 @@ void WordsearchWindow::newDocument()
     platform().setBusy(false);
 }
 
-std::optional<QString> WordsearchWindow::writeFile(const std::string& path)
+FileResult WordsearchWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
-    if (result.ok())
-        return std::nullopt;
-    return QString::fromStdString(result.message);
+    return result;
 }
 
 void WordsearchWindow::beforeOpenDialog()
@@ -241,7 +239,7 @@ void WordsearchWindow::openCancelled()
     editor_->takeEditSnapshot();
 }
 
-std::optional<QString> WordsearchWindow::readFile(const std::string& path)
+FileResult WordsearchWindow::readFile(const std::string& path)
 {
     editor_->setBoxesVisible(false);
     const FileResult result = doc_.open(path);
@@ -258,9 +256,7 @@ std::optional<QString> WordsearchWindow::readFile(const std::string& path)
     // The saved state is what the boxes now show.
     doc_.recordSaved();
     updateCommands();
-    if (result.ok())
-        return std::nullopt;
-    return QString::fromStdString(result.message);
+    return result;
 }
 
 std::function<void()> WordsearchWindow::keepForFailedRead()

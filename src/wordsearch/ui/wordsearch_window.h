@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/random.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/qt_text_measure.h"
 #include "core/ui/tool_window.h"
@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace vantrel {
 
-class WordsqOptions;
+class WordsearchOptionsDialog;
 
 // The Wordsearch Maker's window: the word list editor and the puzzle picture
 // over a WordsearchDocument, with the options dialog. The frame runs the
@@ -37,7 +37,7 @@ public:
     QFrame* cancelBox() const { return runner().cancelBox(); }
     QLabel* fittedLabel() const { return runner().progressLabel(); }
     QPushButton* cancelButton() const { return runner().cancelButton(); }
-    WordsqOptions* optionsDialog() const { return options_; }
+    WordsearchOptionsDialog* optionsDialog() const { return options_; }
     bool puzzleViewShown() const { return puzzleShowing_; }
 
     // Replaces the clock-seeded generator (tests).
@@ -74,10 +74,10 @@ protected:
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }
     CommandState commandState() const override;
-    std::optional<QString> writeFile(const std::string& path) override;
+    FileResult writeFile(const std::string& path) override;
     void beforeOpenDialog() override;
     void openCancelled() override;
-    std::optional<QString> readFile(const std::string& path) override;
+    FileResult readFile(const std::string& path) override;
     std::function<void()> keepForFailedRead() override;
     void makingEnded(StepStatus status) override;
 
@@ -94,7 +94,7 @@ private:
     QtTextMeasure measure_;
     WordListEditor* editor_ = nullptr;
     PuzzleBox* puzzleBox_ = nullptr;
-    WordsqOptions* options_ = nullptr;
+    WordsearchOptionsDialog* options_ = nullptr;
     std::unique_ptr<WordsearchGenerator> run_;
     bool puzzleShowing_ = false;
     // Open enables Save even for a file without words, until a word is

@@ -45,10 +45,10 @@ protected:
         endProgram();
     }
 
-    CodeDocument& doc() { return window_->document(); }
+    CodeBreakerDocument& doc() { return window_->document(); }
     TextBox* textBox() { return window_->editor().box(); }
     CluesBox* panel() { return window_->cluesBox(); }
-    CodeOptions& options() { return *window_->optionsDialog(); }
+    CodeBreakerOptionsDialog& options() { return *window_->optionsDialog(); }
     bool enabled(ToolWindow::Command c) { return window_->commandEnabled(c); }
 
     // Clicks at the end of the text box and types.
@@ -89,13 +89,13 @@ protected:
     template <class Act>
     void runOptions(Act act)
     {
-        platform_.dialogHandlers.push_back([act](QDialog& d) { return act(static_cast<CodeOptions&>(d)); });
+        platform_.dialogHandlers.push_back([act](QDialog& d) { return act(static_cast<CodeBreakerOptionsDialog&>(d)); });
         window_->trigger(ToolWindow::CmdOptions);
     }
     template <class Fill>
     void chooseOptions(Fill fill)
     {
-        runOptions([fill](CodeOptions& o) {
+        runOptions([fill](CodeBreakerOptionsDialog& o) {
             fill(o);
             o.okButton()->click();
             return o.result();

@@ -17,7 +17,7 @@
 namespace vantrel {
 namespace {
 
-std::set<int> revealedColumns(const CodeDocument& doc)
+std::set<int> revealedColumns(const CodeBreakerDocument& doc)
 {
     std::set<int> out;
     for (int j = 1; j <= kLetterCount; ++j)
@@ -261,7 +261,7 @@ TEST_F(CodeBreakerWindowTest, OpeningATextScramblerFileTakesItsTextWithoutStars)
 
 TEST_F(CodeBreakerWindowTest, ClickingAnUncodedLetterShowsItAndASecondClickHidesIt)
 {
-    chooseOptions([](CodeOptions& o) { o.codeWhatOption(CodeWhat::VowelsOnly)->click(); });
+    chooseOptions([](CodeBreakerOptionsDialog& o) { o.codeWhatOption(CodeWhat::VowelsOnly)->click(); });
     typeAndMake(QStringLiteral("banana"));
     ASSERT_EQ(panel()->solutionShown(2), QStringLiteral("-"));
     EXPECT_TRUE(panel()->codeLetterGrey(2));
@@ -298,7 +298,7 @@ TEST_P(KeyPanelDoubleClick, FlipsTheColumnsThePanelSays)
 {
     const DoubleClickRow& row = GetParam();
     const CodeWhat what = row.codeWhat;
-    chooseOptions([what](CodeOptions& o) { o.codeWhatOption(what)->click(); });
+    chooseOptions([what](CodeBreakerOptionsDialog& o) { o.codeWhatOption(what)->click(); });
     typeAndMake(QStringLiteral("Sphinx of black quartz, judge my vow"));
     for (int j : row.clicksFirst)
         clickBox(panel()->realLetter(j));
@@ -332,7 +332,7 @@ TEST_F(CodeBreakerWindowTest, SecondDoubleClickOnAFullPanelClearsIt)
 
 TEST_F(CodeBreakerWindowTest, OptionsOnAFreshWindowShowRandomMixOfAllLettersAsTyped)
 {
-    runOptions([](CodeOptions& o) {
+    runOptions([](CodeBreakerOptionsDialog& o) {
         EXPECT_TRUE(o.randomMixOption()->isChecked());
         EXPECT_FALSE(o.moveLetterText()->isEnabled());
         EXPECT_TRUE(o.codeWhatOption(CodeWhat::AllLetters)->isChecked());
@@ -349,7 +349,7 @@ TEST_F(CodeBreakerWindowTest, OptionsOnAFreshWindowShowRandomMixOfAllLettersAsTy
 
 TEST_F(CodeBreakerWindowTest, ChoicesInTheDialogMoveTheExample)
 {
-    runOptions([](CodeOptions& o) {
+    runOptions([](CodeBreakerOptionsDialog& o) {
         o.codeWhatOption(CodeWhat::VowelsOnly)->click();
         EXPECT_EQ(o.exampleLabel()->text(), QStringLiteral("oxumplo"));
         o.codeWhatOption(CodeWhat::ConsonantsOnly)->click();
@@ -378,7 +378,7 @@ class NumberBox : public CodeBreakerWindowTest, public testing::WithParamInterfa
 TEST_P(NumberBox, TakesDigitsAndBackspaceAndRefusesAbove25)
 {
     const NumberBoxRow row = GetParam();
-    runOptions([this, row](CodeOptions& o) {
+    runOptions([this, row](CodeBreakerOptionsDialog& o) {
         o.moveLettersOption()->click();
         QLineEdit* box = o.moveLetterText();
         for (QChar c : row.keys) {
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, NumberBox,
 
 struct EnterRow {
     const char* name;
-    std::function<QWidget*(CodeOptions&)> control;
+    std::function<QWidget*(CodeBreakerOptionsDialog&)> control;
     bool actsAsOk;
 };
 
@@ -417,7 +417,7 @@ TEST_P(EnterKey, ActsAsOkOnlyInTheCodeWhatOptionsAndTheCheckBox)
 {
     const EnterRow row = GetParam();
     bool accepted = false;
-    runOptions([&](CodeOptions& o) {
+    runOptions([&](CodeBreakerOptionsDialog& o) {
         o.codeWhatOption(CodeWhat::VowelsOnly)->click();
         for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
             QKeyEvent enter(QEvent::KeyPress, mods == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, mods,
@@ -436,33 +436,33 @@ TEST_P(EnterKey, ActsAsOkOnlyInTheCodeWhatOptionsAndTheCheckBox)
 INSTANTIATE_TEST_SUITE_P(
     Rows, EnterKey,
     testing::Values(
-        EnterRow{"VowelsOption", [](CodeOptions& o) -> QWidget* { return o.codeWhatOption(CodeWhat::VowelsOnly); }, true},
-        EnterRow{"AllLettersOption", [](CodeOptions& o) -> QWidget* { return o.codeWhatOption(CodeWhat::AllLetters); }, true},
-        EnterRow{"CheckBox", [](CodeOptions& o) -> QWidget* { return o.yIsVowelBox(); }, true},
-        EnterRow{"CaseOption", [](CodeOptions& o) -> QWidget* { return o.caseOption(CaseMode::UpperCase); }, false},
-        EnterRow{"RandomMixOption", [](CodeOptions& o) -> QWidget* { return o.randomMixOption(); }, false},
-        EnterRow{"CancelButtonPressesCancel", [](CodeOptions& o) -> QWidget* { return o.cancelButton(); }, false}),
+        EnterRow{"VowelsOption", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.codeWhatOption(CodeWhat::VowelsOnly); }, true},
+        EnterRow{"AllLettersOption", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.codeWhatOption(CodeWhat::AllLetters); }, true},
+        EnterRow{"CheckBox", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.yIsVowelBox(); }, true},
+        EnterRow{"CaseOption", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.caseOption(CaseMode::UpperCase); }, false},
+        EnterRow{"RandomMixOption", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.randomMixOption(); }, false},
+        EnterRow{"CancelButtonPressesCancel", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.cancelButton(); }, false}),
     [](const testing::TestParamInfo<EnterRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CodeBreakerWindowTest, MoveLettersWithNoPlacesReopensAsRandomMix)
 {
-    chooseOptions([](CodeOptions& o) {
+    chooseOptions([](CodeBreakerOptionsDialog& o) {
         o.moveLettersOption()->click();
         o.moveLetterText()->setText(QStringLiteral("0"));
     });
     EXPECT_EQ(doc().settings().moveBy, 0);
-    runOptions([](CodeOptions& o) {
+    runOptions([](CodeBreakerOptionsDialog& o) {
         EXPECT_TRUE(o.randomMixOption()->isChecked());
         EXPECT_FALSE(o.moveLetterText()->isEnabled());
         o.cancelButton()->click();
         return o.result();
     });
     // With places, the dialog opens on them.
-    chooseOptions([](CodeOptions& o) {
+    chooseOptions([](CodeBreakerOptionsDialog& o) {
         o.moveLettersOption()->click();
         o.moveLetterText()->setText(QStringLiteral("7"));
     });
-    runOptions([](CodeOptions& o) {
+    runOptions([](CodeBreakerOptionsDialog& o) {
         EXPECT_TRUE(o.moveLettersOption()->isChecked());
         EXPECT_EQ(o.moveLetterText()->text(), QStringLiteral("7"));
         EXPECT_EQ(o.exampleLabel()->text(), QString::fromStdString(movedExample(7)));
@@ -475,7 +475,7 @@ TEST_F(CodeBreakerWindowTest, FontButtonPresetsThePuzzleFontAndOkStoresTheChoice
 {
     settings_.puzzleFont = {"Arial", 14, true, false};
     platform_.fontAnswers.push_back(FontSpec{"Courier New", 20, false, true});
-    chooseOptions([](CodeOptions& o) { o.fontButton()->click(); });
+    chooseOptions([](CodeBreakerOptionsDialog& o) { o.fontButton()->click(); });
     ASSERT_EQ(platform_.fontPresets.size(), 1u);
     EXPECT_EQ(platform_.fontPresets[0], (FontSpec{"Arial", 14, true, false}));
     EXPECT_EQ(settings_.puzzleFont, (FontSpec{"Courier New", 20, false, true}));
@@ -486,7 +486,7 @@ TEST_F(CodeBreakerWindowTest, MovingLettersInThePuzzleViewMakesItAgainAndUndoTak
     typeAndMake(QStringLiteral("abc xyz"));
     clickBox(panel()->realLetter(2));
     const std::string before = doc().codedText();
-    chooseOptions([](CodeOptions& o) {
+    chooseOptions([](CodeBreakerOptionsDialog& o) {
         o.moveLettersOption()->click();
         o.moveLetterText()->setText(QStringLiteral("3"));
     });
@@ -509,7 +509,7 @@ TEST_F(CodeBreakerWindowTest, MovingLettersInTheTextViewDiscardsThePuzzle)
 {
     typeAndMake(QStringLiteral("abc"));
     window_->trigger(ToolWindow::CmdShowInput);
-    chooseOptions([](CodeOptions& o) {
+    chooseOptions([](CodeBreakerOptionsDialog& o) {
         o.moveLettersOption()->click();
         o.moveLetterText()->setText(QStringLiteral("3"));
     });
@@ -528,7 +528,7 @@ TEST_F(CodeBreakerWindowTest, UpperCaseAloneRedrawsWithTheSameKeyAndHighlights)
     typeAndMake(QStringLiteral("abc"));
     clickBox(panel()->realLetter(1));
     const CodeKey key = doc().key();
-    chooseOptions([](CodeOptions& o) { o.caseOption(CaseMode::UpperCase)->click(); });
+    chooseOptions([](CodeBreakerOptionsDialog& o) { o.caseOption(CaseMode::UpperCase)->click(); });
     EXPECT_EQ(doc().key(), key);
     EXPECT_EQ(window_->puzzleBox()->toPlainText(), QString::fromStdString(doc().codedText()).toUpper());
     EXPECT_TRUE(panel()->highlightShown(1));
@@ -547,7 +547,7 @@ TEST_P(PrintDropsUndo, TheNextEditUndoesToThePrintedDocument)
     // has begun: the next keys take no new snapshot of their own.
     QTest::keyClick(textBox(), Qt::Key_Delete);
     ASSERT_TRUE(doc().puzzleExists());
-    chooseOptions([](CodeOptions& o) { o.caseOption(CaseMode::UpperCase)->click(); });
+    chooseOptions([](CodeBreakerOptionsDialog& o) { o.caseOption(CaseMode::UpperCase)->click(); });
     ASSERT_TRUE(enabled(ToolWindow::CmdUndo));
 
     // GetPrint cancelled: the job ends there, but Undo is gone all the same.
@@ -578,7 +578,7 @@ TEST_F(CodeBreakerWindowTest, YAloneUnderAllLettersKeepsThePuzzle)
 {
     typeAndMake(QStringLiteral("abc"));
     const CodeKey key = doc().key();
-    chooseOptions([](CodeOptions& o) { o.yIsVowelBox()->click(); });
+    chooseOptions([](CodeBreakerOptionsDialog& o) { o.yIsVowelBox()->click(); });
     EXPECT_FALSE(doc().settings().yIsVowel);
     EXPECT_EQ(doc().key(), key);
     EXPECT_TRUE(window_->puzzleViewShown());
@@ -604,8 +604,8 @@ protected:
     void runToolCommand(Command) override {}
     InputEditor* inputEditor() override { return nullptr; }
     CommandState commandState() const override { return {}; }
-    std::optional<QString> writeFile(const std::string&) override { return std::nullopt; }
-    std::optional<QString> readFile(const std::string&) override { return std::nullopt; }
+    FileResult writeFile(const std::string&) override { return {}; }
+    FileResult readFile(const std::string&) override { return {}; }
 };
 
 struct HandOverRow {

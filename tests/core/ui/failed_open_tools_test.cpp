@@ -24,7 +24,7 @@
 #include "codebreaker/ui/codebreaker_options_dialog.h"
 #include "codebreaker/ui/codebreaker_window.h"
 #include "core/random.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/locked_text_box.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/word_list_editor.h"
@@ -32,9 +32,9 @@
 #include "support/file_lines.h"
 #include "support/program_fixture.h"
 #include "support/window_input.h"
-#include "textmaze/ui/maze_options.h"
+#include "textmaze/ui/textmaze_options_dialog.h"
 #include "textmaze/ui/textmaze_window.h"
-#include "textscrambler/ui/textscram_options.h"
+#include "textscrambler/ui/textscrambler_options_dialog.h"
 #include "textscrambler/ui/textscrambler_window.h"
 #include "wordscrambler/ui/wordscrambler_window.h"
 #include "wordsearch/ui/wordsearch_window.h"
@@ -339,7 +339,7 @@ TEST_P(FailedOpenToolsTest, TheWindowShowsWhatItShowedBefore)
 void spacedMaze(ScriptedPlatform& platform, ToolWindow& window)
 {
     platform.dialogHandlers.push_back([](QDialog& d) {
-        auto& dialog = static_cast<MazeOptions&>(d);
+        auto& dialog = static_cast<TextMazeOptionsDialog&>(d);
         dialog.spaced()->setChecked(true);
         dialog.okButton()->click();
         return dialog.result();
@@ -350,7 +350,7 @@ void spacedMaze(ScriptedPlatform& platform, ToolWindow& window)
 void vowelsOnly(ScriptedPlatform& platform, ToolWindow& window)
 {
     platform.dialogHandlers.push_back([](QDialog& d) {
-        auto& dialog = static_cast<CodeOptions&>(d);
+        auto& dialog = static_cast<CodeBreakerOptionsDialog&>(d);
         dialog.codeWhatOption(CodeWhat::VowelsOnly)->click();
         dialog.okButton()->click();
         return dialog.result();
@@ -361,7 +361,7 @@ void vowelsOnly(ScriptedPlatform& platform, ToolWindow& window)
 void scrambleLetters(ScriptedPlatform& platform, ToolWindow& window)
 {
     platform.dialogHandlers.push_back([](QDialog& d) {
-        auto& dialog = static_cast<TextScramOptions&>(d);
+        auto& dialog = static_cast<TextScramblerOptionsDialog&>(d);
         dialog.styleOption(ScrambleStyle::ScrambleLetters)->setChecked(true);
         dialog.okButton()->click();
         return dialog.result();

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/document_file.h"
 #include "core/file_io.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"
@@ -187,31 +188,33 @@ protected:
         state.listToCopy = listToCopy_;
         return state;
     }
-    std::optional<QString> writeFile(const std::string& path) override
+    FileResult writeFile(const std::string& path) override
     {
-        const FileErrorKind error = saveFileReplacing(path, text_);
-        if (error != FileErrorKind::None)
-            return QString::fromStdString(writeErrorMessage(error));
-        savedText_ = text_;
-        return std::nullopt;
+        const FileResult result = writeDocumentFile(settings(), path, text_);
+        if (result.ok())
+            savedText_ = text_;
+        return result;
     }
     // A file that starts with "!" is damaged: the rest of it is read into
     // the box before the read fails; an empty file fails after the box was
-    // emptied.
-    std::optional<QString> readFile(const std::string& path) override
+    // emptied. Like a document, the read gives the double its place.
+    FileResult readFile(const std::string& path) override
     {
         const FileBytes file = readWholeFile(path);
-        if (!file.ok())
-            return QString::fromStdString(readErrorMessage(file.error).value_or("Cannot read file."));
+        if (!file.ok()) {
+            takeOpenedPlace(settings(), path, false);
+            return FileResult::failure(file.error, readErrorMessage(file.error).value_or("Cannot read file."));
+        }
         const bool damaged = file.bytes.empty() || file.bytes[0] == '!';
         fill(damaged && !file.bytes.empty() ? file.bytes.substr(1) : file.bytes);
         savedText_ = text_;
         undoAvailable_ = false;
         puzzleExists_ = puzzleShown_ = false;
+        takeOpenedPlace(settings(), path, !damaged && path.ends_with(traits().ownExtension));
         updateCommands();
         if (damaged)
-            return QStringLiteral("Cannot read file.");
-        return std::nullopt;
+            return FileResult::failure(FileErrorKind::InputPastEnd, "Cannot read file.");
+        return {};
     }
     std::function<void()> keepForFailedRead() override
     {

@@ -184,7 +184,7 @@ protected:
     static int jobs_;
     std::string token_;
     AppSettings settings_;
-    ScramblerDocument document_{settings_};
+    WordScramblerDocument document_{settings_};
     ScriptedPlatform platform_;
 };
 

@@ -89,8 +89,8 @@ protected:
         state.undoAvailable = undoAvailable;
         return state;
     }
-    std::optional<QString> writeFile(const std::string&) override { return std::nullopt; }
-    std::optional<QString> readFile(const std::string&) override { return std::nullopt; }
+    FileResult writeFile(const std::string&) override { return {}; }
+    FileResult readFile(const std::string&) override { return {}; }
 };
 
 class TextEditorTest : public testing::Test {

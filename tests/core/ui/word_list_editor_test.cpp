@@ -77,8 +77,8 @@ protected:
         state.listToCopy = state.hasInput;
         return state;
     }
-    std::optional<QString> writeFile(const std::string&) override { return std::nullopt; }
-    std::optional<QString> readFile(const std::string&) override { return std::nullopt; }
+    FileResult writeFile(const std::string&) override { return {}; }
+    FileResult readFile(const std::string&) override { return {}; }
 };
 
 class WordListEditorTest : public testing::Test {

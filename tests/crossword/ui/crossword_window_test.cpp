@@ -7,11 +7,11 @@
 #include <QFrame>
 
 #include "core/ui/char_panel.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "crossword/crossword_sheets.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/picture_toolbar.h"
-#include "crossword/ui/cross_options.h"
+#include "crossword/ui/crossword_options_dialog.h"
 #include "support/preview_check.h"
 
 namespace vantrel {
@@ -445,7 +445,7 @@ TEST_F(CrosswordWindowTest, OptionsOkKeepsTheFontAndSetFontRedrawsTheCrosswordAt
     const FontSpec before = settings_.puzzleFont;
 
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& options = static_cast<CrossOptions&>(d);
+        auto& options = static_cast<CrosswordOptionsDialog&>(d);
         EXPECT_EQ(options.windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(options.fontLabel()->text(), QStringLiteral("(for clues and answer sheet)"));
         EXPECT_EQ(options.fontButton()->text(), QStringLiteral("Set &Font"));
@@ -459,7 +459,7 @@ TEST_F(CrosswordWindowTest, OptionsOkKeepsTheFontAndSetFontRedrawsTheCrosswordAt
     // A cancelled font dialog closes the options as Cancel.
     platform_.fontAnswers.push_back(std::nullopt);
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        static_cast<CrossOptions&>(d).fontButton()->click();
+        static_cast<CrosswordOptionsDialog&>(d).fontButton()->click();
         return d.result();
     });
     window_->trigger(ToolWindow::CmdOptions);
@@ -469,7 +469,7 @@ TEST_F(CrosswordWindowTest, OptionsOkKeepsTheFontAndSetFontRedrawsTheCrosswordAt
     const FontSpec chosen{"Courier New", 20, false, true};
     platform_.fontAnswers.push_back(chosen);
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        static_cast<CrossOptions&>(d).fontButton()->click();
+        static_cast<CrosswordOptionsDialog&>(d).fontButton()->click();
         return d.result();
     });
     window_->trigger(ToolWindow::CmdOptions);

@@ -15,7 +15,7 @@
 #include "core/ui/text_editor.h"
 #include "support/program_fixture.h"
 #include "support/window_input.h"
-#include "textmaze/ui/maze_options.h"
+#include "textmaze/ui/textmaze_options_dialog.h"
 #include "textmaze/ui/textmaze_window.h"
 
 namespace vantrel {
@@ -60,10 +60,10 @@ protected:
     }
 
     // Opens the options dialog and lets `fill` set its controls before OK.
-    void options(std::function<void(MazeOptions&)> fill)
+    void options(std::function<void(TextMazeOptionsDialog&)> fill)
     {
         platform_.dialogHandlers.push_back([fill](QDialog& d) {
-            auto& dialog = static_cast<MazeOptions&>(d);
+            auto& dialog = static_cast<TextMazeOptionsDialog&>(d);
             fill(dialog);
             dialog.okButton()->click();
             return dialog.result();

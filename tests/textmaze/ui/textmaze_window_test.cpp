@@ -10,7 +10,7 @@
 
 #include "core/file_io.h"
 #include "core/ui/char_panel.h"
-#include "core/ui/draw_list_view.h"
+#include "core/ui/puzzle_box.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextMazeWindowTest, AFirstMazeThatFailsReturnsToTheTextView)
 {
-    options([](MazeOptions& o) {
+    options([](TextMazeOptionsDialog& o) {
         o.acrossBox()->setText(QStringLiteral("4"));
         o.downBox()->setText(QStringLiteral("4"));
         o.spaced()->setChecked(true);
@@ -191,7 +191,7 @@ TEST_F(TextMazeWindowTest, ARemakeThatFailsBringsTheOldMazeBack)
     const DrawList oldPicture = window_->puzzleBox()->drawList();
 
     // A 4 x 4 Spaced maze cannot hold 16 letters.
-    options([](MazeOptions& o) {
+    options([](TextMazeOptionsDialog& o) {
         o.acrossBox()->setText(QStringLiteral("4"));
         o.downBox()->setText(QStringLiteral("4"));
         o.spaced()->setChecked(true);
@@ -213,7 +213,7 @@ TEST_F(TextMazeWindowTest, ARemakeTheBoxCannotHoldBringsTheOldMazeBack)
     type(QString(30, QChar('m')));
     make();
     ASSERT_TRUE(doc().puzzleExists());
-    options([](MazeOptions& o) {
+    options([](TextMazeOptionsDialog& o) {
         o.acrossBox()->setText(QStringLiteral("4"));
         o.downBox()->setText(QStringLiteral("4"));
     });
@@ -228,7 +228,7 @@ TEST_F(TextMazeWindowTest, ARemakeTheBoxCannotHoldBringsTheOldMazeBack)
 
 TEST_F(TextMazeWindowTest, CancelDuringAFirstMakingReturnsToTheTextView)
 {
-    options([](MazeOptions& o) { o.spaced()->setChecked(true); });
+    options([](TextMazeOptionsDialog& o) { o.spaced()->setChecked(true); });
     type(QString(300, QChar('a')));
     window_->trigger(ToolWindow::CmdMake);
     ASSERT_TRUE(window_->making());
@@ -254,7 +254,7 @@ TEST_F(TextMazeWindowTest, OpeningAMenuCancelsARemakeAndKeepsTheOldMaze)
     make();
     ASSERT_TRUE(doc().puzzleExists());
     const MazeGrid old = doc().grid();
-    options([](MazeOptions& o) { o.spaced()->setChecked(true); });
+    options([](TextMazeOptionsDialog& o) { o.spaced()->setChecked(true); });
     ASSERT_TRUE(window_->making());
     emit window_->menu(2)->aboutToShow();
     EXPECT_FALSE(window_->making());
@@ -268,7 +268,7 @@ TEST_F(TextMazeWindowTest, OpeningAMenuCancelsARemakeAndKeepsTheOldMaze)
 // keeps reacting between turns, and the failure message comes soon.
 TEST_F(TextMazeWindowTest, AThousandFailingAttemptsKeepTheWindowReacting)
 {
-    options([](MazeOptions& o) { o.spaced()->setChecked(true); });
+    options([](TextMazeOptionsDialog& o) { o.spaced()->setChecked(true); });
     QString text;
     for (int i = 0; i < 300; ++i)
         text += QChar('a' + i % 26);
@@ -315,7 +315,7 @@ TEST_P(OptionsSize, OkChecksTheBoxSize)
     const SizeRow& row = GetParam();
     bool accepted = false;
     platform_.dialogHandlers.push_back([&](QDialog& d) {
-        auto& o = static_cast<MazeOptions&>(d);
+        auto& o = static_cast<TextMazeOptionsDialog&>(d);
         o.acrossBox()->setText(row.across);
         o.downBox()->setText(row.down);
         o.okButton()->click();
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionsSize,
 TEST_F(TextMazeWindowTest, OptionsKeysAndLayoutChoices)
 {
     platform_.dialogHandlers.push_back([this](QDialog& d) {
-        auto& o = static_cast<MazeOptions&>(d);
+        auto& o = static_cast<TextMazeOptionsDialog&>(d);
         EXPECT_EQ(o.windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(o.acrossBox()->text(), QStringLiteral("20"));
         EXPECT_EQ(o.fillBox()->text(), QString());
@@ -393,7 +393,7 @@ TEST_F(TextMazeWindowTest, AFillChangeRedrawsTheSamePathASizeChangeInTheTextView
     type(kFox);
     make();
     const MazeGrid made = doc().grid();
-    options([](MazeOptions& o) {
+    options([](TextMazeOptionsDialog& o) {
         o.fillBox()->setText(QStringLiteral("*"));
         o.upperCase()->setChecked(true);
     });
@@ -407,7 +407,7 @@ TEST_F(TextMazeWindowTest, AFillChangeRedrawsTheSamePathASizeChangeInTheTextView
     EXPECT_TRUE(starShown);
 
     window_->trigger(ToolWindow::CmdShowInput);
-    options([](MazeOptions& o) { o.acrossBox()->setText(QStringLiteral("10")); });
+    options([](TextMazeOptionsDialog& o) { o.acrossBox()->setText(QStringLiteral("10")); });
     EXPECT_FALSE(window_->making());
     EXPECT_FALSE(doc().puzzleExists());
     EXPECT_FALSE(enabled(ToolWindow::CmdShowPuzzle));

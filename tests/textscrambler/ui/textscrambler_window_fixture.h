@@ -26,7 +26,7 @@
 #include "support/pdf_text.h"
 #include "support/program_fixture.h"
 #include "support/window_input.h"
-#include "textscrambler/ui/textscram_options.h"
+#include "textscrambler/ui/textscrambler_options_dialog.h"
 #include "textscrambler/ui/textscrambler_window.h"
 
 namespace vantrel {
@@ -77,7 +77,7 @@ protected:
     void chooseOptions(Fill fill)
     {
         platform_.dialogHandlers.push_back([fill](QDialog& d) {
-            auto& o = static_cast<TextScramOptions&>(d);
+            auto& o = static_cast<TextScramblerOptionsDialog&>(d);
             fill(o);
             o.okButton()->click();
             return d.result();
@@ -87,7 +87,7 @@ protected:
 
     void chooseStyle(ScrambleStyle style)
     {
-        chooseOptions([style](TextScramOptions& o) { o.styleOption(style)->setChecked(true); });
+        chooseOptions([style](TextScramblerOptionsDialog& o) { o.styleOption(style)->setChecked(true); });
     }
 
     // What the puzzle view shows, in the document's form (CR LF).

@@ -335,7 +335,7 @@ TEST_F(TextScramblerWindowTest, OptionsDialogStartsFromTheSettings)
 {
     settings_.caseMode = 1;
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& o = static_cast<TextScramOptions&>(d);
+        auto& o = static_cast<TextScramblerOptionsDialog&>(d);
         EXPECT_EQ(o.windowTitle(), QStringLiteral("Options"));
         EXPECT_TRUE(o.styleOption(ScrambleStyle::ScrambleWords)->isChecked());
         EXPECT_EQ(o.styleOption(ScrambleStyle::ScrambleLetters)->text(), QStringLiteral("Scramble letters within each word"));
@@ -353,7 +353,7 @@ TEST_F(TextScramblerWindowTest, OptionsDialogStartsFromTheSettings)
 
     // Enter on an option button is OK.
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& o = static_cast<TextScramOptions&>(d);
+        auto& o = static_cast<TextScramblerOptionsDialog&>(d);
         o.styleOption(ScrambleStyle::ScrambleLetters)->setChecked(true);
         o.caseOption(CaseMode::AsTyped)->setChecked(true);
         QTest::keyClick(o.styleOption(ScrambleStyle::ScrambleLetters), Qt::Key_Return);
@@ -377,7 +377,7 @@ TEST_F(TextScramblerWindowTest, CaseChangeWhileThePuzzleShowsRedisplaysTheSameSc
     window_->trigger(ToolWindow::CmdMake);
     const std::string scrambled = window_->document().scrambledText();
 
-    chooseOptions([](TextScramOptions& o) { o.caseOption(CaseMode::UpperCase)->setChecked(true); });
+    chooseOptions([](TextScramblerOptionsDialog& o) { o.caseOption(CaseMode::UpperCase)->setChecked(true); });
     EXPECT_EQ(window_->document().scrambledText(), scrambled);
     EXPECT_EQ(shownPuzzle(), applyCaseMode(scrambled, 1));
     EXPECT_TRUE(window_->puzzleViewShown());
@@ -423,7 +423,7 @@ TEST_F(TextScramblerWindowTest, FontButtonStartsFromThePuzzleFontAndOkStoresTheC
     typeText(QStringLiteral("big small"));
     window_->trigger(ToolWindow::CmdMake);
     platform_.fontAnswers.push_back(FontSpec{"Arial", 20, false, true});
-    chooseOptions([](TextScramOptions& o) { o.fontButton()->click(); });
+    chooseOptions([](TextScramblerOptionsDialog& o) { o.fontButton()->click(); });
     ASSERT_EQ(platform_.fontPresets.size(), 1u);
     EXPECT_EQ(platform_.fontPresets[0], (FontSpec{"Times New Roman", 12, true, false}));
     EXPECT_EQ(settings_.puzzleFont, (FontSpec{"Arial", 20, false, true}));
@@ -436,8 +436,8 @@ TEST_F(TextScramblerWindowTest, HelpButtonShowsTheTextScramblerPage)
 {
     platform_.dialogHandlers.push_back([this](QDialog& d) {
         platform_.dialogHandlers.push_back([](QDialog&) { return 0; });
-        static_cast<TextScramOptions&>(d).helpButton()->click();
-        static_cast<TextScramOptions&>(d).cancelButton()->click();
+        static_cast<TextScramblerOptionsDialog&>(d).helpButton()->click();
+        static_cast<TextScramblerOptionsDialog&>(d).cancelButton()->click();
         return d.result();
     });
     window_->trigger(ToolWindow::CmdOptions);
@@ -498,7 +498,7 @@ TEST_F(TextScramblerWindowTest, PrintingEndsTheUndoOffer)
 {
     typeText(QStringLiteral("a b c"));
     window_->trigger(ToolWindow::CmdMake);
-    chooseOptions([](TextScramOptions& o) { o.caseOption(CaseMode::LowerCase)->setChecked(true); });
+    chooseOptions([](TextScramblerOptionsDialog& o) { o.caseOption(CaseMode::LowerCase)->setChecked(true); });
     ASSERT_TRUE(enabled(ToolWindow::CmdUndo));
     platform_.dialogHandlers.push_back([](QDialog& d) { return clickOk(d); });
     platform_.printAnswers.push_back({ScriptedPlatform::PrintAnswer::Cancel, {}});
@@ -555,7 +555,7 @@ TEST_F(TextScramblerWindowTest, OpeningASiblingFileTakesItsTextWithAsterisksUnti
         std::ofstream out(path("maze.txm"), std::ios::binary);
         out << "\"red green * blue, yellow\"\r\nArial\r\n 12 \r\n";
     }
-    chooseOptions([](TextScramOptions& o) {
+    chooseOptions([](TextScramblerOptionsDialog& o) {
         o.styleOption(ScrambleStyle::ScrambleLetters)->setChecked(true);
         o.caseOption(CaseMode::UpperCase)->setChecked(true);
     });

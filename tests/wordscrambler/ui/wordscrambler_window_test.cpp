@@ -14,7 +14,7 @@
 #include "core/ui/qt_text.h"
 #include "support/file_lines.h"
 #include "support/pdf_text.h"
-#include "wordscrambler/ui/wordscram_options.h"
+#include "wordscrambler/ui/wordscrambler_options_dialog.h"
 #include "wordscrambler/wordscrambler_output.h"
 
 namespace vantrel {
@@ -245,7 +245,7 @@ TEST_F(ScramblerWindowTest, OptionsChangeTheCaseShownButNeverTheStoredForms)
     const std::string stored = window_->document().row(0).scrambled;
 
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& o = static_cast<WordScramOptions&>(d);
+        auto& o = static_cast<WordScramblerOptionsDialog&>(d);
         EXPECT_TRUE(o.asTyped()->isChecked());
         o.upperCase()->setChecked(true);
         o.okButton()->click();
@@ -258,7 +258,7 @@ TEST_F(ScramblerWindowTest, OptionsChangeTheCaseShownButNeverTheStoredForms)
 
     // Cancel changes nothing; the dialog opens on the case chosen.
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& o = static_cast<WordScramOptions&>(d);
+        auto& o = static_cast<WordScramblerOptionsDialog&>(d);
         EXPECT_TRUE(o.upperCase()->isChecked());
         o.lowerCase()->setChecked(true);
         o.cancelButton()->click();
@@ -269,7 +269,7 @@ TEST_F(ScramblerWindowTest, OptionsChangeTheCaseShownButNeverTheStoredForms)
 
     // Enter anywhere is OK.
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& o = static_cast<WordScramOptions&>(d);
+        auto& o = static_cast<WordScramblerOptionsDialog&>(d);
         o.asTyped()->setChecked(true);
         QTest::keyClick(o.asTyped(), Qt::Key_Return);
         return d.result();
@@ -285,7 +285,7 @@ TEST_F(ScramblerWindowTest, OptionsFontIsPrimedTakenOnOkAndShownAFifthSmaller)
     scrambleAll();
     platform_.fontAnswers.push_back(FontSpec{"Arial", 20, false, true});
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& o = static_cast<WordScramOptions&>(d);
+        auto& o = static_cast<WordScramblerOptionsDialog&>(d);
         o.fontButton()->click();
         EXPECT_EQ(o.chosenFont().name, "Arial");
         o.okButton()->click();
@@ -315,9 +315,9 @@ TEST_F(ScramblerWindowTest, OptionsHelpShowsTheWordScramblerPage)
             helpShown = &help;
             return 0;
         });
-        static_cast<WordScramOptions&>(d).helpButton()->click();
+        static_cast<WordScramblerOptionsDialog&>(d).helpButton()->click();
         EXPECT_EQ(helpShown, static_cast<const QDialog*>(context_->helpWindow(HelpPage::WordScrambler)));
-        static_cast<WordScramOptions&>(d).cancelButton()->click();
+        static_cast<WordScramblerOptionsDialog&>(d).cancelButton()->click();
         return d.result();
     });
     window_->trigger(ToolWindow::CmdOptions);
@@ -498,8 +498,8 @@ TEST_F(ScramblerWindowTest, SavePromptOnLeavingNamesTheDocument)
 
     // A change of case alone is a change to the document.
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        static_cast<WordScramOptions&>(d).upperCase()->setChecked(true);
-        static_cast<WordScramOptions&>(d).okButton()->click();
+        static_cast<WordScramblerOptionsDialog&>(d).upperCase()->setChecked(true);
+        static_cast<WordScramblerOptionsDialog&>(d).okButton()->click();
         return d.result();
     });
     window_->trigger(ToolWindow::CmdOptions);

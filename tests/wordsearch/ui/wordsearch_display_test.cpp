@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "wordsearch/ui/wordsq_options.h"
+#include "wordsearch/ui/wordsearch_options_dialog.h"
 
 namespace vantrel {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(WordsearchWindowTest, OptionsFontDialogOpensAtThePuzzleFont)
     settings_.puzzleFont = FontSpec{"Liberation Mono", 17, true, false};
     platform_.fontAnswers.push_back(chosen);
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& o = static_cast<WordsqOptions&>(d);
+        auto& o = static_cast<WordsearchOptionsDialog&>(d);
         o.fontButton()->click();
         o.okButton()->click();
         return d.result();
@@ -74,7 +74,7 @@ TEST_F(WordsearchWindowTest, OptionsFontDialogOpensAtThePuzzleFont)
     // The next opening starts at the font chosen last; Cancel keeps it.
     platform_.fontAnswers.push_back(std::nullopt);
     platform_.dialogHandlers.push_back([](QDialog& d) {
-        auto& o = static_cast<WordsqOptions&>(d);
+        auto& o = static_cast<WordsearchOptionsDialog&>(d);
         o.fontButton()->click();
         o.okButton()->click();
         return d.result();
@@ -93,7 +93,7 @@ TEST_P(OptionsKeypadEnter, ActsAsOk)
 {
     const std::string control = GetParam();
     platform_.dialogHandlers.push_back([control](QDialog& d) {
-        auto& o = static_cast<WordsqOptions&>(d);
+        auto& o = static_cast<WordsearchOptionsDialog&>(d);
         o.allLetters()->setChecked(true);
         QWidget* target = control == "size"          ? static_cast<QWidget*>(o.sizeList())
                           : control == "direction"   ? static_cast<QWidget*>(o.directionBox(2))

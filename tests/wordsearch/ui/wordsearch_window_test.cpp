@@ -12,7 +12,7 @@
 #include "core/ui/heading_dialogs.h"
 #include "support/file_lines.h"
 #include "support/pdf_text.h"
-#include "wordsearch/ui/wordsq_options.h"
+#include "wordsearch/ui/wordsearch_options_dialog.h"
 #include "wordsearch/wordsearch_file.h"
 
 namespace vantrel {
@@ -253,7 +253,7 @@ TEST_F(WordsearchWindowTest, WordsThatDoNotFitAreReportedWithTheSorryMessage)
     typeWords(words);
     window_->optionsDialog()->prepare();
     platform_.dialogHandlers.push_back([this](QDialog& d) {
-        auto& o = static_cast<WordsqOptions&>(d);
+        auto& o = static_cast<WordsearchOptionsDialog&>(d);
         o.sizeList()->setCurrentIndex(0);
         for (int k = 1; k < 8; ++k)
             o.directionBox(k)->setChecked(false);
@@ -276,7 +276,7 @@ TEST_F(WordsearchWindowTest, OptionsRefuseNoDirectionAndRedrawACaseChange)
     typeWords({QStringLiteral("apple"), QStringLiteral("pear")});
     makePuzzle();
     platform_.dialogHandlers.push_back([this](QDialog& d) {
-        auto& o = static_cast<WordsqOptions&>(d);
+        auto& o = static_cast<WordsearchOptionsDialog&>(d);
         for (int k = 0; k < 8; ++k)
             o.directionBox(k)->setChecked(false);
         o.okButton()->click();
@@ -494,7 +494,7 @@ TEST_F(WordsearchWindowTest, KeyboardSelectionCutsAndUndoBringsItBack)
 TEST_F(WordsearchWindowTest, OptionsHelpOpensTheWordsearchPageAndCancelChangesNothing)
 {
     platform_.dialogHandlers.push_back([this](QDialog& d) {
-        auto& o = static_cast<WordsqOptions&>(d);
+        auto& o = static_cast<WordsearchOptionsDialog&>(d);
         o.sizeList()->setCurrentIndex(0);
         o.distracters()->setChecked(true);
         platform_.dialogHandlers.push_back([](QDialog& help) {

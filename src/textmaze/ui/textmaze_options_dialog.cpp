@@ -1,4 +1,4 @@
-#include "textmaze/ui/maze_options.h"
+#include "textmaze/ui/textmaze_options_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -38,10 +38,10 @@ QLineEdit* addBox(const QString& name, int maxLength, QWidget* parent, double x,
 
 }  // namespace
 
-MazeOptions::MazeOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, TextMazeDocument& document)
+TextMazeOptionsDialog::TextMazeOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, TextMazeDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
-    setObjectName(QStringLiteral("MazeOptions"));
+    setObjectName(QStringLiteral("TextMazeOptionsDialog"));
     setFixedSize(twipsSize(5760, 3600));
 
     auto* size = new QGroupBox(QStringLiteral("&Size of Square?"), this);
@@ -91,7 +91,7 @@ MazeOptions::MazeOptions(QWidget* parent, Platform& platform, HelpCallback showH
     centreOnScreen();
 }
 
-void MazeOptions::prepare()
+void TextMazeOptionsDialog::prepare()
 {
     const MazeOptionsInput values = document_.optionsInput();
     acrossBox_->setText(toQString(values.acrossText));
@@ -115,7 +115,7 @@ void MazeOptions::prepare()
     okButton()->setFocus();
 }
 
-void MazeOptions::layoutChosen()
+void TextMazeOptionsDialog::layoutChosen()
 {
     // Boxed letters go with the Spaced layout only.
     if (compact_->isChecked())
@@ -123,7 +123,7 @@ void MazeOptions::layoutChosen()
     boxedLetters_->setEnabled(spaced_->isChecked());
 }
 
-MazeOptionsInput MazeOptions::input() const
+MazeOptionsInput TextMazeOptionsDialog::input() const
 {
     MazeOptionsInput in;
     in.acrossText = fromQString(acrossBox_->text());
@@ -138,7 +138,7 @@ MazeOptionsInput MazeOptions::input() const
     return in;
 }
 
-bool MazeOptions::applyOk()
+bool TextMazeOptionsDialog::applyOk()
 {
     const MazeOptionsOutcome outcome = document_.applyOptions(input());
     if (outcome.accepted)
@@ -152,7 +152,7 @@ bool MazeOptions::applyOk()
     return false;
 }
 
-bool MazeOptions::eventFilter(QObject* watched, QEvent* event)
+bool TextMazeOptionsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == acrossBox_ && event->type() == QEvent::KeyPress && isEnterKey(*static_cast<QKeyEvent*>(event))) {
         downBox_->setFocus(Qt::TabFocusReason);

@@ -1,4 +1,4 @@
-#include "wordscrambler/ui/wordscram_options.h"
+#include "wordscrambler/ui/wordscrambler_options_dialog.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -16,11 +16,11 @@ constexpr double kButtonHeight = 375;
 
 }  // namespace
 
-WordScramOptions::WordScramOptions(QWidget* parent, Platform& platform, HelpCallback showHelp,
-                                   ScramblerDocument& document)
+WordScramblerOptionsDialog::WordScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
+                                   WordScramblerDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
-    setObjectName(QStringLiteral("WordScramOptions"));
+    setObjectName(QStringLiteral("WordScramblerOptionsDialog"));
     // Enter anywhere in this dialog is OK, on its buttons too.
     setEnterOkEverywhere();
     setFixedSize(twipsSize(4080, 2100));
@@ -48,7 +48,7 @@ WordScramOptions::WordScramOptions(QWidget* parent, Platform& platform, HelpCall
     centreOnScreen();
 }
 
-void WordScramOptions::prepare()
+void WordScramblerOptionsDialog::prepare()
 {
     const ScramblerOptionsChoice start = document_.beginOptions();
     font_.name = start.fontName;
@@ -62,7 +62,7 @@ void WordScramOptions::prepare()
     selected->setFocus();
 }
 
-bool WordScramOptions::applyOk()
+bool WordScramblerOptionsDialog::applyOk()
 {
     ScramblerOptionsChoice choice;
     choice.wordCase = upperCase_->isChecked()   ? WordCase::UpperCase

@@ -33,10 +33,10 @@ protected:
 // the controls' values to the engine, which sets the three change flags.
 // With no direction checked OK shows "No direction choices made!" and the
 // dialog stays open. Enter anywhere in it is OK.
-class WordsqOptions : public OptionsDialog {
+class WordsearchOptionsDialog : public OptionsDialog {
     Q_OBJECT
 public:
-    WordsqOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, WordsearchDocument& document);
+    WordsearchOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, WordsearchDocument& document);
 
     void prepare();
     const WordsearchChangeFlags& flags() const { return flags_; }

@@ -1,4 +1,4 @@
-#include "crossword/ui/cross_options.h"
+#include "crossword/ui/crossword_options_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,10 +17,10 @@ constexpr double kButtonHeight = 375;
 
 }  // namespace
 
-CrossOptions::CrossOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, CrosswordDocument& document)
+CrosswordOptionsDialog::CrosswordOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, CrosswordDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
-    setObjectName(QStringLiteral("CrossOptions"));
+    setObjectName(QStringLiteral("CrosswordOptionsDialog"));
     setFixedSize(twipsSize(kWidth, kHeight));
 
     fontButton_ = addFontButton(QStringLiteral("Set &Font"), fontValues_, [this] { okButton()->click(); });
@@ -49,7 +49,7 @@ CrossOptions::CrossOptions(QWidget* parent, Platform& platform, HelpCallback sho
     centreOnScreen();
 }
 
-void CrossOptions::prepare()
+void CrosswordOptionsDialog::prepare()
 {
     document_.keepFontForUndo();
     fontValues_ = document_.settings().puzzleFont;
@@ -57,7 +57,7 @@ void CrossOptions::prepare()
     setResult(QDialog::Rejected);
 }
 
-bool CrossOptions::applyOk()
+bool CrosswordOptionsDialog::applyOk()
 {
     CrosswordDocument::FontDialogValues chosen;
     chosen.name = fontValues_.name;

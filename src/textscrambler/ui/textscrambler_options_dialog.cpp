@@ -1,4 +1,4 @@
-#include "textscrambler/ui/textscram_options.h"
+#include "textscrambler/ui/textscrambler_options_dialog.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -16,11 +16,11 @@ constexpr double kOptionHeight = 285;
 
 }  // namespace
 
-TextScramOptions::TextScramOptions(QWidget* parent, Platform& platform, HelpCallback showHelp,
+TextScramblerOptionsDialog::TextScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
                                    TextScramblerDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
-    setObjectName(QStringLiteral("TextScramOptions"));
+    setObjectName(QStringLiteral("TextScramblerOptionsDialog"));
     setFixedSize(twipsSize(6120, 2520));
 
     auto* styleFrame = new QGroupBox(QStringLiteral("&Style?"), this);
@@ -53,7 +53,7 @@ TextScramOptions::TextScramOptions(QWidget* parent, Platform& platform, HelpCall
     centreOnScreen();
 }
 
-QRadioButton* TextScramOptions::styleOption(ScrambleStyle style) const
+QRadioButton* TextScramblerOptionsDialog::styleOption(ScrambleStyle style) const
 {
     switch (style) {
     case ScrambleStyle::ScrambleLetters:
@@ -66,7 +66,7 @@ QRadioButton* TextScramOptions::styleOption(ScrambleStyle style) const
     return option5_;
 }
 
-QRadioButton* TextScramOptions::caseOption(CaseMode mode) const
+QRadioButton* TextScramblerOptionsDialog::caseOption(CaseMode mode) const
 {
     switch (mode) {
     case CaseMode::UpperCase:
@@ -79,7 +79,7 @@ QRadioButton* TextScramOptions::caseOption(CaseMode mode) const
     return typedOption_;
 }
 
-void TextScramOptions::prepare()
+void TextScramblerOptionsDialog::prepare()
 {
     const TextScramblerOptionChoices start = document_.optionsDialogStart();
     styleOption(start.scrambleStyle)->setChecked(true);
@@ -88,7 +88,7 @@ void TextScramOptions::prepare()
     okButton()->setFocus();
 }
 
-TextScramblerOptionChoices TextScramOptions::choices() const
+TextScramblerOptionChoices TextScramblerOptionsDialog::choices() const
 {
     TextScramblerOptionChoices c;
     c.caseMode = upperOption_->isChecked()   ? CaseMode::UpperCase
@@ -104,7 +104,7 @@ TextScramblerOptionChoices TextScramOptions::choices() const
     return c;
 }
 
-bool TextScramOptions::applyOk()
+bool TextScramblerOptionsDialog::applyOk()
 {
     document_.applyOptionChoices(choices());
     return true;

@@ -21,10 +21,10 @@ class TextMazeDocument;
 // refuses OK with a beep and takes the focus. Enter in the across box moves to
 // the down box; on a button it presses that button; anywhere else it is OK.
 // Entering a box selects its content.
-class MazeOptions : public OptionsDialog {
+class TextMazeOptionsDialog : public OptionsDialog {
     Q_OBJECT
 public:
-    MazeOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, TextMazeDocument& document);
+    TextMazeOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, TextMazeDocument& document);
 
     void prepare();
     MazeOptionsInput input() const;

@@ -14,10 +14,10 @@ namespace vantrel {
 // prepare() takes the document's undo snapshot and fills the controls from
 // it, OK hands the case choice and the font to the document. The font the
 // "&Font" button changes is held here until OK, so Cancel drops it.
-class WordScramOptions : public OptionsDialog {
+class WordScramblerOptionsDialog : public OptionsDialog {
     Q_OBJECT
 public:
-    WordScramOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, ScramblerDocument& document);
+    WordScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, WordScramblerDocument& document);
 
     void prepare();
 
@@ -32,7 +32,7 @@ protected:
     bool applyOk() override;
 
 private:
-    ScramblerDocument& document_;
+    WordScramblerDocument& document_;
     QGroupBox* caseFrame_ = nullptr;
     QRadioButton* upperCase_ = nullptr;
     QRadioButton* lowerCase_ = nullptr;

@@ -17,10 +17,10 @@ namespace vantrel {
 // values to the document, which notes whether the layout (the style) or only
 // the appearance (case, font) changed; Cancel changes nothing. There is
 // nothing to validate.
-class TextScramOptions : public OptionsDialog {
+class TextScramblerOptionsDialog : public OptionsDialog {
     Q_OBJECT
 public:
-    TextScramOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, TextScramblerDocument& document);
+    TextScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, TextScramblerDocument& document);
 
     void prepare();
     TextScramblerOptionChoices choices() const;

@@ -18,10 +18,10 @@ class CrosswordDocument;
 // chosen) values to the document, which takes those that differ from
 // puzzleFont; changed() then says whether anything was taken, so that the
 // window draws the crossword again when it is on show.
-class CrossOptions : public OptionsDialog {
+class CrosswordOptionsDialog : public OptionsDialog {
     Q_OBJECT
 public:
-    CrossOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, CrosswordDocument& document);
+    CrosswordOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, CrosswordDocument& document);
 
     void prepare();
     bool changed() const { return changed_; }

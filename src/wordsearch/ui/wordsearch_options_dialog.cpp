@@ -1,4 +1,4 @@
-#include "wordsearch/ui/wordsq_options.h"
+#include "wordsearch/ui/wordsearch_options_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,10 +58,10 @@ void ArrowPicture::mousePressEvent(QMouseEvent*)
     emit clicked();
 }
 
-WordsqOptions::WordsqOptions(QWidget* parent, Platform& platform, HelpCallback showHelp, WordsearchDocument& document)
+WordsearchOptionsDialog::WordsearchOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, WordsearchDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
-    setObjectName(QStringLiteral("WordsqOptions"));
+    setObjectName(QStringLiteral("WordsearchOptionsDialog"));
     // Enter anywhere in this dialog is OK, on its buttons too.
     setEnterOkEverywhere();
     setFixedSize(twipsSize(5490, 3825));
@@ -115,7 +115,7 @@ WordsqOptions::WordsqOptions(QWidget* parent, Platform& platform, HelpCallback s
     centreOnScreen();
 }
 
-void WordsqOptions::prepare()
+void WordsearchOptionsDialog::prepare()
 {
     beginOptions(document_, flags_);
     const WordsearchOptionsChoice values = optionsValues(document_);
@@ -131,7 +131,7 @@ void WordsqOptions::prepare()
     okButton()->setFocus();
 }
 
-WordsearchOptionsChoice WordsqOptions::choice() const
+WordsearchOptionsChoice WordsearchOptionsDialog::choice() const
 {
     WordsearchOptionsChoice c;
     c.upperCase = upperCase_->isChecked();
@@ -147,7 +147,7 @@ WordsearchOptionsChoice WordsqOptions::choice() const
     return c;
 }
 
-bool WordsqOptions::applyOk()
+bool WordsearchOptionsDialog::applyOk()
 {
     const WordsearchOptionsOkResult result = applyOptionsOk(document_, choice(), flags_);
     sizeList_->setCurrentIndex(result.shownSizeEntry);
@@ -159,7 +159,7 @@ bool WordsqOptions::applyOk()
     return true;
 }
 
-void WordsqOptions::cancelled()
+void WordsearchOptionsDialog::cancelled()
 {
     cancelOptions(flags_);
 }
