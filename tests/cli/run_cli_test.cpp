@@ -226,7 +226,7 @@ TEST_F(CliFiles, PdfTargetThatIsNoRegularFileIsRefusedBeforeWriting)
     const std::string sheet = makeWorksheet("sheet");
     std::filesystem::create_directory(path("folder.pdf"));
     ASSERT_EQ(::mkfifo(path("fifo.pdf").c_str(), 0600), 0);
-    ::symlink(path("fifo.pdf").c_str(), path("link.pdf").c_str());
+    ASSERT_EQ(::symlink(path("fifo.pdf").c_str(), path("link.pdf").c_str()), 0);
     struct Row {
         std::string pdf;
         int status;

@@ -152,8 +152,9 @@ TEST_F(TempFolder, SaveReplacesNothingButARegularFile)
                            Row{"folder.vnw", FileErrorKind::PathFileAccess, true}}) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(checkSaveTarget(path(row.name)), row.kind);
-        if (row.save)
+        if (row.save) {
             EXPECT_EQ(saveFileReplacing(path(row.name), "x"), row.kind);
+        }
     }
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path("fifo.vnw"))));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("to-fifo.vnw"))));

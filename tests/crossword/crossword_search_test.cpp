@@ -286,8 +286,9 @@ TEST(CrosswordSearchPhase, NeverKeepsLessThanTheBestAttempt)
         CrosswordMaker(document, random, false).run();
         const CrosswordPuzzle& kept = document.puzzle();
         EXPECT_GE(kept.placedCount, best.placedCount) << seed;
-        if (kept.placedCount == best.placedCount)
+        if (kept.placedCount == best.placedCount) {
             EXPECT_GE(testing_support::crosswordCrossings(kept, rows), testing_support::crosswordCrossings(best, rows));
+        }
     }
 }
 

@@ -92,14 +92,18 @@ TEST(WordStart, EveryAllowedStartKeepsTheWordInsideWithoutWrapping)
                         ASSERT_TRUE(s.row >= 0 && s.row < size && s.col >= 0 && s.col < size);
                         ASSERT_TRUE(endRow >= 0 && endRow < size && endCol >= 0 && endCol < size);
                         if (direction != 7) {
-                            if (colStep[direction] > 0)
+                            if (colStep[direction] > 0) {
                                 EXPECT_LT(endCol, size - 1);
-                            if (colStep[direction] < 0)
+                            }
+                            if (colStep[direction] < 0) {
                                 EXPECT_GT(endCol, 0);
-                            if (rowStep[direction] > 0)
+                            }
+                            if (rowStep[direction] > 0) {
                                 EXPECT_LT(endRow, size - 1);
-                            if (rowStep[direction] < 0)
+                            }
+                            if (rowStep[direction] < 0) {
                                 EXPECT_GT(endRow, 0);
+                            }
                         } else {
                             EXPECT_LT(s.row, size - 1);
                             EXPECT_GT(s.col, 0);

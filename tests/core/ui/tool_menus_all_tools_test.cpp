@@ -84,8 +84,9 @@ TEST_P(ToolMenusTest, ToolbarButtonsAreDrawnAsTheirCommandsStand)
     PictureToolbar* bar = window_->toolbar();
     for (int b = 1; b < PictureToolbar::kCount; ++b) {
         const ToolWindow::Command command = commandOfButton(b);
-        if (command != ToolWindow::CmdCount && command != ToolWindow::CmdCharPanel)
+        if (command != ToolWindow::CmdCount && command != ToolWindow::CmdCharPanel) {
             EXPECT_EQ(bar->isButtonEnabled(b), window_->commandEnabled(command)) << b;
+        }
         PictureButton* button = bar->button(b);
         QImage drawn(button->size(), QImage::Format_RGB32);
         QPainter painter(&drawn);

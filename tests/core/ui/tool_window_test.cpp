@@ -177,8 +177,9 @@ TEST_P(SavePromptTest, NewAsksAndObeys)
         EXPECT_EQ(window_->box()->text(), QStringLiteral("apple"));
         EXPECT_TRUE(window_->isVisible());
     }
-    if (c.answer == MessageAnswer::Yes && !c.saveAsAnswered)
+    if (c.answer == MessageAnswer::Yes && !c.saveAsAnswered) {
         EXPECT_TRUE(settings_.saveCancelled);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SavePromptTest,
@@ -346,8 +347,9 @@ TEST_P(CommandStateTest, EveryCommandFollowsTheState)
         const bool expected = std::find(c.on.begin(), c.on.end(), cmd) != c.on.end();
         EXPECT_EQ(enabled(cmd), expected) << cmd;
         const int button = buttonOfCommand(cmd);
-        if (button >= 0)
+        if (button >= 0) {
             EXPECT_EQ(window_->toolbar()->isButtonEnabled(button), expected) << "button " << button;
+        }
     }
 }
 
