@@ -1,5 +1,6 @@
 #include "crossword/crossword_sheets.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/copy_text.h"
@@ -188,10 +189,13 @@ CrosswordPrintResult CrosswordSheets::printAnswers(PrintSurface& surface) const
             surface.printText(cellText(puzzle_.grid[static_cast<std::size_t>(cell)]));
             const int number = numbers[static_cast<std::size_t>(cell)];
             if (number != 0) {
+                // A number that would run into the letter starts further left,
+                // in the cell's margin.
                 surface.setFont(sized(s_.puzzleFont, 6));
-                surface.setX(x);
+                const std::string field = " " + std::to_string(number);
+                surface.setX(x - std::max(0.0, surface.textWidth(field) - 140));
                 surface.setY(y + 20);
-                surface.printText(" " + std::to_string(number) + " ");
+                surface.printText(field + " ");
             }
         }
         surface.endDocument();

@@ -41,7 +41,8 @@ public:
     // failure while printing the lists aborts it with a message.
     CrosswordPrintResult printWorksheet(PrintSurface& surface) const;
 
-    // The answer sheet: heading, then the grid with letters and numbers.
+    // The answer sheet: heading, then the grid with letters and numbers; a
+    // number that would run into its cell's letter starts further left.
     CrosswordPrintResult printAnswers(PrintSurface& surface) const;
 
     // Copy Puzzle: the heading, the 20 grid lines of 40 characters, and

@@ -99,7 +99,7 @@ void printMazeGrid(PrintSurface& surface, double y0, const MazeGrid& grid, const
     const int w = settings.across;
     const int h = settings.down;
     surface.setLineWidth(4);
-    surface.setFont(puzzleFont);
+    useGridFont(surface, puzzleFont, kCellWidth, kCellHeight);
     const double x0 = gridLeft(settings);
     surface.keepTogether(y0, h * kCellHeight + 60);
     if (settings.fillCode != kNoFill)

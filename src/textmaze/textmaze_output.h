@@ -49,7 +49,8 @@ std::string suggestedMazeInstructions(std::string_view documentName, bool spaced
 // The worksheet body, from the pen's Y after the heading block: 450 x 380 twip
 // cells with the grid centred on a 12000 twip line, a box around the whole
 // grid when there is a fill character, and a box around each path cell when
-// letters are boxed.
+// letters are boxed. Letters too big for the cells are printed smaller
+// (useGridFont).
 void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
                    const FontSpec& puzzleFont);
 

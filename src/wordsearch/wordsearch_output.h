@@ -26,6 +26,10 @@ double gridLeft(int size);
 
 // Worksheet body below the heading block: box outline, every letter, then the
 // list of fitted words or clues (clueMode 1 or 2) in columns 10, 35, 60 ...
+// Where that would not fit: letters too big for their cells are printed
+// smaller, the list starts below the grid however tall the heading, an entry
+// that runs past its column pushes the next one a space further, and one that
+// would run off the page starts the next row.
 void printWorksheetBody(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
 
 // Answer sheet body below the answer heading: box outline and the hidden
