@@ -27,6 +27,7 @@ DrawList CrosswordSheets::drawCrossword(const TextMeasure& measure) const
 {
     DrawList list;
     const FontSpec window = windowFont();
+    const FontSpec letters = gridFont(measure, s_.puzzleFont, 340, 300);
     for (int r = 0; r < kCrosswordSide; ++r) {
         const double y = 15 + 300.0 * r;
         for (int c = 0; c < kCrosswordSide; ++c) {
@@ -34,7 +35,7 @@ DrawList CrosswordSheets::drawCrossword(const TextMeasure& measure) const
             const std::int16_t value = puzzle_.grid[static_cast<std::size_t>(r * kCrosswordSide + c)];
             const std::string text = cellText(value);
             const double w = measure.width(text, window);
-            list.items.emplace_back(DrawText{x + (350 - w) / 2, y, text, s_.puzzleFont, kBlack});
+            list.items.emplace_back(DrawText{x + (350 - w) / 2, y, text, letters, kBlack});
             if (value == 0)
                 continue;
             list.items.emplace_back(DrawLine{x + 45, y, x + 45 + 340, y, kBlack, 1});

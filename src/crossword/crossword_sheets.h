@@ -31,7 +31,8 @@ public:
     static FontSpec windowFont() { return FontSpec{kWindowFontFace, 10, false, false}; }
 
     // drawCrossword: each cell's letter (a space for an empty cell) in
-    // puzzleFont, centred in its 350-twip column by its width in the window
+    // puzzleFont (smaller where its letters would run into each other, see
+    // gridFont), centred in its 350-twip column by its width in the window
     // font, and a box around each occupied cell. No numbers.
     DrawList drawCrossword(const TextMeasure& measure) const;
 

@@ -23,8 +23,9 @@ unsigned char shownCharacter(const MazeGrid& grid, int n, const MazeSettings& se
 
 // The maze as the window shows it. Each cell is 340 x 300 twips; the picture
 // box is W x 340 + 135 by H x 300 + 85 twips, placed at (left, top) in the
-// window's central panel. The characters are drawn in the puzzle font, each
-// centred by its width in the window's own font.
+// window's central panel. The characters are drawn in the puzzle font (smaller
+// where its letters would run into each other, see gridFont), each centred by
+// its width in the window's own font.
 struct MazePicture {
     double left = 0;
     double top = 0;

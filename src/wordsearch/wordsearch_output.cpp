@@ -61,7 +61,7 @@ DrawList drawPuzzle(const WordsearchDocument& document, const TextMeasure& measu
         return list;
     const int n = outputSize(document);
     const FontSpec windowFont = wordsearchWindowFont();
-    const FontSpec& font = document.app().puzzleFont;
+    const FontSpec font = gridFont(measure, document.app().puzzleFont, 340, 300);
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const int cell = r * n + c;

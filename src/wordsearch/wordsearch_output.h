@@ -16,7 +16,8 @@ double puzzleBoxWidth(int size);
 double puzzleBoxHeight(int size);
 
 // The puzzle as the window shows it: one text per cell at (340 c + (340 - w)
-// / 2, 30 + 300 r) in `puzzleFont`, w the text's width in the window font.
+// / 2, 30 + 300 r) in `puzzleFont` (smaller where its letters would run into
+// each other, see gridFont), w the text's width in the window font.
 // Hidden-word letters are red; with All Letters the other letters are teal;
 // otherwise a "-" in the picture's default text colour, black.
 DrawList drawPuzzle(const WordsearchDocument& document, const TextMeasure& measure);

@@ -219,7 +219,7 @@ std::string widePassage(std::size_t length)
 std::vector<SheetInput> sheetInputs()
 {
     std::vector<SheetInput> inputs;
-    for (const int size : {8, 12, 20, 36}) {
+    for (const int size : {8, 11, 14, 20, 36}) {
         const std::string pt = std::to_string(size);
         const std::map<std::string, std::string> upper{{"--case", "upper"}};
         for (const bool numbered : {false, true}) {
