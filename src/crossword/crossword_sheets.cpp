@@ -27,7 +27,10 @@ DrawList CrosswordSheets::drawCrossword(const TextMeasure& measure) const
 {
     DrawList list;
     const FontSpec window = windowFont();
-    const FontSpec letters = gridFont(measure, s_.puzzleFont, 340, 300);
+    // The grid holds capitals only, whose ink is under three quarters of an
+    // em high: an em up to a third taller than the 300-twip rows keeps them
+    // apart.
+    const FontSpec letters = gridFont(measure, s_.puzzleFont, 340, 400);
     for (int r = 0; r < kCrosswordSide; ++r) {
         const double y = 15 + 300.0 * r;
         for (int c = 0; c < kCrosswordSide; ++c) {

@@ -158,9 +158,9 @@ TEST(CrosswordDraw, LettersCentredByTheWindowFontAndBoxesOnlyOnLetters)
     EXPECT_EQ(space.x, 340 * 19 + 125);
 }
 
-// A 36-point puzzle font would draw each letter over its neighbours in the
-// 300-twip rows: the letters are drawn at 15 points, the largest that keeps
-// apart.
+// A 36-point puzzle font would draw each capital over its neighbours in the
+// 300-twip rows: the letters are drawn at 20 points, the largest whose
+// capitals keep apart.
 TEST(CrosswordDraw, LettersTooBigForTheCellsAreDrawnSmaller)
 {
     Fixture f(kSmall);
@@ -168,7 +168,7 @@ TEST(CrosswordDraw, LettersTooBigForTheCellsAreDrawnSmaller)
     const FixedTextMeasure measure(10);
     for (const DrawItem& item : f.sheets().drawCrossword(measure).items) {
         if (const auto* text = std::get_if<DrawText>(&item)) {
-            EXPECT_EQ(text->font.size, 15);
+            EXPECT_EQ(text->font.size, 20);
             EXPECT_EQ(text->font.name, f.settings.puzzleFont.name);
         }
     }
