@@ -69,6 +69,17 @@ private:
     double perCharacter_;
 };
 
+// The font of the letters of a grid drawn `pitchX` by `pitchY` twips apart:
+// `font`, or where its letters would run into their neighbours (an em taller
+// than `pitchY`, a "W" wider than `pitchX`) the largest smaller size at which
+// they do not, so that no letter is drawn over another.
+inline FontSpec gridFont(const TextMeasure& measure, FontSpec font, double pitchX, double pitchY)
+{
+    while (font.size > 1 && (font.size * 20 > pitchY || measure.width("W", font) > pitchX))
+        --font.size;
+    return font;
+}
+
 // The face the program measures and draws its own window text in.
 inline constexpr const char* kWindowFontFace = "DejaVu Sans";
 

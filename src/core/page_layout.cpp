@@ -1,5 +1,6 @@
 #include "core/page_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/cp1252.h"
@@ -55,8 +56,41 @@ void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, Tool
         surface.tabToColumn(place.answerColumn);
     else
         surface.setX(place.answerX);
-    surface.printText(settings.answerHeading);
+    printFitting(surface, settings.answerHeading, surface.x());
     surface.newLine();
+}
+
+FontSpec fontFitting(PrintSurface& surface, FontSpec font, std::string_view text, double x, double right)
+{
+    surface.setFont(font);
+    while (font.size > 1 && x + surface.textWidth(text) > right) {
+        --font.size;
+        surface.setFont(font);
+    }
+    return font;
+}
+
+FontSpec useGridFont(PrintSurface& surface, FontSpec font, double pitchX, double pitchY)
+{
+    surface.setFont(font);
+    while (font.size > 1 && (font.size * 20 > pitchY || surface.textWidth("W") > pitchX)) {
+        --font.size;
+        surface.setFont(font);
+    }
+    return font;
+}
+
+void printFitting(PrintSurface& surface, std::string_view text, double x, double right)
+{
+    const FontSpec font = surface.font();
+    surface.setX(x);
+    if (x + surface.textWidth(text) <= right) {
+        surface.printText(text);
+        return;
+    }
+    fontFitting(surface, font, text, x, right);
+    surface.printText(text);
+    surface.setFont(font);
 }
 
 std::string documentTitle(const std::string& documentName)
@@ -111,10 +145,10 @@ public:
     void run()
     {
         const std::size_t length = text_.size();
-        if (o_.numberLines && length > 0) {
+        start_ = o_.lineStart;
+        if (o_.numberLines && length > 0)
             printNumber();
-            s_.setX(o_.lineStart);
-        }
+        s_.setX(start_);
         for (std::size_t p = 1; p <= length; ++p) {
             const char c = at(p);
             const double x = s_.x();
@@ -124,7 +158,8 @@ public:
                 } else if (at(p + 1) == ' ' || at(p + 2) == ' ') {
                     put(c);
                 } else {
-                    s_.printText("-");
+                    if (fits("-"))
+                        s_.printText("-");
                     softBreak();
                     put(c);
                 }
@@ -139,7 +174,7 @@ public:
                 // a line feed prints nothing
             } else if (c == '\r') {
                 hardBreak(p);
-            } else if (c == ' ' && x == o_.lineStart) {
+            } else if (c == ' ' && x == start_) {
                 // no printed line begins with a space
             } else {
                 put(c);
@@ -159,9 +194,15 @@ private:
     {
         if (c == '\n' || (o_.neverPrinted && o_.neverPrinted(c)))
             return;
-        s_.printText(std::string_view(&c, 1));
+        const std::string_view text(&c, 1);
+        // Past the page's edge only when a line would hold not even this.
+        if (!fits(text) && s_.x() > start_)
+            softBreak();
+        s_.printText(text);
         linePrinted_ = true;
     }
+
+    bool fits(std::string_view text) const { return s_.x() + s_.textWidth(text) <= kPrintableWidth; }
 
     void newLines(int count)
     {
@@ -173,7 +214,8 @@ private:
     void softBreak()
     {
         newLines(1 + o_.extraLines);
-        s_.setX(o_.lineStart);
+        start_ = o_.lineStart;
+        s_.setX(start_);
     }
 
     void hardBreak(std::size_t p)
@@ -184,7 +226,7 @@ private:
             newLines(1 + extra);
             break;
         case EmptyLineBreak::NoNewLineAtStart:
-            newLines((s_.x() == o_.lineStart ? 0 : 1) + extra);
+            newLines((s_.x() == start_ ? 0 : 1) + extra);
             break;
         case EmptyLineBreak::TakesNoRoom:
             if (linePrinted_)
@@ -195,15 +237,19 @@ private:
         std::size_t next = p + 1;
         if (next <= text_.size() && text_[next - 1] == '\n')
             ++next;
+        start_ = o_.lineStart;
         if (o_.numberLines && next <= text_.size() && text_[next - 1] != '\r')
             printNumber();
-        s_.setX(o_.lineStart);
+        s_.setX(start_);
     }
 
+    // The number field at the number X; a number that ends past the line
+    // start moves the start of its line to where the number ends.
     void printNumber()
     {
         s_.setX(o_.numberX);
         s_.printText(lineNumberField(++lineNumber_));
+        start_ = std::max(o_.lineStart, s_.x());
         linePrinted_ = true;
     }
 
@@ -211,6 +257,7 @@ private:
     std::string_view text_;
     const WrapOptions& o_;
     int lineNumber_ = 0;
+    double start_ = 0;        // X where the current line's text starts
     bool linePrinted_ = false;  // text or a number since the last new line
 };
 

@@ -31,11 +31,32 @@ HeadingPlacement headingPlacement(ToolKind tool);
 // The X at which headings start and wrap.
 inline constexpr double kHeadingLineStart = 800;
 
+// The width of the printable area of an A4 sheet with quarter-inch margins,
+// the narrowest page the sheets are laid out for: nothing printed goes past
+// it.
+inline constexpr double kPrintableWidth = 11185;
+
+// `font`, made smaller when `text` in it would end past `right` printed from
+// `x`: the largest size at which it fits (1 point at least), or `font` itself
+// when it fits. The surface is left with the font returned.
+FontSpec fontFitting(PrintSurface& surface, FontSpec font, std::string_view text, double x, double right);
+
+// Sets the font of the letters of a grid whose letters stand `pitchX` and
+// `pitchY` twips apart: `font`, or where its letters would run into their
+// neighbours (an em taller than `pitchY`, a "W" wider than `pitchX`) the
+// largest smaller size at which they do not. Returns the font set.
+FontSpec useGridFont(PrintSurface& surface, FontSpec font, double pitchX, double pitchY);
+
+// Prints `text` from `x` in the surface's current font, smaller where it
+// would end past `right` (fontFitting), and sets the current font back.
+void printFitting(PrintSurface& surface, std::string_view text, double x, double right = kPrintableWidth);
+
 // Heading block at the top of a worksheet: `headingFont`, the worksheet
 // heading wrapped from X 800 at the tool's top, then the tool's new lines.
 void printHeadingBlock(PrintSurface& surface, const AppSettings& settings, ToolKind tool);
 
-// The one-line answer-sheet heading, followed by a new line.
+// The one-line answer-sheet heading, followed by a new line. A heading too
+// wide for the page is printed smaller, on the same line.
 void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, ToolKind tool);
 
 // What a hard break does on a line where nothing was printed.
@@ -72,6 +93,10 @@ struct WrapOptions {
 //     start prints nothing, anything else is printed.
 // A soft or hard break is a new line, `extraLines` more, and X = line start;
 // with numbering, a hard break before a non-empty line prints the next number.
+// Nothing runs past the printable width: a character (or the "-" of rule 1)
+// that would end past kPrintableWidth goes onto a new line, and a line number
+// wider than its column moves that line's text right by what it needs; at the
+// sizes the rules were made for neither happens.
 void printWrapped(PrintSurface& surface, std::string_view text, const WrapOptions& options);
 
 // A document name (a file name, in the system's UTF-8) as heading text in

@@ -1,5 +1,6 @@
 #include "crossword/crossword_sheets.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/copy_text.h"
@@ -26,6 +27,10 @@ DrawList CrosswordSheets::drawCrossword(const TextMeasure& measure) const
 {
     DrawList list;
     const FontSpec window = windowFont();
+    // The grid holds capitals only, whose ink is under three quarters of an
+    // em high: an em up to a third taller than the 300-twip rows keeps them
+    // apart.
+    const FontSpec letters = gridFont(measure, s_.puzzleFont, 340, 400);
     for (int r = 0; r < kCrosswordSide; ++r) {
         const double y = 15 + 300.0 * r;
         for (int c = 0; c < kCrosswordSide; ++c) {
@@ -33,7 +38,7 @@ DrawList CrosswordSheets::drawCrossword(const TextMeasure& measure) const
             const std::int16_t value = puzzle_.grid[static_cast<std::size_t>(r * kCrosswordSide + c)];
             const std::string text = cellText(value);
             const double w = measure.width(text, window);
-            list.items.emplace_back(DrawText{x + (350 - w) / 2, y, text, s_.puzzleFont, kBlack});
+            list.items.emplace_back(DrawText{x + (350 - w) / 2, y, text, letters, kBlack});
             if (value == 0)
                 continue;
             list.items.emplace_back(DrawLine{x + 45, y, x + 45 + 340, y, kBlack, 1});
@@ -188,10 +193,13 @@ CrosswordPrintResult CrosswordSheets::printAnswers(PrintSurface& surface) const
             surface.printText(cellText(puzzle_.grid[static_cast<std::size_t>(cell)]));
             const int number = numbers[static_cast<std::size_t>(cell)];
             if (number != 0) {
+                // A number that would run into the letter starts further left,
+                // in the cell's margin.
                 surface.setFont(sized(s_.puzzleFont, 6));
-                surface.setX(x);
+                const std::string field = " " + std::to_string(number);
+                surface.setX(x - std::max(0.0, surface.textWidth(field) - 140));
                 surface.setY(y + 20);
-                surface.printText(" " + std::to_string(number) + " ");
+                surface.printText(field + " ");
             }
         }
         surface.endDocument();

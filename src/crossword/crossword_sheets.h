@@ -31,7 +31,8 @@ public:
     static FontSpec windowFont() { return FontSpec{kWindowFontFace, 10, false, false}; }
 
     // drawCrossword: each cell's letter (a space for an empty cell) in
-    // puzzleFont, centred in its 350-twip column by its width in the window
+    // puzzleFont (smaller where its letters would run into each other, see
+    // gridFont), centred in its 350-twip column by its width in the window
     // font, and a box around each occupied cell. No numbers.
     DrawList drawCrossword(const TextMeasure& measure) const;
 
@@ -41,7 +42,8 @@ public:
     // failure while printing the lists aborts it with a message.
     CrosswordPrintResult printWorksheet(PrintSurface& surface) const;
 
-    // The answer sheet: heading, then the grid with letters and numbers.
+    // The answer sheet: heading, then the grid with letters and numbers; a
+    // number that would run into its cell's letter starts further left.
     CrosswordPrintResult printAnswers(PrintSurface& surface) const;
 
     // Copy Puzzle: the heading, the 20 grid lines of 40 characters, and

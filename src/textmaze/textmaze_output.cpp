@@ -38,7 +38,7 @@ MazePicture drawMazePicture(const MazeGrid& grid, const MazeSettings& settings, 
     picture.height = h * 300 + 85;
     picture.left = (9600 - picture.width) / 2;
     picture.top = (6400 - picture.height) / 2;
-    picture.font = puzzleFont;
+    picture.font = gridFont(measure, puzzleFont, 340, 300);
     const FontSpec windowFont = mazeMeasureFont();
     const auto fill = static_cast<unsigned char>(settings.fillCode);
     for (int r = 0; r < h; ++r) {
@@ -48,7 +48,7 @@ MazePicture drawMazePicture(const MazeGrid& grid, const MazeSettings& settings, 
             const unsigned char ch = shownCharacter(grid, r * w + c + 1, settings);
             const std::string text(1, static_cast<char>(ch));
             const double width = measure.width(text, windowFont);
-            picture.list.items.emplace_back(DrawText{x + (380 - width) / 2, y, text, puzzleFont, std::nullopt});
+            picture.list.items.emplace_back(DrawText{x + (380 - width) / 2, y, text, picture.font, std::nullopt});
             if (settings.boxed && ch != fill) {
                 auto line = [&](double x1, double y1, double x2, double y2) {
                     picture.list.items.emplace_back(DrawLine{x1, y1, x2, y2, std::nullopt, 1});
@@ -99,7 +99,7 @@ void printMazeGrid(PrintSurface& surface, double y0, const MazeGrid& grid, const
     const int w = settings.across;
     const int h = settings.down;
     surface.setLineWidth(4);
-    surface.setFont(puzzleFont);
+    useGridFont(surface, puzzleFont, kCellWidth, kCellHeight);
     const double x0 = gridLeft(settings);
     surface.keepTogether(y0, h * kCellHeight + 60);
     if (settings.fillCode != kNoFill)

@@ -23,8 +23,9 @@ unsigned char shownCharacter(const MazeGrid& grid, int n, const MazeSettings& se
 
 // The maze as the window shows it. Each cell is 340 x 300 twips; the picture
 // box is W x 340 + 135 by H x 300 + 85 twips, placed at (left, top) in the
-// window's central panel. The characters are drawn in the puzzle font, each
-// centred by its width in the window's own font.
+// window's central panel. The characters are drawn in the puzzle font (smaller
+// where its letters would run into each other, see gridFont), each centred by
+// its width in the window's own font.
 struct MazePicture {
     double left = 0;
     double top = 0;
@@ -49,7 +50,8 @@ std::string suggestedMazeInstructions(std::string_view documentName, bool spaced
 // The worksheet body, from the pen's Y after the heading block: 450 x 380 twip
 // cells with the grid centred on a 12000 twip line, a box around the whole
 // grid when there is a fill character, and a box around each path cell when
-// letters are boxed.
+// letters are boxed. Letters too big for the cells are printed smaller
+// (useGridFont).
 void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
                    const FontSpec& puzzleFont);
 

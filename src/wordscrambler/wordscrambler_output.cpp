@@ -20,9 +20,9 @@ constexpr double kAnswerLabelX = 2000;
 constexpr double kAnswerWordX = 6000;
 constexpr int kMaxDots = 1000;
 
-void printDottedLine(PrintSurface& surface)
+void printDottedLine(PrintSurface& surface, double start)
 {
-    surface.setX(kAnswerLineStart);
+    surface.setX(start);
     // A dot that does not move the pen would never reach the end.
     for (int dots = 0; surface.x() <= kAnswerLineEnd && dots < kMaxDots; ++dots) {
         const double before = surface.x();
@@ -55,6 +55,13 @@ void printScramblerWorksheet(PrintSurface& surface, const WordScramblerDocument&
     printScramblerWorksheetBody(surface, document);
 }
 
+// Where the next column starts after text that ended at `end`: at `column`,
+// or, when the text runs into it, a space further on than the text.
+double columnAfter(PrintSurface& surface, double end, double column)
+{
+    return end > column ? end + surface.textWidth(" ") : column;
+}
+
 void printScramblerWorksheetBody(PrintSurface& surface, const WordScramblerDocument& document)
 {
     surface.setFont(document.settings().puzzleFont);
@@ -64,10 +71,17 @@ void printScramblerWorksheetBody(PrintSurface& surface, const WordScramblerDocum
         surface.setX(kWorksheetNumberX);
         if (document.numberLines()) {
             surface.printText(lineNumberField(row + 1));
-            surface.setX(kWorksheetTextX);
+            surface.setX(columnAfter(surface, surface.x(), kWorksheetTextX));
         }
-        surface.printText(document.label(row));
-        printDottedLine(surface);
+        printFitting(surface, document.label(row), surface.x());
+        // A label that leaves too little of the answer line beside it has
+        // the whole line below it.
+        double lineStart = columnAfter(surface, surface.x(), kAnswerLineStart);
+        if (lineStart > (kAnswerLineStart + kAnswerLineEnd) / 2) {
+            surface.newLine();
+            lineStart = kAnswerLineStart;
+        }
+        printDottedLine(surface, lineStart);
         surface.newLine();
         if (document.doubleSpace())
             surface.newLine();
@@ -91,10 +105,15 @@ void printScramblerAnswerBody(PrintSurface& surface, const WordScramblerDocument
         surface.setX(row < 9 ? kAnswerNumberX : kAnswerNumberXTwoDigits);
         if (document.numberLines())
             surface.printText(numberField(row + 1));
-        surface.setX(kAnswerLabelX);
-        surface.printText(label);
-        surface.setX(kAnswerWordX);
-        surface.printText(document.row(row).word);
+        printFitting(surface, label, columnAfter(surface, surface.x(), kAnswerLabelX));
+        // A word that would run off the page goes below its label.
+        const std::string& word = document.row(row).word;
+        double wordX = columnAfter(surface, surface.x(), kAnswerWordX);
+        if (wordX + surface.textWidth(word) > kPrintableWidth) {
+            surface.newLine();
+            wordX = kAnswerLabelX;
+        }
+        printFitting(surface, word, wordX);
         surface.newLine();
         if (document.doubleSpace())
             surface.newLine();

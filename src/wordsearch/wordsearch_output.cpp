@@ -61,7 +61,7 @@ DrawList drawPuzzle(const WordsearchDocument& document, const TextMeasure& measu
         return list;
     const int n = outputSize(document);
     const FontSpec windowFont = wordsearchWindowFont();
-    const FontSpec& font = document.app().puzzleFont;
+    const FontSpec font = gridFont(measure, document.app().puzzleFont, 340, 300);
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const int cell = r * n + c;
@@ -120,12 +120,13 @@ void printWorksheetBody(PrintSurface& surface, const WordsearchDocument& documen
     const double top = std::round(surface.y());
     surface.setLineWidth(4);
     surface.drawBox(x0 - 180, top - 160, n * 440.0 + 80, n * 400.0 + 140);
-    surface.setFont(app.puzzleFont);
+    useGridFont(surface, app.puzzleFont, 440, 400);
     printCells(surface, document, measure, top, false);
 
     if (app.clueMode == 0)
         return;
-    surface.setY(n * 400.0 + 3300);
+    // Below the grid, however tall the heading above it.
+    surface.setY(std::max(n * 400.0 + 3300, top + n * 400.0));
     surface.setX(0);
     surface.setFont(app.headingFont);
     surface.tabToColumn(10);
@@ -139,9 +140,21 @@ void printWorksheetBody(PrintSurface& surface, const WordsearchDocument& documen
         const auto slot = static_cast<std::size_t>(i);
         if (!p.fitted[slot])
             continue;
-        surface.printText(app.clueMode == 1 ? p.sortedWords[slot] : p.sortedClues[slot]);
+        // An entry that would run off the page starts the next row; the
+        // next entry starts a space after one that runs past its column.
+        const std::string& entry = app.clueMode == 1 ? p.sortedWords[slot] : p.sortedClues[slot];
+        if (column > 10 && surface.x() + surface.textWidth(entry) > kPrintableWidth) {
+            surface.newLine();
+            surface.newLine();
+            column = 10;
+            surface.tabToColumn(column);
+        }
+        printFitting(surface, entry, surface.x());
+        const double end = surface.x();
         column += 25;
         surface.tabToColumn(column);
+        if (end > surface.x())
+            surface.setX(end + surface.textWidth(" "));
         if (surface.x() > 10000) {
             surface.newLine();
             surface.newLine();
@@ -159,7 +172,7 @@ void printAnswerBody(PrintSurface& surface, const WordsearchDocument& document, 
     const int n = outputSize(document);
     const double x0 = gridLeft(n);
     surface.setLineWidth(4);
-    surface.setFont(document.app().puzzleFont);
+    useGridFont(surface, document.app().puzzleFont, 440, 400);
     surface.drawBox(x0 - 180, 2640, n * 440.0 + 80, n * 400.0 + 140);
     printCells(surface, document, measure, 2800, true);
 }

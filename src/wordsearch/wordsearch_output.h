@@ -16,7 +16,8 @@ double puzzleBoxWidth(int size);
 double puzzleBoxHeight(int size);
 
 // The puzzle as the window shows it: one text per cell at (340 c + (340 - w)
-// / 2, 30 + 300 r) in `puzzleFont`, w the text's width in the window font.
+// / 2, 30 + 300 r) in `puzzleFont` (smaller where its letters would run into
+// each other, see gridFont), w the text's width in the window font.
 // Hidden-word letters are red; with All Letters the other letters are teal;
 // otherwise a "-" in the picture's default text colour, black.
 DrawList drawPuzzle(const WordsearchDocument& document, const TextMeasure& measure);
@@ -26,6 +27,10 @@ double gridLeft(int size);
 
 // Worksheet body below the heading block: box outline, every letter, then the
 // list of fitted words or clues (clueMode 1 or 2) in columns 10, 35, 60 ...
+// Where that would not fit: letters too big for their cells are printed
+// smaller, the list starts below the grid however tall the heading, an entry
+// that runs past its column pushes the next one a space further, and one that
+// would run off the page starts the next row.
 void printWorksheetBody(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
 
 // Answer sheet body below the answer heading: box outline and the hidden

@@ -158,6 +158,22 @@ TEST(CrosswordDraw, LettersCentredByTheWindowFontAndBoxesOnlyOnLetters)
     EXPECT_EQ(space.x, 340 * 19 + 125);
 }
 
+// A 36-point puzzle font would draw each capital over its neighbours in the
+// 300-twip rows: the letters are drawn at 20 points, the largest whose
+// capitals keep apart.
+TEST(CrosswordDraw, LettersTooBigForTheCellsAreDrawnSmaller)
+{
+    Fixture f(kSmall);
+    f.settings.puzzleFont.size = 36;
+    const FixedTextMeasure measure(10);
+    for (const DrawItem& item : f.sheets().drawCrossword(measure).items) {
+        if (const auto* text = std::get_if<DrawText>(&item)) {
+            EXPECT_EQ(text->font.size, 20);
+            EXPECT_EQ(text->font.name, f.settings.puzzleFont.name);
+        }
+    }
+}
+
 // The recording surface: headingFont 12 gives a 240-twip line, so with an
 // empty heading the grid starts at 900 + 240 + 350.
 constexpr double kTop = 1490;

@@ -155,6 +155,22 @@ TEST(DrawMaze, CentresCharactersAndBoxesOnlyWhatDiffersFromTheFill)
     EXPECT_EQ(lines[3], (DrawLine{380, 35, 380, 335, std::nullopt, 1}));
 }
 
+// A "W" of a 36-point font is wider than a 340-twip column: the maze is drawn
+// at the largest size whose letters keep apart, 15 points for the rows.
+TEST(DrawMaze, LettersTooBigForTheCellsAreDrawnSmaller)
+{
+    const MazeGrid grid = gridFromRows({"AW", "..", "..", "..", "..", "..", "..", ".."});
+    FixedTextMeasure measure(10);
+    FontSpec big = kPuzzleFont;
+    big.size = 36;
+    const MazePicture picture = drawMazePicture(grid, sized(2, 8), big, measure);
+    EXPECT_EQ(picture.font.size, 15);
+    for (const DrawItem& item : picture.list.items) {
+        if (const auto* text = std::get_if<DrawText>(&item))
+            EXPECT_EQ(text->font, picture.font);
+    }
+}
+
 TEST(SuggestedInstructions, FollowTheLayoutAndTheName)
 {
     EXPECT_EQ(suggestedMazeInstructions("Story", false),

@@ -65,6 +65,18 @@ TEST(DrawPuzzle, WordsOnlyShowsRedLettersAndPlainDashes)
     EXPECT_DOUBLE_EQ(puzzleBoxHeight(10), 3090);
 }
 
+// Letters of a 36-point puzzle font would run into each other in the
+// 300-twip rows: they are drawn at 15 points.
+TEST(DrawPuzzle, LettersTooBigForTheCellsAreDrawnSmaller)
+{
+    OutputFixture f(10, {"CAT"});
+    f.app.puzzleFont.size = 36;
+    const DrawList list = drawPuzzle(f.doc, f.measure);
+    ASSERT_EQ(list.items.size(), 100u);
+    for (const DrawItem& item : list.items)
+        EXPECT_EQ(std::get<DrawText>(item).font.size, 15);
+}
+
 TEST(DrawPuzzle, EveryDashIsBlackWhereverTheHiddenLettersStand)
 {
     // Hidden letters in the last row only: dashes come both before and after

@@ -1,6 +1,7 @@
 #include "wordscrambler/ui/wordscrambler_window.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -138,8 +139,13 @@ CommandState WordScramblerWindow::commandState() const
 void WordScramblerWindow::showRow(int row)
 {
     QLabel* label = scrambledLabels_[row];
-    label->setFont(toQFont(doc_.labelFont()));
-    label->setText(toQString(doc_.label(row)));
+    const QString text = toQString(doc_.label(row));
+    // A form wider than its place is shown smaller rather than cut off.
+    QFont font = toQFont(doc_.labelFont());
+    while (font.pointSize() > 1 && QFontMetricsF(font).horizontalAdvance(text) > label->width())
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
+    label->setText(text);
 }
 
 void WordScramblerWindow::showAllRows()

@@ -1,6 +1,7 @@
 #include "scrambler_fixture.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -305,6 +306,20 @@ TEST_F(ScramblerWindowTest, OptionsFontIsPrimedTakenOnOkAndShownAFifthSmaller)
     window_->trigger(ToolWindow::CmdUndo);
     EXPECT_EQ(settings_.puzzleFont.size, 11);
     EXPECT_EQ(window_->scrambledLabel(0)->font().pointSize(), 9);
+}
+
+// The longest word the box takes, in its widest letters, would run past its
+// place at the window's edge: its form is shown smaller, whole; a short one
+// beside it keeps the font.
+TEST_F(ScramblerWindowTest, AFormTooWideForItsPlaceIsShownSmallerNotCut)
+{
+    typeWords({QString(30, QLatin1Char('W')), QStringLiteral("grape")});
+    scrambleAll();
+    const QLabel* wide = window_->scrambledLabel(0);
+    ASSERT_EQ(wide->text(), QString(30, QLatin1Char('W')));
+    EXPECT_LT(wide->font().pointSize(), 9);
+    EXPECT_LE(QFontMetricsF(wide->font()).horizontalAdvance(wide->text()), wide->width());
+    EXPECT_EQ(window_->scrambledLabel(1)->font().pointSize(), 9);
 }
 
 TEST_F(ScramblerWindowTest, OptionsHelpShowsTheWordScramblerPage)
