@@ -38,17 +38,20 @@ HeadingPlacement headingPlacement(ToolKind tool)
 void printHeadingBlock(PrintSurface& surface, const AppSettings& settings, ToolKind tool)
 {
     const HeadingPlacement place = headingPlacement(tool);
+    surface.beginHeading();
     surface.setFont(settings.headingFont);
     surface.setY(place.worksheetTop);
     surface.setX(kHeadingLineStart);
     printWrapped(surface, settings.worksheetHeading, WrapOptions{});
     for (int i = 0; i < place.linesAfterHeading; ++i)
         surface.newLine();
+    surface.endHeading();
 }
 
 void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, ToolKind tool)
 {
     const HeadingPlacement place = headingPlacement(tool);
+    surface.beginHeading();
     surface.setFont(settings.headingFont);
     surface.setY(place.answerY);
     if (place.answerColumn > 0)
@@ -57,6 +60,7 @@ void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, Tool
         surface.setX(place.answerX);
     surface.printText(settings.answerHeading);
     surface.newLine();
+    surface.endHeading();
 }
 
 std::string documentTitle(const std::string& documentName)
