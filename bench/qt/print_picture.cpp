@@ -2,7 +2,7 @@
 // --png` and `--svg` do it: open the worksheet file, draw the sheet on the
 // picture surface, crop it, paint it as PNG at 300 dpi or as SVG, and save it.
 // The word tools get twelve animal words, the text tools a passage of eight
-// lines. Counters: the picture's size in pixels and the file's size.
+// lines (the Text Maze, whose box is small, its first sentence). Counters: the picture's size in pixels and the file's size.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -36,6 +36,7 @@ const std::filesystem::path& folder()
         std::ofstream text(d / "text.txt");
         for (int i = 0; i < 8; ++i)
             text << "The pupils read a story about an old ship.\n";
+        std::ofstream(d / "maze.txt") << "The pupils read a story.\n";
         return d;
     }();
     return dir;
@@ -61,7 +62,10 @@ void BM_PrintPicture(benchmark::State& state, const CliTool* tool, bool svg)
     const std::string sheet = (folder() / ("sheet" + std::string(tool->extension()))).string();
     if (!std::filesystem::exists(sheet) &&
         runQuietly({"make", std::string(tool->name()), tool->takesWords() ? "--words" : "--text",
-                    (folder() / (tool->takesWords() ? "words.txt" : "text.txt")).string(), "--seed", "1", "-o",
+                    (folder() / (tool->takesWords()               ? "words.txt"
+                                 : tool->name() == "textmaze" ? "maze.txt"
+                                                              : "text.txt"))
+                        .string(), "--seed", "1", "-o",
                     sheet}) != kDone) {
         state.SkipWithError("the worksheet could not be made");
         return;
