@@ -45,6 +45,10 @@ struct CliContext {
     // PDF file, as a job titled `printTitle`.
     std::optional<std::string> printQueue = {};
     std::string printTitle = {};
+    // Opens a print surface that writes a picture of the sheet to the path,
+    // PNG or (`svg`) SVG, with or without its heading; null when it cannot.
+    // `print --png` and `--svg` draw on it in place of the PDF surface.
+    std::function<std::unique_ptr<PrintSurface>(const std::string& path, bool svg, bool heading)> openPicture = {};
 };
 
 // A tool option of `make`: its name with the dashes ("--size") and whether a

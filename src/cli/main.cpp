@@ -8,6 +8,7 @@
 #include "cli/cups_queue.h"
 #include "cli/run_cli.h"
 #include "core/file_io.h"
+#include "core/ui/print/puzzle_picture.h"
 #include "core/ui/print/qt_print_surface.h"
 #include "core/ui/qt_text_measure.h"
 
@@ -48,6 +49,11 @@ int main(int argc, char** argv)
     }
     context.openPdf = [](const std::string& path) -> std::unique_ptr<vantrel::PrintSurface> {
         return vantrel::QtPrintSurface::forPdf(path);
+    };
+    context.openPicture = [](const std::string& path, bool svg,
+                             bool heading) -> std::unique_ptr<vantrel::PrintSurface> {
+        return vantrel::PictureSurface::forFile(path, svg ? vantrel::PictureFormat::Svg : vantrel::PictureFormat::Png,
+                                                heading);
     };
     context.openQueue = vantrel::cli::openQueueSurface;
     return vantrel::cli::runCli(args, context);

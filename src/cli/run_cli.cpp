@@ -226,15 +226,51 @@ int runCopy(const std::vector<std::string>& args, CliContext& context)
     return tool->copy(args[1], context);
 }
 
+// The picture options of print: the file and its type, the heading's choice.
+struct PictureRequest {
+    std::string path;
+    std::string option;  // "--png" or "--svg"
+    bool heading = true;
+};
+
+// Draws the sheet as a picture: the tool prints to the "PDF" surface as
+// always, and that surface is the picture's.
+int printPicture(const CliTool& tool, PrintRequest request, const PictureRequest& picture, CliContext& context)
+{
+    const bool svg = picture.option == "--svg";
+    const std::string extension = svg ? ".svg" : ".png";
+    // A picture under another name would not open as one.
+    if (!hasAcceptedExtension(picture.path, {extension}))
+        return usageError(context, picture.option + ": a " + (svg ? "SVG" : "PNG") + " picture ends in " + extension);
+    if (sameFile(request.path, picture.path))
+        return usageError(context, picture.option + " names the worksheet file " + request.path + " itself");
+    CliContext pictured = context;
+    pictured.openPdf = [&context, svg, heading = picture.heading](const std::string& path) {
+        return context.openPicture ? context.openPicture(path, svg, heading) : nullptr;
+    };
+    request.pdfPath = picture.path;
+    return tool.print(request, pictured);
+}
+
 int runPrint(const std::vector<std::string>& args, CliContext& context)
 {
     PrintRequest request;
+    PictureRequest picture;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--pdf") {
             if (i + 1 >= args.size())
                 return usageError(context, "--pdf needs a file");
             request.pdfPath = args[++i];
+        } else if (a == "--png" || a == "--svg") {
+            if (i + 1 >= args.size())
+                return usageError(context, a + " needs a file");
+            if (!picture.option.empty())
+                return usageError(context, "print makes one picture: --png or --svg, not both");
+            picture.option = a;
+            picture.path = args[++i];
+        } else if (a == "--no-heading") {
+            picture.heading = false;
         } else if (a == "--printer") {
             // A name follows unless the next word is an option or the
             // worksheet file: alone it means the default printer.
@@ -271,13 +307,18 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
     }
     if (request.path.empty())
         return usageError(context, "print needs a worksheet file");
-    if (request.pdfPath.empty() && !request.printer)
-        return usageError(context, "print needs --pdf OUT.pdf or --printer [NAME]");
-    if (!request.pdfPath.empty() && request.printer)
-        return usageError(context, "print takes either --pdf or --printer, not both");
+    const int targets = !request.pdfPath.empty() + request.printer.has_value() + !picture.option.empty();
+    if (targets == 0)
+        return usageError(context, "print needs --pdf OUT.pdf, --png OUT.png, --svg OUT.svg or --printer [NAME]");
+    if (targets > 1)
+        return usageError(context, "print takes one of --pdf, --png, --svg and --printer");
+    if (!picture.heading && picture.option.empty())
+        return usageError(context, "--no-heading goes with --png or --svg");
     const CliTool* tool = toolForFile(request.path);
     if (!tool)
         return usageError(context, "'" + request.path + "' is not a worksheet file (.vnw .vnx .vns .txm .txc .txs)");
+    if (!picture.option.empty())
+        return printPicture(*tool, request, picture, context);
     if (request.printer) {
         // The job is titled with the document's name, as the windows title it.
         CliContext queued = context;
@@ -301,6 +342,7 @@ std::string usageText()
            "  vantrel-cli make TOOL (--words FILE | --text FILE) [options] -o OUT\n"
            "  vantrel-cli copy FILE\n"
            "  vantrel-cli print FILE (--pdf OUT.pdf | --printer [NAME]) [--answers] [print options]\n"
+           "  vantrel-cli print FILE (--png OUT.png | --svg OUT.svg) [--answers] [--no-heading] [print options]\n"
            "  vantrel-cli --help | --version\n"
            "\n"
            "Tools: wordsearch crossword wordscrambler (--words) and\n"
@@ -328,6 +370,9 @@ std::string usageText()
            "Print options:\n"
            "  --pdf OUT.pdf          write the sheets to a PDF file\n"
            "  --printer [NAME]       send them to the print queue NAME (alone: the default printer)\n"
+           "  --png OUT.png          a picture of the sheet's puzzle, 300 dpi on white\n"
+           "  --svg OUT.svg          the same picture as SVG, its letters as text\n"
+           "  --no-heading           the picture without the sheet's heading\n"
            "  --answers              the answer sheet instead of the worksheet\n"
            "  --clues words|clues|none  --number-lines  --double-space  --single-space\n"
            "\n"

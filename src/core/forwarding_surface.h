@@ -30,6 +30,8 @@ public:
     double lineHeight() const override { return t_.lineHeight(); }
     void keepTogether(double top, double height) override { t_.keepTogether(top, height); }
     PageSpan pageSpan(double y) const override { return t_.pageSpan(y); }
+    void beginHeading() override { t_.beginHeading(); }
+    void endHeading() override { t_.endHeading(); }
     void endDocument() override { t_.endDocument(); }
     void abortDocument() override { t_.abortDocument(); }
     std::string failure() const override { return t_.failure(); }

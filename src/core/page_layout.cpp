@@ -39,17 +39,20 @@ HeadingPlacement headingPlacement(ToolKind tool)
 void printHeadingBlock(PrintSurface& surface, const AppSettings& settings, ToolKind tool)
 {
     const HeadingPlacement place = headingPlacement(tool);
+    surface.beginHeading();
     surface.setFont(settings.headingFont);
     surface.setY(place.worksheetTop);
     surface.setX(kHeadingLineStart);
     printWrapped(surface, settings.worksheetHeading, WrapOptions{});
     for (int i = 0; i < place.linesAfterHeading; ++i)
         surface.newLine();
+    surface.endHeading();
 }
 
 void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, ToolKind tool)
 {
     const HeadingPlacement place = headingPlacement(tool);
+    surface.beginHeading();
     surface.setFont(settings.headingFont);
     surface.setY(place.answerY);
     if (place.answerColumn > 0)
@@ -58,6 +61,7 @@ void printAnswerHeading(PrintSurface& surface, const AppSettings& settings, Tool
         surface.setX(place.answerX);
     printFitting(surface, settings.answerHeading, surface.x());
     surface.newLine();
+    surface.endHeading();
 }
 
 FontSpec fontFitting(PrintSurface& surface, FontSpec font, std::string_view text, double x, double right)

@@ -67,6 +67,12 @@ public:
         return {};
     }
 
+    // What the heading block draws comes between these two calls, so that a
+    // picture of the puzzle alone can leave the heading out. Paper and PDF
+    // take no notice of them.
+    virtual void beginHeading() {}
+    virtual void endHeading() {}
+
     virtual void endDocument() = 0;
     virtual void abortDocument() = 0;
     // After endDocument: why the document did not get out whole (for example

@@ -18,12 +18,16 @@ cp "$work/s.txc" "$work/s.orig"
 # Over a file size limit the write fails (the signal it raises is ignored):
 # status 3 with the write message, old files whole, no temporary file.
 printf 'the old sheet' > "$work/old.pdf"
+printf 'the old picture' > "$work/old.png"
+printf 'the old picture' > "$work/old.svg"
 for i in $(seq 40); do echo "Line $i of a passage long enough to pass a kilobyte."; done > "$work/long.txt"
 "$cli" make codebreaker --text "$work/long.txt" --seed 4 -o "$work/long.txc" 2> /dev/null
-for what in worksheet pdf copy; do
+for what in worksheet pdf png svg copy; do
     case $what in
     worksheet) ( ulimit -f 1; "$cli" make codebreaker --text "$work/long.txt" -o "$work/s.txc" ) 2> "$work/err" ;;
     pdf) ( ulimit -f 1; "$cli" print "$work/s.txc" --pdf "$work/old.pdf" ) 2> "$work/err" ;;
+    png) ( ulimit -f 1; "$cli" print "$work/long.txc" --png "$work/old.png" ) 2> "$work/err" ;;
+    svg) ( ulimit -f 1; "$cli" print "$work/long.txc" --svg "$work/old.svg" ) 2> "$work/err" ;;
     copy) ( ulimit -f 1; "$cli" copy "$work/long.txc" > "$work/copied.txt" ) 2> "$work/err" ;;
     esac
     status=$?
@@ -33,6 +37,8 @@ for what in worksheet pdf copy; do
 done
 check "file size limit: old worksheet kept" cmp -s "$work/s.txc" "$work/s.orig"
 check "file size limit: old PDF kept" same "$work/old.pdf" "the old sheet"
+check "file size limit: old PNG kept" same "$work/old.png" "the old picture"
+check "file size limit: old SVG kept" same "$work/old.svg" "the old picture"
 
 # A file the user may not write is not replaced, though its folder is
 # writable: status 3 with the message of a denied write, as the shell refuses
@@ -53,6 +59,11 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv > /dev/null && id nobody > /dev/nu
     as_user "$cli" print "$work/mine/mine.txc" --pdf "$work/mine/mine.pdf" 2> "$work/err"
     check "write-protected PDF: status 3" [ $? -eq 3 ]
     check "write-protected PDF: kept" same "$work/mine/mine.pdf" "my old sheet"
+    printf 'my old picture' > "$work/mine/mine.png"
+    chmod 444 "$work/mine/mine.png"
+    as_user "$cli" print "$work/mine/mine.txc" --png "$work/mine/mine.png" 2> "$work/err"
+    check "write-protected PNG: status 3" [ $? -eq 3 ]
+    check "write-protected PNG: kept" same "$work/mine/mine.png" "my old picture"
     check "write-protected: no temporary file" [ "$(leftovers "$work/mine")" -eq 0 ]
     chmod 644 "$work/mine/mine.pdf"
     chown nobody "$work/mine/mine.pdf"
@@ -97,6 +108,10 @@ check "PDF into a folder: a message" [ -s "$work/err" ]
 "$cli" print "$work/s.txc" --pdf "$work/dir.pdf/" 2> "$work/err"
 check "PDF named as a folder: status 1" [ $? -eq 1 ]
 check "folder left empty" [ -z "$(ls -A "$work/dir.pdf")" ]
+mkdir "$work/dir.svg"
+"$cli" print "$work/s.txc" --svg "$work/dir.svg" 2> "$work/err"
+check "SVG into a folder: status 3" [ $? -eq 3 ]
+check "SVG into a folder: left empty" [ -z "$(ls -A "$work/dir.svg")" ]
 mkfifo "$work/fifo.pdf" "$work/fifo.txc"
 timeout 60 "$cli" print "$work/s.txc" --pdf "$work/fifo.pdf" 2> "$work/err"
 check "PDF onto a FIFO: status 3" [ $? -eq 3 ]

@@ -93,7 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"CopyOfForeignType", {"copy", "notes.txt"}, "not a worksheet"},
                     UsageRow{"CopyCaseSensitive", {"copy", "a.VNW"}, "not a worksheet"},
                     UsageRow{"PrintWithoutPdf", {"print", "a.vnw"}, "--pdf"},
-                    UsageRow{"PrintBadClues", {"print", "a.vnw", "--pdf", "a.pdf", "--clues", "all"}, "--clues"}),
+                    UsageRow{"PrintBadClues", {"print", "a.vnw", "--pdf", "a.pdf", "--clues", "all"}, "--clues"},
+                    UsageRow{"PngWithoutFile", {"print", "a.vnw", "--png"}, "--png needs a file"},
+                    UsageRow{"PngAndSvg", {"print", "a.vnw", "--png", "a.png", "--svg", "a.svg"}, "not both"},
+                    UsageRow{"PngAndPdf", {"print", "a.vnw", "--png", "a.png", "--pdf", "a.pdf"}, "one of"},
+                    UsageRow{"SvgAndPrinter", {"print", "a.vnw", "--svg", "a.svg", "--printer"}, "one of"},
+                    UsageRow{"PngOfAnotherName", {"print", "a.vnw", "--png", "a.svg"}, "ends in .png"},
+                    UsageRow{"SvgOfAnotherName", {"print", "a.vnw", "--svg", "a.SVG"}, "ends in .svg"},
+                    UsageRow{"NoHeadingOnPaper", {"print", "a.vnw", "--pdf", "a.pdf", "--no-heading"},
+                             "--no-heading goes with --png or --svg"}),
     [](const testing::TestParamInfo<UsageRow>& info) { return info.param.name; });
 
 TEST(RunCli, EachToolTakesOnlyItsOwnKindOfInput)

@@ -387,6 +387,14 @@ void QtPlatform::setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+void QtPlatform::setClipboardPicture(const QByteArray& png, const QByteArray& svg)
+{
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), png);
+    data->setData(QStringLiteral("image/svg+xml"), svg);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 void QtPlatform::beep()
 {
     QApplication::beep();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,9 @@ public:
     virtual bool clipboardHasText() = 0;
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
+    // Puts a picture on the clipboard as image/png and image/svg+xml (a
+    // PuzzlePicture's png() and svg()), and nothing else: no text.
+    virtual void setClipboardPicture(const QByteArray& png, const QByteArray& svg) = 0;
 
     virtual void beep() = 0;
 
@@ -100,6 +104,7 @@ public:
     bool clipboardHasText() override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
+    void setClipboardPicture(const QByteArray& png, const QByteArray& svg) override;
     void beep() override;
     void setBusy(bool busy) override;
 };

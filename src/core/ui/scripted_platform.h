@@ -57,6 +57,9 @@ public:
     int maxBusyDepth = 0;
     QString clipboard;
     bool clipboardSet = false;
+    // The picture put on the clipboard last, which took the place of its text.
+    QByteArray clipboardPng;
+    QByteArray clipboardSvg;
 
     MessageAnswer message(QWidget* parent, const QString& text, MessageButtons buttons, MessageIcon icon) override;
     std::optional<std::string> fileDialog(QWidget* parent, const FileDialogRequest& request) override;
@@ -70,6 +73,14 @@ public:
     {
         clipboard = text;
         clipboardSet = true;
+        clipboardPng.clear();
+        clipboardSvg.clear();
+    }
+    void setClipboardPicture(const QByteArray& png, const QByteArray& svg) override
+    {
+        clipboard.clear();
+        clipboardPng = png;
+        clipboardSvg = svg;
     }
     void beep() override { ++beeps; }
     void setBusy(bool busy) override;

@@ -53,6 +53,7 @@ void QtPrintSurface::start(QPagedPaintDevice& device, int resolution)
 {
     device_ = &device;
     resolution_ = resolution > 0 ? resolution : 1200;
+    pages_.setResolution(resolution_);
     pageHeight_ = toTwips(device.pageLayout().paintRectPixels(static_cast<int>(resolution_)).height());
     if (printer_)
         printerWaiting_ = true;
@@ -61,47 +62,36 @@ void QtPrintSurface::start(QPagedPaintDevice& device, int resolution)
     useFont(font());
 }
 
-std::vector<QtPrintSurface::Item>& QtPrintSurface::pageItems(int page)
-{
-    if (pages_.size() <= static_cast<std::size_t>(page))
-        pages_.resize(static_cast<std::size_t>(page) + 1);
-    return pages_[static_cast<std::size_t>(page)];
-}
-
 void QtPrintSurface::useFont(const FontSpec& font)
 {
     const QFont qfont = toQFont(font);
-    if (fonts_.empty() || fonts_.back() != qfont)
-        fonts_.push_back(qfont);
     if (device_)
         metrics_.emplace(qfont, device_);
     else
         metrics_.emplace(qfont);
+    pages_.useFont(qfont, *metrics_);
 }
 
 void QtPrintSurface::paintText(int page, double x, double y, std::string_view text)
 {
     if (!isActive() || text.empty())
         return;
-    Item item{Item::Text, QPointF(toDevice(x), toDevice(y) + metrics_->ascent()), {}, toQString(text),
-              static_cast<int>(fonts_.size()) - 1, lineWidth()};
-    pageItems(page).push_back(std::move(item));
+    pages_.addText(page, QPointF(toDevice(x), toDevice(y)), toQString(text));
 }
 
 void QtPrintSurface::paintBox(int page, double x, double y, double width, double height)
 {
     if (!isActive())
         return;
-    pageItems(page).push_back(Item{Item::Box, QPointF(toDevice(x), toDevice(y)),
-                                   QPointF(toDevice(x + width), toDevice(y + height)), {}, 0, lineWidth()});
+    pages_.addBox(page, QPointF(toDevice(x), toDevice(y)), QPointF(toDevice(x + width), toDevice(y + height)),
+                  lineWidth());
 }
 
 void QtPrintSurface::paintLine(int page, double x1, double y1, double x2, double y2)
 {
     if (!isActive())
         return;
-    pageItems(page).push_back(Item{Item::Line, QPointF(toDevice(x1), toDevice(y1)),
-                                   QPointF(toDevice(x2), toDevice(y2)), {}, 0, lineWidth()});
+    pages_.addLine(page, QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)), lineWidth());
 }
 
 double QtPrintSurface::textWidth(std::string_view text) const
@@ -127,40 +117,10 @@ std::string QtPrintSurface::finish()
     }
     if (!painter_.isActive())
         return kPrintFailedMessage;
-    // Line width n is n / 192 inch (width 4 is about half a millimetre),
-    // whatever the device's resolution.
-    auto pen = [this](int width) {
-        QPen p(Qt::black);
-        p.setWidthF(width * resolution_ / 192.0);
-        return p;
-    };
-    int currentFont = -1;
-    for (std::size_t page = 0; page < std::max<std::size_t>(pages_.size(), 1); ++page) {
+    for (int page = 0; page < std::max(pages_.pageCount(), 1); ++page) {
         if (page > 0 && !device_->newPage())
             break;
-        if (page >= pages_.size())
-            continue;
-        for (const Item& item : pages_[page]) {
-            switch (item.kind) {
-            case Item::Text:
-                if (item.font != currentFont) {
-                    painter_.setFont(fonts_[static_cast<std::size_t>(item.font)]);
-                    currentFont = item.font;
-                }
-                painter_.setPen(Qt::black);
-                painter_.drawText(item.from, item.text);
-                break;
-            case Item::Box:
-                painter_.setPen(pen(item.lineWidth));
-                painter_.setBrush(Qt::NoBrush);
-                painter_.drawRect(QRectF(item.from, item.to));
-                break;
-            case Item::Line:
-                painter_.setPen(pen(item.lineWidth));
-                painter_.drawLine(item.from, item.to);
-                break;
-            }
-        }
+        pages_.paintPage(painter_, page);
     }
     pages_.clear();
     const bool painted = painter_.end();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/paged_surface.h"
+#include "core/ui/print/sheet_painting.h"
 
 namespace vantrel {
 
@@ -57,22 +58,11 @@ protected:
     void discard() override;
 
 private:
-    // One thing drawn, in device units; a box or a line has no text.
-    struct Item {
-        enum Kind { Text, Box, Line } kind;
-        QPointF from;
-        QPointF to;  // the box's far corner, the line's end
-        QString text;
-        int font = 0;       // index into fonts_
-        int lineWidth = 1;
-    };
-
     QtPrintSurface() = default;
     void startPdf(const std::string& path, const QPageLayout& layout, int resolution);
     void start(QPagedPaintDevice& device, int resolution);
     double toDevice(double twips) const { return twips * resolution_ / 1440.0; }
     double toTwips(double device) const { return device * 1440.0 / resolution_; }
-    std::vector<Item>& pageItems(int page);
 
     // A PDF written to memory; empty for a printer.
     std::unique_ptr<QBuffer> pdfBytes_;
@@ -88,9 +78,8 @@ private:
     // closing an aborted one would still send a blank sheet to the printer.
     bool printerWaiting_ = false;
 
-    std::vector<QFont> fonts_;
     std::optional<QFontMetricsF> metrics_;
-    std::vector<std::vector<Item>> pages_;
+    SheetPainting pages_;
     bool ended_ = false;
 };
 
