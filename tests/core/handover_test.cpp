@@ -7,9 +7,12 @@
 #include <utility>
 
 #include "core/handover.h"
+#include "support/repeated_text.h"
 
 namespace vantrel {
 namespace {
+
+using testing_support::repeated;
 
 WordListRows rows(std::initializer_list<std::pair<std::string, std::string>> list)
 {
@@ -21,15 +24,6 @@ WordListRows rows(std::initializer_list<std::pair<std::string, std::string>> lis
         ++i;
     }
     return out;
-}
-
-std::string repeated(const std::string& piece, std::size_t size)
-{
-    std::string s;
-    while (s.size() < size)
-        s += piece;
-    s.resize(size);
-    return s;
 }
 
 struct HandOverCase {

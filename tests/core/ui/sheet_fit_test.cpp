@@ -22,10 +22,13 @@
 #include "core/ui/qt_text.h"
 #include "core/ui/qt_text_measure.h"
 #include "core/random.h"
+#include "support/repeated_text.h"
 #include "support/temp_folder.h"
 
 namespace vantrel {
 namespace {
+
+using testing_support::repeated;
 
 // A recording surface that measures as the PDF surface does (the fonts'
 // metrics on an A4 PDF page at 1200 dots per inch) and keeps the box of the
@@ -166,15 +169,6 @@ struct SheetInput {
     bool numberLines = false;
     bool doubleSpace = false;
 };
-
-std::string repeated(const std::string& piece, std::size_t length)
-{
-    std::string out;
-    while (out.size() < length)
-        out += piece;
-    out.resize(length);
-    return out;
-}
 
 // 25 rows of the longest words a box takes, of the widest letters, some with
 // accents, each with a clue of `clueLength` characters.

@@ -17,12 +17,15 @@
 #include "support/file_lines.h"
 #include "support/pdf_text.h"
 #include "support/window_input.h"
+#include "support/repeated_text.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_output.h"
 #include "textmaze_window_fixture.h"
 
 namespace vantrel {
 namespace {
+
+using testing_support::repeated;
 
 const QString kFox = QStringLiteral("The quick brown fox jumps over the lazy dog.");
 
@@ -614,15 +617,6 @@ TEST_P(HandOverIntoTheMaze, ArrivesInTheTextBox)
     EXPECT_FALSE(settings_.modified);
     EXPECT_EQ(QApplication::focusWidget(), box());
     EXPECT_EQ(box()->textCursor().position(), box()->toPlainText().size());
-}
-
-std::string repeated(const std::string& piece, std::size_t size)
-{
-    std::string s;
-    while (s.size() < size)
-        s += piece;
-    s.resize(size);
-    return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(
