@@ -166,8 +166,9 @@ TEST(DrawMaze, LettersTooBigForTheCellsAreDrawnSmaller)
     const MazePicture picture = drawMazePicture(grid, sized(2, 8), big, measure);
     EXPECT_EQ(picture.font.size, 15);
     for (const DrawItem& item : picture.list.items) {
-        if (const auto* text = std::get_if<DrawText>(&item))
+        if (const auto* text = std::get_if<DrawText>(&item)) {
             EXPECT_EQ(text->font, picture.font);
+        }
     }
 }
 

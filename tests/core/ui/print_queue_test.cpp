@@ -135,8 +135,9 @@ protected:
     static void SetUpTestSuite() { startScheduler(); }
     static void TearDownTestSuite()
     {
-        if (!scheduler().folder.empty())
-            std::system(("bash '" + kSchedulerScript + "' stop '" + scheduler().folder + "'").c_str());
+        if (!scheduler().folder.empty()) {
+            EXPECT_EQ(std::system(("bash '" + kSchedulerScript + "' stop '" + scheduler().folder + "'").c_str()), 0);
+        }
     }
 
     void SetUp() override
@@ -227,7 +228,7 @@ TEST_F(PrintQueueTest, JobTheQueueRefusesIsReportedInTheSchedulersWordsAndNotPri
     answerWithQueue();
     const PrintJobOutcome out = runWorksheetJob(nullptr, settings_, platform_, ToolKind::WordScrambler, PrintChoices{},
                                                 [&](PrintSurface& s) { printScramblerWorksheetBody(s, document_); });
-    std::system(("cupsaccept '" + queue + "'").c_str());
+    EXPECT_EQ(std::system(("cupsaccept '" + queue + "'").c_str()), 0);
     EXPECT_TRUE(out.confirmed);
     EXPECT_FALSE(out.printed);
     EXPECT_EQ(platform_.beeps, 1);
