@@ -167,35 +167,41 @@ void CrosswordSheets::printClueList(PrintSurface& surface, std::int16_t directio
     }
 }
 
-int CrosswordSheets::clueLines(const PrintSurface& surface, const std::string& clue, double left, double firstLimit,
-                               double secondLimit)
+CrosswordSheets::ClueExtent CrosswordSheets::clueExtent(const PrintSurface& surface, const std::string& clue,
+                                                        double left, double firstLimit, double secondLimit)
 {
-    // printClue's breaks, counted without printing.
+    // printClue's breaks, followed without printing.
     const std::size_t length = clue.size();
     auto at = [&](std::size_t p) { return clue[p - 1]; };
     auto width = [&](char c) { return surface.textWidth(std::string_view(&c, 1)); };
-    int lines = 1;
+    ClueExtent extent{1, left};
     double x = left;
+    auto put = [&](char c) {
+        x += width(c);
+        extent.right = std::max(extent.right, x);
+    };
     for (std::size_t p = 1; p <= length; ++p) {
         const char c = at(p);
         if (length > p + 1 && x > firstLimit) {
             if (c == ' ') {
-                ++lines;
+                ++extent.lines;
                 x = left;
             } else if (at(p + 1) == ' ' || at(p + 2) == ' ') {
-                x += width(c);
+                put(c);
             } else {
-                ++lines;
-                x = left + width(c);
+                put('-');
+                ++extent.lines;
+                x = left;
+                put(c);
             }
         } else if (x > secondLimit && c == ' ') {
-            ++lines;
+            ++extent.lines;
             x = left;
         } else {
-            x += width(c);
+            put(c);
         }
     }
-    return lines;
+    return extent;
 }
 
 std::vector<std::string> CrosswordSheets::laidWords() const
@@ -222,11 +228,27 @@ double CrosswordSheets::listHeight(PrintSurface& surface, const FontSpec& font) 
     for (int e = 0; e < kCrosswordRows; ++e) {
         const CrosswordEntry& entry = puzzle_.entries[e];
         if (entry.direction == kCrosswordAcross)
-            across += clueLines(surface, entry.clue, kAcrossClueX, kAcrossFirstLimit, kAcrossSecondLimit);
+            across += clueExtent(surface, entry.clue, kAcrossClueX, kAcrossFirstLimit, kAcrossSecondLimit).lines;
         else if (entry.direction == kCrosswordDown)
-            down += clueLines(surface, entry.clue, kDownClueX, kDownFirstLimit, kDownSecondLimit);
+            down += clueExtent(surface, entry.clue, kDownClueX, kDownFirstLimit, kDownSecondLimit).lines;
     }
     return std::max(line * (2 + across), kDownTitleDrop + line * (2 + down));
+}
+
+double CrosswordSheets::cluesRight(const PrintSurface& surface, std::int16_t direction) const
+{
+    const bool across = direction == kCrosswordAcross;
+    double right = 0;
+    for (int e = 0; e < kCrosswordRows; ++e) {
+        const CrosswordEntry& entry = puzzle_.entries[e];
+        if (entry.direction != direction)
+            continue;
+        right = std::max(right, across ? clueExtent(surface, entry.clue, kAcrossClueX, kAcrossFirstLimit,
+                                                    kAcrossSecondLimit).right
+                                       : clueExtent(surface, entry.clue, kDownClueX, kDownFirstLimit,
+                                                    kDownSecondLimit).right);
+    }
+    return right;
 }
 
 FontSpec CrosswordSheets::filledListFont(PrintSurface& surface, double scale) const
@@ -234,14 +256,17 @@ FontSpec CrosswordSheets::filledListFont(PrintSurface& surface, double scale) co
     FontSpec font = listFont(s_.puzzleFont, scale);
     if (s_.clueMode != 2)
         return font;
-    // A clue runs up to three letters past its column's limit: the clues
-    // grow no further than keeps that overrun within the page, or within
-    // what it is at the chosen size.
+    // A clue runs a few letters past its column's limit: the clues grow only
+    // as far as the Across clues stay clear of the Down numbers and the Down
+    // clues inside the page, or run no further than at the chosen size.
     surface.setFont(s_.puzzleFont);
-    const double overrun = std::max(kPrintableWidth - kDownFirstLimit, surface.textWidth("WWW-"));
-    for (surface.setFont(font); font.size > s_.puzzleFont.size && surface.textWidth("WWW-") > overrun;
-         surface.setFont(font))
+    const double acrossRoom = std::max(kDownNumberX, cluesRight(surface, kCrosswordAcross));
+    const double downRoom = std::max(kPrintableWidth, cluesRight(surface, kCrosswordDown));
+    for (surface.setFont(font); font.size > s_.puzzleFont.size; surface.setFont(font)) {
+        if (cluesRight(surface, kCrosswordAcross) <= acrossRoom && cluesRight(surface, kCrosswordDown) <= downRoom)
+            break;
         --font.size;
+    }
     return font;
 }
 
@@ -319,7 +344,7 @@ CrosswordPrintResult CrosswordSheets::printWorksheet(PrintSurface& surface) cons
             surface.printText("Down:");
             surface.newLine();
             surface.newLine();
-            printClueList(surface, kCrosswordDown, 5900, kDownClueX, kDownFirstLimit, kDownSecondLimit);
+            printClueList(surface, kCrosswordDown, kDownNumberX, kDownClueX, kDownFirstLimit, kDownSecondLimit);
         }
         surface.endDocument();
     } catch (const std::exception&) {

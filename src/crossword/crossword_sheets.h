@@ -46,7 +46,8 @@ public:
     // largest size that leaves room below for the lists, centred on the
     // printable width. The lists grow with it up to kFillListMaxSize points,
     // the clues no further than keeps a clue's overrun past its column's
-    // limit within the page; the words stand in equal columns.
+    // limit clear of the next column and within the page; the words stand in
+    // equal columns.
     CrosswordPrintResult printWorksheet(PrintSurface& surface) const;
 
     // The answer sheet: heading, then the grid with letters and numbers; a
@@ -93,6 +94,7 @@ private:
     static constexpr double kAcrossClueX = 1228;
     static constexpr double kAcrossFirstLimit = 5600;
     static constexpr double kAcrossSecondLimit = 4600;
+    static constexpr double kDownNumberX = 5900;
     static constexpr double kDownClueX = 6450;
     static constexpr double kDownFirstLimit = 10600;
     static constexpr double kDownSecondLimit = 10200;
@@ -102,9 +104,16 @@ private:
     static constexpr double kFilledWordsGap = 1000;
     static constexpr double kFilledWordsLeft = 800;
 
-    // The lines printClue breaks `clue` into in the surface's font.
-    static int clueLines(const PrintSurface& surface, const std::string& clue, double left, double firstLimit,
-                         double secondLimit);
+    // The lines printClue breaks `clue` into in the surface's font, and the
+    // X its widest line ends at.
+    struct ClueExtent {
+        int lines;
+        double right;
+    };
+    static ClueExtent clueExtent(const PrintSurface& surface, const std::string& clue, double left,
+                                 double firstLimit, double secondLimit);
+    // The X the widest line of the clues of `direction` ends at.
+    double cluesRight(const PrintSurface& surface, std::int16_t direction) const;
     // The words laid in the grid, in the list's order.
     std::vector<std::string> laidWords() const;
     // The height the worksheet's list (clueMode 1 on a filled sheet) or
