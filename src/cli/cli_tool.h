@@ -81,6 +81,7 @@ struct PrintRequest {
     std::optional<std::int16_t> clueMode;  // 1 words, 2 clues, 0 none
     std::optional<bool> numberLines;
     std::optional<bool> doubleSpace;
+    bool fillPage = false;  // the grid tools: the grid as large as the page holds
     std::optional<std::string> printer = {};  // --printer: a queue, empty for the default printer
 };
 

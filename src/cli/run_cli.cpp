@@ -297,6 +297,8 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
             request.doubleSpace = true;
         } else if (a == "--single-space") {
             request.doubleSpace = false;
+        } else if (a == "--fill-page") {
+            request.fillPage = true;
         } else if (!a.empty() && a[0] == '-') {
             return usageError(context, "unknown option '" + a + "' for print");
         } else if (request.path.empty()) {
@@ -317,6 +319,9 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
     const CliTool* tool = toolForFile(request.path);
     if (!tool)
         return usageError(context, "'" + request.path + "' is not a worksheet file (.vnw .vnx .vns .txm .txc .txs)");
+    // Only a grid is scaled to fill the page.
+    if (request.fillPage && tool->name() != "wordsearch" && tool->name() != "crossword" && tool->name() != "textmaze")
+        return usageError(context, "--fill-page goes with wordsearch, crossword and text maze worksheets");
     if (!picture.option.empty())
         return printPicture(*tool, request, picture, context);
     if (request.printer) {
@@ -375,6 +380,7 @@ std::string usageText()
            "  --no-heading           the picture without the sheet's heading\n"
            "  --answers              the answer sheet instead of the worksheet\n"
            "  --clues words|clues|none  --number-lines  --double-space  --single-space\n"
+           "  --fill-page            wordsearch, crossword, textmaze: the grid as large as the page holds\n"
            "\n"
            "Exit status: 0 done, 1 usage error, 2 input refused, 3 file error or printer refused.\n";
 }

@@ -32,6 +32,9 @@ struct AppSettings {
     bool charPanelShown = false;
     bool extraCharsAllowed = false;
     std::int16_t clueMode = 0;  // 0 no clues, 1 hidden words, 2 own clues
+    // Fill the page: the grid tools print the grid as large as the page
+    // holds. One choice for the three of them, kept like the clue choice.
+    bool fillPage = false;
 
     // Wordsearch option that survives tool switches
     bool distracters = false;

@@ -84,6 +84,67 @@ FontSpec useGridFont(PrintSurface& surface, FontSpec font, double pitchX, double
     return font;
 }
 
+double fillScale(double width, double height, double roomWidth, double roomHeight)
+{
+    if (width <= 0 || height <= 0)
+        return 1;
+    return std::max(1.0, std::min(roomWidth / width, roomHeight / height));
+}
+
+FontSpec scaledFont(FontSpec font, double scale)
+{
+    if (scale == 1)
+        return font;
+    font.size = static_cast<std::int16_t>(std::max(1L, std::lround(font.size * scale)));
+    return font;
+}
+
+FontSpec listFont(FontSpec font, double scale)
+{
+    const int grown = static_cast<int>(std::lround(font.size * scale));
+    font.size = static_cast<std::int16_t>(std::max<int>(font.size, std::min(grown, kFillListMaxSize)));
+    return font;
+}
+
+namespace {
+
+struct ListColumns {
+    int columns = 1;
+    double pitch = 0;
+};
+
+ListColumns listColumns(PrintSurface& surface, const std::vector<std::string>& entries, double left)
+{
+    double widest = 0;
+    for (const std::string& entry : entries)
+        widest = std::max(widest, surface.textWidth(entry));
+    ListColumns list;
+    list.pitch = std::max(1.0, widest + surface.textWidth("  "));
+    list.columns = std::max(1, static_cast<int>((kPrintableWidth - left) / list.pitch));
+    return list;
+}
+
+}  // namespace
+
+int listRows(PrintSurface& surface, const std::vector<std::string>& entries, double left)
+{
+    const int columns = listColumns(surface, entries, left).columns;
+    return (static_cast<int>(entries.size()) + columns - 1) / columns;
+}
+
+void printListColumns(PrintSurface& surface, const std::vector<std::string>& entries, double left)
+{
+    const ListColumns list = listColumns(surface, entries, left);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int column = static_cast<int>(i % static_cast<std::size_t>(list.columns));
+        if (column == 0 && i > 0) {
+            surface.newLine();
+            surface.newLine();
+        }
+        printFitting(surface, entries[i], left + list.pitch * column);
+    }
+}
+
 void printFitting(PrintSurface& surface, std::string_view text, double x, double right)
 {
     const FontSpec font = surface.font();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app_settings.h"
 #include "core/print_surface.h"
@@ -35,6 +36,37 @@ inline constexpr double kHeadingLineStart = 800;
 // the narrowest page the sheets are laid out for: nothing printed goes past
 // it.
 inline constexpr double kPrintableWidth = 11185;
+
+// The height of the printable area of that sheet: nothing printed goes below
+// it.
+inline constexpr double kPrintableHeight = 16118;
+
+// Fill the page. A grid drawn `width` x `height` twips at its ordinary size
+// is scaled by the largest factor at which it fits `roomWidth` x
+// `roomHeight`; a sheet is never made smaller than the ordinary one, so the
+// factor is 1 at least. Its letters and numbers grow by the same factor
+// (scaledFont); a word or clue list grows with it up to kFillListMaxSize
+// points (listFont), large enough to read at arm's length and small enough
+// that a list of 25 long entries still leaves the grid most of the page.
+inline constexpr int kFillListMaxSize = 16;
+// The room kept clear between a filled grid and the edges of the printable
+// area, for the width of its lines.
+inline constexpr double kFillMargin = 200;
+double fillScale(double width, double height, double roomWidth, double roomHeight);
+// `font` at `scale` times its size, in whole points (1 at least).
+FontSpec scaledFont(FontSpec font, double scale);
+// The font of a list beside a grid filled by `scale`: `font` grown by the
+// same factor, never past kFillListMaxSize points (nor smaller than `font`).
+FontSpec listFont(FontSpec font, double scale);
+
+// A list beside a filled grid: its entries in equal columns as wide as the
+// widest entry and two spaces, from `left` to the printable width, in the
+// surface's font. listRows says how many rows that makes;
+// printListColumns prints them from the pen's line, with an empty line
+// between rows, an entry wider than the page smaller (printFitting), and
+// leaves the pen on the last row.
+int listRows(PrintSurface& surface, const std::vector<std::string>& entries, double left);
+void printListColumns(PrintSurface& surface, const std::vector<std::string>& entries, double left);
 
 // `font`, made smaller when `text` in it would end past `right` printed from
 // `x`: the largest size at which it fits (1 point at least), or `font` itself

@@ -375,13 +375,13 @@ std::string TextMazeDocument::suggestedAnswerHeading() const
 void TextMazeDocument::printWorksheet(PrintSurface& surface) const
 {
     printHeadingBlock(surface, app_, ToolKind::TextMaze);
-    printMazeBody(surface, grid_, settings(), app_.puzzleFont);
+    printMazeBody(surface, grid_, settings(), app_.puzzleFont, app_.fillPage);
 }
 
 void TextMazeDocument::printAnswers(PrintSurface& surface) const
 {
     printAnswerHeading(surface, app_, ToolKind::TextMaze);
-    printMazeAnswerBody(surface, text_, grid_, settings(), app_.puzzleFont, doubleSpace_);
+    printMazeAnswerBody(surface, text_, grid_, settings(), app_.puzzleFont, doubleSpace_, app_.fillPage);
 }
 
 std::string TextMazeDocument::copyPuzzleText() const

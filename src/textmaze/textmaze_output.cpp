@@ -92,28 +92,57 @@ double gridLeft(const MazeSettings& settings)
     return (12000 - settings.across * kCellWidth) / 2;
 }
 
+// Where the grid's cells go: its left edge, the cell size and the scale of
+// the letters' places in their cells (1 on an ordinary sheet).
+struct MazeGridPlace {
+    double left = 0;
+    double cellWidth = kCellWidth;
+    double cellHeight = kCellHeight;
+    double scale = 1;
+};
+
+// The ordinary place of the grid, or with `fillPage` the grid as large as
+// the page holds from sheet Y `y0` to its foot, centred on the printable
+// width.
+MazeGridPlace gridPlace(const MazeSettings& settings, double y0, bool fillPage)
+{
+    MazeGridPlace place;
+    place.left = gridLeft(settings);
+    if (!fillPage)
+        return place;
+    const double width = settings.across * kCellWidth;
+    const double height = settings.down * kCellHeight + 60;
+    place.scale = fillScale(width, height, kPrintableWidth - 2 * kFillMargin, kPrintableHeight - kFillMargin - y0);
+    place.cellWidth = kCellWidth * place.scale;
+    place.cellHeight = kCellHeight * place.scale;
+    place.left = (kPrintableWidth - width * place.scale) / 2;
+    return place;
+}
+
 // The worksheet's grid from sheet Y `y0`, on one page.
 void printMazeGrid(PrintSurface& surface, double y0, const MazeGrid& grid, const MazeSettings& settings,
-                   const FontSpec& puzzleFont)
+                   const FontSpec& puzzleFont, const MazeGridPlace& place)
 {
     const int w = settings.across;
     const int h = settings.down;
+    const double cellW = place.cellWidth;
+    const double cellH = place.cellHeight;
     surface.setLineWidth(4);
-    useGridFont(surface, puzzleFont, kCellWidth, kCellHeight);
-    const double x0 = gridLeft(settings);
-    surface.keepTogether(y0, h * kCellHeight + 60);
+    useGridFont(surface, scaledFont(puzzleFont, place.scale), cellW, cellH);
+    const double x0 = place.left;
+    surface.keepTogether(y0, h * cellH + 60 * place.scale);
     if (settings.fillCode != kNoFill)
-        surface.drawBox(x0, y0, w * kCellWidth, h * kCellHeight + 60);
+        surface.drawBox(x0, y0, w * cellW, h * cellH + 60 * place.scale);
     for (int r = 0; r < h; ++r) {
-        const double y = y0 + kCellHeight * r;
+        const double y = y0 + cellH * r;
         for (int c = 0; c < w; ++c) {
-            const double x = x0 + kCellWidth * c;
+            const double x = x0 + cellW * c;
             const int n = r * w + c + 1;
             const char ch = static_cast<char>(shownCharacter(grid, n, settings));
             if (!grid.isEmpty(n) && settings.boxed)
-                surface.drawBox(x, y, kCellWidth, kCellHeight);
-            surface.setX(x + 140);
-            surface.setY(y + 80);
+                surface.drawBox(x, y, cellW, cellH);
+            surface.setX(x + 140 * place.scale);
+            surface.setY(y + 80 * place.scale);
             surface.printText(std::string_view(&ch, 1));
         }
     }
@@ -255,9 +284,10 @@ std::vector<int> mazePath(const MazeGrid& grid, const MazeSettings& settings, st
 }
 
 void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
-                   const FontSpec& puzzleFont)
+                   const FontSpec& puzzleFont, bool fillPage)
 {
-    printMazeGrid(surface, surface.y(), grid, settings, puzzleFont);
+    const double y0 = surface.y();
+    printMazeGrid(surface, y0, grid, settings, puzzleFont, gridPlace(settings, y0, fillPage));
 }
 
 void printMazeAnswerText(PrintSurface& surface, std::string_view text, const FontSpec& puzzleFont, bool doubleSpace)
@@ -274,34 +304,38 @@ void printMazeAnswerText(PrintSurface& surface, std::string_view text, const Fon
 }
 
 void printSolvedMaze(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
-                     const FontSpec& puzzleFont, std::string_view text)
+                     const FontSpec& puzzleFont, std::string_view text, bool fillPage)
 {
     // One empty line below the text's last line.
     surface.setFont(puzzleFont);
     double y0 = surface.y() + surface.lineHeight();
     if (surface.x() > kAnswerLineStart)
         y0 += surface.lineHeight();
-    printMazeGrid(surface, y0, grid, settings, puzzleFont);
+    // Below a long text little of the page is left: a grid filling it would
+    // be smaller than an ordinary one, so it keeps the ordinary size and
+    // goes to the next page as the ordinary one does.
+    const MazeGridPlace place = gridPlace(settings, y0, fillPage);
+    printMazeGrid(surface, y0, grid, settings, puzzleFont, place);
 
     const std::vector<int> path = mazePath(grid, settings, text);
     const int w = settings.across;
-    const double x0 = gridLeft(settings);
-    auto cellX = [&](int n) { return x0 + kCellWidth * ((n - 1) % w); };
-    auto cellY = [&](int n) { return y0 + kCellHeight * ((n - 1) / w); };
+    const double x0 = place.left;
+    auto cellX = [&](int n) { return x0 + place.cellWidth * ((n - 1) % w); };
+    auto cellY = [&](int n) { return y0 + place.cellHeight * ((n - 1) / w); };
     if (path.empty()) {
         // The order of the cells is lost (a maze that does not spell its
         // text): the path's cells are outlined instead.
         surface.setLineWidth(8);
         for (int n = 1; n <= settings.cellCount(); ++n) {
             if (!grid.isEmpty(n))
-                surface.drawBox(cellX(n), cellY(n), kCellWidth, kCellHeight);
+                surface.drawBox(cellX(n), cellY(n), place.cellWidth, place.cellHeight);
         }
         return;
     }
     // Through the middle of the letters as printed (from 140, 80 into the
     // cell), a letter as wide as an "n", so that a straight run stays straight.
-    const double midX = 140 + surface.textWidth("n") / 2;
-    const double midY = 80 + surface.lineHeight() / 2;
+    const double midX = 140 * place.scale + surface.textWidth("n") / 2;
+    const double midY = 80 * place.scale + surface.lineHeight() / 2;
     auto centreX = [&](int n) { return cellX(n) + midX; };
     auto centreY = [&](int n) { return cellY(n) + midY; };
     // The path as one line through the cells' centres, a segment to each
@@ -318,10 +352,11 @@ void printSolvedMaze(PrintSurface& surface, const MazeGrid& grid, const MazeSett
 }
 
 void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const MazeGrid& grid,
-                         const MazeSettings& settings, const FontSpec& puzzleFont, bool doubleSpace)
+                         const MazeSettings& settings, const FontSpec& puzzleFont, bool doubleSpace,
+                         bool fillPage)
 {
     printMazeAnswerText(surface, text, puzzleFont, doubleSpace);
-    printSolvedMaze(surface, grid, settings, puzzleFont, text);
+    printSolvedMaze(surface, grid, settings, puzzleFont, text, fillPage);
 }
 
 std::string mazeCopyText(std::string_view worksheetHeading, const MazeGrid& grid, const MazeSettings& settings,

@@ -51,9 +51,11 @@ std::string suggestedMazeInstructions(std::string_view documentName, bool spaced
 // cells with the grid centred on a 12000 twip line, a box around the whole
 // grid when there is a fill character, and a box around each path cell when
 // letters are boxed. Letters too big for the cells are printed smaller
-// (useGridFont).
+// (useGridFont). With `fillPage` the grid, its letters with it, is scaled to
+// the largest size that fits the page below the pen (fillScale), centred on
+// the printable width.
 void printMazeBody(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
-                   const FontSpec& puzzleFont);
+                   const FontSpec& puzzleFont, bool fillPage = false);
 
 // The width of the line that marks the path on the answer sheet's maze
 // (see PrintSurface::setLineWidth), thinner than the grid's boxes so that
@@ -77,13 +79,15 @@ std::vector<int> mazePath(const MazeGrid& grid, const MazeSettings& settings, st
 // line, the worksheet's grid (on the next page when it does not fit), and
 // over it the path as a black line joining its letters in order through
 // their middles, `kPathLineWidth` wide. When the order cannot be found the path's
-// cells are outlined with thick boxes instead.
+// cells are outlined with thick boxes instead. `fillPage` scales the grid to
+// the room left below the text, as printMazeBody does.
 void printSolvedMaze(PrintSurface& surface, const MazeGrid& grid, const MazeSettings& settings,
-                     const FontSpec& puzzleFont, std::string_view text);
+                     const FontSpec& puzzleFont, std::string_view text, bool fillPage = false);
 
 // The answer sheet's body: the text, then the solved maze.
 void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const MazeGrid& grid,
-                         const MazeSettings& settings, const FontSpec& puzzleFont, bool doubleSpace);
+                         const MazeSettings& settings, const FontSpec& puzzleFont, bool doubleSpace,
+                         bool fillPage = false);
 
 // The Copy Puzzle text: the worksheet heading, the grid a row to a line with
 // two spaces after each character and an empty line after each row, the

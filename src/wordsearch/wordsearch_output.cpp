@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/copy_text.h"
 #include "core/page_layout.h"
@@ -88,23 +89,126 @@ DrawList drawPuzzle(const WordsearchDocument& document, const TextMeasure& measu
 
 namespace {
 
-void printCells(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure, double top,
-                bool answers)
+// Where the grid goes: the box's left and top, the cell pitch and the scale of
+// everything inside a cell (1 on an ordinary sheet).
+struct GridPlace {
+    double boxLeft = 0;
+    double boxTop = 0;
+    double scale = 1;
+
+    double pitchX() const { return 440 * scale; }
+    double pitchY() const { return 400 * scale; }
+    double boxWidth(int n) const { return (n * 440.0 + 80) * scale; }
+    double boxHeight(int n) const { return (n * 400.0 + 140) * scale; }
+    // The left and top of the letters' first cell.
+    double cellsLeft() const { return boxLeft + 180 * scale; }
+    double cellsTop() const { return boxTop + 160 * scale; }
+};
+
+// The ordinary grid with its letters from `top`.
+GridPlace ordinaryPlace(int n, double top)
+{
+    return GridPlace{gridLeft(n) - 180, top - 160, 1};
+}
+
+// The grid from box top `boxTop` as large as fits the printable width and
+// `roomHeight` below it, centred on the printable width.
+GridPlace filledPlace(int n, double boxTop, double roomHeight)
+{
+    GridPlace place;
+    place.boxTop = boxTop;
+    place.scale = fillScale(n * 440.0 + 80, n * 400.0 + 140, kPrintableWidth - 2 * kFillMargin, roomHeight);
+    place.boxLeft = (kPrintableWidth - place.boxWidth(n)) / 2;
+    return place;
+}
+
+void drawGridBox(PrintSurface& surface, int n, const GridPlace& place)
+{
+    surface.setLineWidth(4);
+    surface.drawBox(place.boxLeft, place.boxTop, place.boxWidth(n), place.boxHeight(n));
+}
+
+// Sets the letters' font: the puzzle font grown with the grid, smaller where
+// the letters would run into each other.
+void useLetterFont(PrintSurface& surface, const WordsearchDocument& document, const GridPlace& place)
+{
+    useGridFont(surface, scaledFont(document.app().puzzleFont, place.scale), place.pitchX(), place.pitchY());
+}
+
+// Every cell's letter, or on the answer sheet "-" outside the hidden words.
+void printCells(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure,
+                const GridPlace& place, bool answers)
 {
     const WordsearchPuzzle& p = document.puzzle();
     const int n = outputSize(document);
-    const double x0 = gridLeft(n);
     const FontSpec windowFont = wordsearchWindowFont();
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const int cell = r * n + c;
             const std::string text = !answers || hidden(p, cell) ? cellLetter(p, cell) : std::string("-");
-            const double w = measure.width(text, windowFont);
-            surface.setX(x0 + 440.0 * c + (160 - w) / 2);
-            surface.setY(top + 400.0 * r);
+            // Centred on the cell's letter slot by the width in the window font.
+            const double w = measure.width(text, windowFont) * place.scale;
+            surface.setX(place.cellsLeft() + place.pitchX() * c + (160 * place.scale - w) / 2);
+            surface.setY(place.cellsTop() + place.pitchY() * r);
             surface.printText(text);
         }
     }
+}
+
+// The fitted words or clues the worksheet lists, in list order.
+std::vector<std::string> listEntries(const WordsearchDocument& document)
+{
+    const WordsearchPuzzle& p = document.puzzle();
+    std::vector<std::string> entries;
+    const int count = std::clamp<int>(p.wordCount, 0, kWordsearchSlots);
+    for (int i = 0; i < count; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (p.fitted[slot])
+            entries.push_back(document.app().clueMode == 1 ? p.sortedWords[slot] : p.sortedClues[slot]);
+    }
+    return entries;
+}
+
+constexpr double kListLeft = kHeadingLineStart;
+// The room between the grid's box and the list's title.
+constexpr double kListGap = 300;
+
+// The height the list of a filled sheet takes in `font`: the gap, the title,
+// an empty line and its rows with an empty line between them.
+double filledListHeight(PrintSurface& surface, const std::vector<std::string>& entries, const FontSpec& font)
+{
+    if (entries.empty())
+        return 0;
+    surface.setFont(font);
+    return kListGap + surface.lineHeight() * (2 * listRows(surface, entries, kListLeft) + 1);
+}
+
+void printFilledWorksheet(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure)
+{
+    const AppSettings& app = document.app();
+    const int n = outputSize(document);
+    const double boxTop = std::round(surface.y()) - 160;
+    const std::vector<std::string> entries =
+        app.clueMode == 0 ? std::vector<std::string>{} : listEntries(document);
+    const double room = kPrintableHeight - kFillMargin - boxTop;
+    // The list grows with the grid, and the grid then takes the room the
+    // grown list leaves.
+    const GridPlace first = filledPlace(n, boxTop, room - filledListHeight(surface, entries, app.headingFont));
+    const FontSpec font = listFont(app.headingFont, first.scale);
+    const GridPlace place = filledPlace(n, boxTop, room - filledListHeight(surface, entries, font));
+    drawGridBox(surface, n, place);
+    useLetterFont(surface, document, place);
+    printCells(surface, document, measure, place, false);
+    if (app.clueMode == 0)
+        return;
+
+    surface.setFont(font);
+    surface.setY(place.boxTop + place.boxHeight(n) + kListGap);
+    surface.setX(kListLeft);
+    surface.printText(app.clueMode == 1 ? "Words:" : "Clues:");
+    surface.newLine();
+    surface.newLine();
+    printListColumns(surface, entries, kListLeft);
 }
 
 }  // namespace
@@ -115,13 +219,16 @@ void printWorksheetBody(PrintSurface& surface, const WordsearchDocument& documen
     const AppSettings& app = document.app();
     if (!p.puzzleExists)
         return;
+    if (app.fillPage) {
+        printFilledWorksheet(surface, document, measure);
+        return;
+    }
     const int n = outputSize(document);
-    const double x0 = gridLeft(n);
     const double top = std::round(surface.y());
-    surface.setLineWidth(4);
-    surface.drawBox(x0 - 180, top - 160, n * 440.0 + 80, n * 400.0 + 140);
-    useGridFont(surface, app.puzzleFont, 440, 400);
-    printCells(surface, document, measure, top, false);
+    const GridPlace place = ordinaryPlace(n, top);
+    drawGridBox(surface, n, place);
+    useLetterFont(surface, document, place);
+    printCells(surface, document, measure, place, false);
 
     if (app.clueMode == 0)
         return;
@@ -135,14 +242,9 @@ void printWorksheetBody(PrintSurface& surface, const WordsearchDocument& documen
     surface.setY(surface.y() + 500);
     int column = 10;
     surface.tabToColumn(column);
-    const int count = std::clamp<int>(p.wordCount, 0, kWordsearchSlots);
-    for (int i = 0; i < count; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        if (!p.fitted[slot])
-            continue;
+    for (const std::string& entry : listEntries(document)) {
         // An entry that would run off the page starts the next row; the
         // next entry starts a space after one that runs past its column.
-        const std::string& entry = app.clueMode == 1 ? p.sortedWords[slot] : p.sortedClues[slot];
         if (column > 10 && surface.x() + surface.textWidth(entry) > kPrintableWidth) {
             surface.newLine();
             surface.newLine();
@@ -170,11 +272,13 @@ void printAnswerBody(PrintSurface& surface, const WordsearchDocument& document, 
     if (!document.puzzle().puzzleExists)
         return;
     const int n = outputSize(document);
-    const double x0 = gridLeft(n);
+    const GridPlace place = document.app().fillPage
+                                ? filledPlace(n, 2640, kPrintableHeight - kFillMargin - 2640)
+                                : ordinaryPlace(n, 2800);
     surface.setLineWidth(4);
-    useGridFont(surface, document.app().puzzleFont, 440, 400);
-    surface.drawBox(x0 - 180, 2640, n * 440.0 + 80, n * 400.0 + 140);
-    printCells(surface, document, measure, 2800, true);
+    useLetterFont(surface, document, place);
+    surface.drawBox(place.boxLeft, place.boxTop, place.boxWidth(n), place.boxHeight(n));
+    printCells(surface, document, measure, place, true);
 }
 
 void printWorksheet(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure)

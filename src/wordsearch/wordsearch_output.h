@@ -31,10 +31,16 @@ double gridLeft(int size);
 // smaller, the list starts below the grid however tall the heading, an entry
 // that runs past its column pushes the next one a space further, and one that
 // would run off the page starts the next row.
+// With Fill the page (the settings' fillPage) the grid and its letters are
+// scaled to the largest size that leaves room below for the list, centred on
+// the printable width; the list, in the heading font grown with the grid (up
+// to kFillListMaxSize points), stands in equal columns as wide as its widest
+// entry.
 void printWorksheetBody(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
 
 // Answer sheet body below the answer heading: box outline and the hidden
-// words' letters, "-" elsewhere.
+// words' letters, "-" elsewhere; with Fill the page as large as the page
+// holds.
 void printAnswerBody(PrintSurface& surface, const WordsearchDocument& document, const TextMeasure& measure);
 
 // The whole jobs: heading block (or answer heading), body, end of document.

@@ -78,6 +78,7 @@ public:
             return status;
         if (request.clueMode)
             settings.clueMode = *request.clueMode;
+        settings.fillPage = request.fillPage;
         // The headings the print dialogs offer when none is set.
         if (request.answers)
             settings.answerHeading = document.suggestedAnswerHeading();

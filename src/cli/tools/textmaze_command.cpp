@@ -117,6 +117,7 @@ int TextMazeCliTool::print(const PrintRequest& request, CliContext& context) con
         return status;
     if (request.doubleSpace)
         document.setDoubleSpace(*request.doubleSpace);
+    app.fillPage = request.fillPage;
     // The heading dialogs' suggestions, taken as if confirmed with OK.
     if (request.answers && app.answerHeading.empty())
         app.answerHeading = document.suggestedAnswerHeading();

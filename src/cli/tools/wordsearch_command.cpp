@@ -129,6 +129,7 @@ public:
             return status;
         if (request.clueMode)
             app.clueMode = *request.clueMode;
+        app.fillPage = request.fillPage;
         // The headings the print dialogs suggest, as pressing OK there would.
         if (app.worksheetHeading.empty())
             app.worksheetHeading = documentTitle(app.documentName);

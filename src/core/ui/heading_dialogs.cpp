@@ -219,6 +219,11 @@ GetPrintDialog::GetPrintDialog(AppSettings& settings, Platform& platform, QWidge
         b->setAutoExclusive(false);
     connect(singleOption_, &QRadioButton::toggled, this, [this](bool on) { if (on) doubleOption_->setChecked(false); });
     connect(doubleOption_, &QRadioButton::toggled, this, [this](bool on) { if (on) singleOption_->setChecked(false); });
+    // Below the other choices, where a grid tool shows it under its clue
+    // choice and a text tool's choices never stand; the dialog grows for it
+    // (prepare).
+    fillPage_ = new QCheckBox(QStringLiteral("Fill the page"), this);
+    fillPage_->setGeometry(twipsRect(5280, 2640, 2600, 300));
     addPreviewButton();
     placeButtons(2940);
 }
@@ -241,6 +246,13 @@ void GetPrintDialog::prepare(const PrintChoices& choices)
     check1_->setEnabled(choices.numberingEnabled);
     check1_->setChecked(choices.numberingEnabled && choices.numberLines);
     (choices.doubleSpace ? doubleOption_ : singleOption_)->setChecked(true);
+    fillPage_->setVisible(choices.showFillPage);
+    fillPage_->setChecked(choices.fillPage);
+    if (choices.showFillPage) {
+        setFixedSize(twipsSize(7995, 3945));
+        placeButtons(3300);
+        centreOnScreen(*this);
+    }
 
     font_.takeStored(settings_.headingFont);
     applyFont();
@@ -261,6 +273,8 @@ PrintChoices GetPrintDialog::choices() const
         c.numberLines = check1_->isChecked();
     if (setup_.showSpacing)
         c.doubleSpace = doubleOption_->isChecked();
+    if (setup_.showFillPage)
+        c.fillPage = fillPage_->isChecked();
     return c;
 }
 
@@ -275,6 +289,8 @@ void GetPrintDialog::store()
     settings_.headingFont = font_.stored();
     if (setup_.showClueChoice)
         settings_.clueMode = choices().clueMode;
+    if (setup_.showFillPage)
+        settings_.fillPage = fillPage_->isChecked();
 }
 
 QWidget* GetPrintDialog::headingBox() const
@@ -303,6 +319,10 @@ GetTitleDialog::GetTitleDialog(AppSettings& settings, Platform& platform, QWidge
     doubleOption_ = new QRadioButton(QStringLiteral("&Double line space"), this);
     singleOption_->setGeometry(twipsRect(3000, 960, 2200, 300));
     doubleOption_->setGeometry(twipsRect(5200, 960, 2200, 300));
+    // On a line of its own below the numbering and spacing choices; the
+    // dialog grows for it (prepare).
+    fillPage_ = new QCheckBox(QStringLiteral("Fill the page"), this);
+    fillPage_->setGeometry(twipsRect(240, 1320, 2600, 300));
     addPreviewButton();
     placeButtons(1500);
 }
@@ -316,6 +336,13 @@ void GetTitleDialog::prepare(const PrintChoices& choices)
     check1_->setEnabled(choices.numberingEnabled);
     check1_->setChecked(choices.numberingEnabled && choices.numberLines);
     (choices.doubleSpace ? doubleOption_ : singleOption_)->setChecked(true);
+    fillPage_->setVisible(choices.showFillPage);
+    fillPage_->setChecked(choices.fillPage);
+    if (choices.showFillPage) {
+        setFixedSize(twipsSize(7650, 2670));
+        placeButtons(1860);
+        centreOnScreen(*this);
+    }
     font_.takeStored(settings_.headingFont);
     applyFont();
     if (!settings_.answerHeading.empty()) {
@@ -335,6 +362,8 @@ PrintChoices GetTitleDialog::choices() const
         c.numberLines = check1_->isChecked();
     if (setup_.showSpacing)
         c.doubleSpace = doubleOption_->isChecked();
+    if (setup_.showFillPage)
+        c.fillPage = fillPage_->isChecked();
     return c;
 }
 
@@ -347,6 +376,8 @@ void GetTitleDialog::store()
 {
     settings_.answerHeading = fromQString(answerText_->text());
     settings_.headingFont = font_.stored();
+    if (setup_.showFillPage)
+        settings_.fillPage = fillPage_->isChecked();
 }
 
 QWidget* GetTitleDialog::headingBox() const

@@ -89,7 +89,10 @@ private:
     QLineEdit* answerText_ = nullptr;
 };
 
-// What the caller of GetPrint shows and the choices it reads back.
+// What the caller of GetPrint or GetTitle shows and the choices it reads
+// back. Fill the page is one choice of the three grid tools: OK or Preview
+// in either dialog stores it in the settings (fillPage), where the next
+// print of any of them finds it.
 struct PrintChoices {
     bool showClueChoice = false;   // word tools
     bool ownCluesEnabled = true;
@@ -99,6 +102,8 @@ struct PrintChoices {
     bool numberLines = false;
     bool showSpacing = false;
     bool doubleSpace = false;
+    bool showFillPage = false;     // grid tools
+    bool fillPage = false;
 };
 
 // File > Print: the heading and instructions and the tool's print choices.
@@ -112,6 +117,7 @@ public:
     QRadioButton* clueOption(int mode) const;  // 1, 2 or 0
     QCheckBox* numberBox() const { return check1_; }
     QRadioButton* doubleSpaceOption() const { return doubleOption_; }
+    QCheckBox* fillPageBox() const { return fillPage_; }
 
 protected:
     void applyFont() override;
@@ -127,6 +133,7 @@ private:
     QCheckBox* check1_ = nullptr;
     QRadioButton* singleOption_ = nullptr;
     QRadioButton* doubleOption_ = nullptr;
+    QCheckBox* fillPage_ = nullptr;
     PrintChoices setup_;
 };
 
@@ -139,6 +146,7 @@ public:
     PrintChoices choices() const;
     QLineEdit* answerText() const { return answerText_; }
     QCheckBox* numberBox() const { return check1_; }
+    QCheckBox* fillPageBox() const { return fillPage_; }
 
 protected:
     void applyFont() override;
@@ -151,6 +159,7 @@ private:
     QCheckBox* check1_ = nullptr;
     QRadioButton* singleOption_ = nullptr;
     QRadioButton* doubleOption_ = nullptr;
+    QCheckBox* fillPage_ = nullptr;
     PrintChoices setup_;
 };
 

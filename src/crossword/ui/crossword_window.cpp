@@ -375,6 +375,8 @@ void CrosswordWindow::printWorksheet()
     choices.showClueChoice = true;
     choices.ownCluesEnabled = doc_.hasClues();
     choices.clueMode = settings().clueMode;
+    choices.showFillPage = true;
+    choices.fillPage = settings().fillPage;
     PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Worksheet, choices,
                                      [this](PrintSurface& surface) { sheets().printWorksheet(surface); });
     if (!start.job)
@@ -402,8 +404,11 @@ void CrosswordWindow::printAnswers()
         return;
     doc_.dropUndo();
     updateCommands();
+    PrintChoices choices;
+    choices.showFillPage = true;
+    choices.fillPage = settings().fillPage;
     PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Answers,
-                                     PrintChoices{}, [this](PrintSurface& surface) { sheets().printAnswers(surface); });
+                                     choices, [this](PrintSurface& surface) { sheets().printAnswers(surface); });
     if (!start.job)
         return;
     sheets().printAnswers(start.job->surface());

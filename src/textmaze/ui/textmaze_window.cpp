@@ -317,9 +317,12 @@ void TextMazeWindow::printWorksheet()
     const bool suggested = s.worksheetHeading.empty();
     if (suggested)
         s.worksheetHeading = doc_.suggestedWorksheetHeading();
+    PrintChoices choices;
+    choices.showFillPage = true;
+    choices.fillPage = s.fillPage;
     const PrintJobOutcome outcome =
-        runWorksheetJob(this, s, platform(), ToolKind::TextMaze, PrintChoices{}, [this](PrintSurface& surface) {
-            printMazeBody(surface, doc_.grid(), doc_.settings(), settings().puzzleFont);
+        runWorksheetJob(this, s, platform(), ToolKind::TextMaze, choices, [this](PrintSurface& surface) {
+            printMazeBody(surface, doc_.grid(), doc_.settings(), settings().puzzleFont, settings().fillPage);
         });
     if (!outcome.confirmed && suggested)
         s.worksheetHeading.clear();
@@ -334,11 +337,13 @@ void TextMazeWindow::printAnswers()
     PrintChoices choices;
     choices.showSpacing = true;
     choices.doubleSpace = doc_.doubleSpace();
+    choices.showFillPage = true;
+    choices.fillPage = settings().fillPage;
     runAnswerJob(
         this, settings(), platform(), ToolKind::TextMaze, choices,
         [this](PrintSurface& surface) {
             printMazeAnswerBody(surface, doc_.text(), doc_.grid(), doc_.settings(), settings().puzzleFont,
-                                doc_.doubleSpace());
+                                doc_.doubleSpace(), settings().fillPage);
         },
         [this](const PrintChoices& confirmed) { doc_.setDoubleSpace(confirmed.doubleSpace); });
 }

@@ -317,6 +317,8 @@ void WordsearchWindow::printWorksheet()
     choices.showClueChoice = true;
     choices.ownCluesEnabled = doc_.hasClues();
     choices.clueMode = settings().clueMode;
+    choices.showFillPage = true;
+    choices.fillPage = settings().fillPage;
     runWorksheetJob(this, settings(), platform(), ToolKind::Wordsearch, choices,
                     [this](PrintSurface& surface) { printWorksheetBody(surface, doc_, measure_); });
 }
@@ -327,7 +329,10 @@ void WordsearchWindow::printAnswers()
         return;
     doc_.dropUndo();
     updateCommands();
-    runAnswerJob(this, settings(), platform(), ToolKind::Wordsearch, PrintChoices{},
+    PrintChoices choices;
+    choices.showFillPage = true;
+    choices.fillPage = settings().fillPage;
+    runAnswerJob(this, settings(), platform(), ToolKind::Wordsearch, choices,
                  [this](PrintSurface& surface) { printAnswerBody(surface, doc_, measure_); });
 }
 

@@ -8,11 +8,13 @@
     defined(VANTREL_WINDOW_CODEBREAKER) && defined(VANTREL_WINDOW_TEXTSCRAMBLER)
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -24,6 +26,8 @@
 #include "codebreaker/ui/codebreaker_options_dialog.h"
 #include "codebreaker/ui/codebreaker_window.h"
 #include "core/random.h"
+#include "core/recording_surface.h"
+#include "core/ui/heading_dialogs.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/locked_text_box.h"
 #include "core/ui/text_editor.h"
@@ -425,6 +429,112 @@ TEST_P(UndoAfterOptionsTest, TheOptionsChangeCanStillBeTakenBack)
     window_->trigger(ToolWindow::CmdUndo);
     EXPECT_EQ(bytes_(), wholeFile(path("kept" + own())));
 }
+
+// ---- Fill the page: offered by the grid tools' print dialogs only, kept
+// between prints, and the grid then printed larger
+
+class FillPageToolsTest : public FailedOpenToolsTest {
+protected:
+    struct Printed {
+        bool boxShown = false;
+        bool boxTicked = false;           // as the dialog opened
+        std::shared_ptr<RecordingSurface> sheet;  // null when nothing was printed
+    };
+
+    // Prints the worksheet or the answer sheet: the dialog's Fill the page
+    // box is ticked as `tick` says (when shown), then OK; the print dialog
+    // prints to a recording, or cancels when `cancelPrint`.
+    Printed print(bool answers, bool tick, bool cancelPrint = false)
+    {
+        Printed printed;
+        platform_.dialogHandlers.push_back([&printed, answers, tick](QDialog& d) {
+            QCheckBox* box = answers ? static_cast<GetTitleDialog&>(d).fillPageBox()
+                                     : static_cast<GetPrintDialog&>(d).fillPageBox();
+            printed.boxShown = !box->isHidden();
+            printed.boxTicked = box->isChecked();
+            if (printed.boxShown)
+                box->setChecked(tick);
+            return clickOk(d);
+        });
+        platform_.printAnswers.push_back({cancelPrint ? ScriptedPlatform::PrintAnswer::Cancel
+                                                      : ScriptedPlatform::PrintAnswer::Recording,
+                                          {}});
+        const std::size_t jobs = platform_.recordedJobs.size();
+        window_->trigger(answers ? ToolWindow::CmdPrintAnswers : ToolWindow::CmdPrint);
+        if (cancelPrint)
+            return printed;
+        // The crossword prints its worksheet on the next tick.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return platform_.recordedJobs.size() > jobs && platform_.recordedJobs.back()->ended(); }, 5000));
+        if (platform_.recordedJobs.size() > jobs)
+            printed.sheet = platform_.recordedJobs.back();
+        return printed;
+    }
+
+    // The width of the widest box a sheet drew: the grid's box or a cell's.
+    static double widestBox(const RecordingSurface& sheet)
+    {
+        double widest = 0;
+        for (const std::string& call : sheet.calls()) {
+            std::istringstream in(call);
+            std::string word;
+            double x = 0, y = 0, w = 0;
+            if (in >> word && word == "box" && in >> x >> y >> w)
+                widest = std::max(widest, w);
+        }
+        return widest;
+    }
+};
+
+TEST_P(FillPageToolsTest, OfferedByTheGridToolsKeptAndPrintedLarger)
+{
+    const ToolRow& tool = row();
+    const bool grid = tool.kind == ToolKind::Wordsearch || tool.kind == ToolKind::Crossword ||
+                      tool.kind == ToolKind::TextMaze;
+    if (tool.kind == ToolKind::TextMaze) {
+        // Boxed letters, so that the maze's cells show as boxes.
+        platform_.dialogHandlers.push_back([](QDialog& d) {
+            auto& dialog = static_cast<TextMazeOptionsDialog&>(d);
+            dialog.spaced()->setChecked(true);
+            dialog.boxedLetters()->setChecked(true);
+            dialog.okButton()->click();
+            return dialog.result();
+        });
+        window_->trigger(ToolWindow::CmdOptions);
+    }
+    type(tool.kept);
+    ASSERT_NO_FATAL_FAILURE(makePuzzle());
+
+    if (!grid) {
+        // Neither dialog shows the box, and neither touches the choice.
+        settings_.fillPage = true;
+        EXPECT_FALSE(print(false, false, true).boxShown);
+        EXPECT_FALSE(print(true, false, true).boxShown);
+        EXPECT_TRUE(settings_.fillPage);
+        return;
+    }
+    const Printed ordinary = print(false, false);
+    EXPECT_TRUE(ordinary.boxShown);
+    EXPECT_FALSE(ordinary.boxTicked) << "off by default";
+    const Printed filled = print(false, true);
+    EXPECT_TRUE(settings_.fillPage);
+    // The answer sheet's dialog finds the choice the worksheet's made.
+    const Printed filledAnswers = print(true, true);
+    EXPECT_TRUE(filledAnswers.boxShown);
+    EXPECT_TRUE(filledAnswers.boxTicked);
+    const Printed ordinaryAnswers = print(true, false);
+    EXPECT_FALSE(settings_.fillPage);
+    ASSERT_TRUE(ordinary.sheet && filled.sheet && filledAnswers.sheet && ordinaryAnswers.sheet);
+    EXPECT_GT(widestBox(*filled.sheet), widestBox(*ordinary.sheet) * 1.1);
+    EXPECT_GT(widestBox(*filledAnswers.sheet), widestBox(*ordinaryAnswers.sheet) * 1.1);
+    // The ordinary sheets are the same whether or not a filled one came first.
+    EXPECT_EQ(print(false, false).sheet->calls(), ordinary.sheet->calls());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTool, FillPageToolsTest,
+                         testing::Combine(testing::ValuesIn(toolRows()), testing::Values(ViewCase::Puzzle),
+                                          testing::Values(DamageCase::OwnEmpty)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name); });
 
 INSTANTIATE_TEST_SUITE_P(TextTools, UndoAfterOptionsTest,
                          testing::Combine(testing::Values(toolRows()[4], toolRows()[5]),

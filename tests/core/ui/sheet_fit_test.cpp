@@ -2,8 +2,8 @@
 // of a PDF page, no two printed texts overlap and nothing lies outside the
 // printable area. The table holds the awkward inputs the boxes accept: the
 // longest words and clues, all 25 rows, the widest letters, accents, the
-// smallest and largest fonts, double spacing, numbered lines and long
-// headings.
+// smallest and largest fonts, double spacing, numbered lines, long headings,
+// and every grid tool's sheets again with Fill the page.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -168,6 +168,7 @@ struct SheetInput {
     std::optional<std::int16_t> clueMode = {};
     bool numberLines = false;
     bool doubleSpace = false;
+    bool fillPage = false;
 };
 
 // 25 rows of the longest words a box takes, of the widest letters, some with
@@ -222,13 +223,25 @@ std::vector<SheetInput> sheetInputs()
             scrambler.doubleSpace = numbered;
             inputs.push_back(scrambler);
         }
-        inputs.push_back({"wordsearch", wideRows(20, 20), {}, {{"--size", "20"}}, size, size, longHeading(), 2});
-        inputs.push_back({"wordsearch", wideRows(20, 20), {}, {{"--size", "8"}}, size, size, {}, 1});
-        inputs.push_back({"crossword", crossingRows(25, 80), {}, {}, size, size, longHeading(), 2});
-        inputs.push_back({"crossword", crossingRows(12, 80), {}, {}, size, size, {}, 1});
-        inputs.push_back({"textmaze", {}, repeated("WOMAN MOWS \xC6WM ", 90), {{"--spaced", ""}, {"--boxed", ""}},
-                          size, size, longHeading()});
-        inputs.push_back({"textmaze", {}, repeated("WOMAN MOWS \xC6WM ", 190), {}, size, size});
+        // The grid tools' sheets, each also with Fill the page.
+        const std::vector<SheetInput> grids{
+            {"wordsearch", wideRows(20, 20), {}, {{"--size", "20"}}, size, size, longHeading(), 2},
+            {"wordsearch", wideRows(20, 20), {}, {{"--size", "8"}}, size, size, {}, 1},
+            {"wordsearch", wideRows(8, 0), {}, {{"--size", "8"}}, size, size, {}, 0},
+            {"crossword", crossingRows(25, 80), {}, {}, size, size, longHeading(), 2},
+            {"crossword", crossingRows(12, 80), {}, {}, size, size, {}, 1},
+            {"crossword", crossingRows(4, 10), {}, {}, size, size, {}, 2},
+            {"textmaze", {}, repeated("WOMAN MOWS \xC6WM ", 90), {{"--spaced", ""}, {"--boxed", ""}}, size, size,
+             longHeading()},
+            {"textmaze", {}, repeated("WOMAN MOWS \xC6WM ", 190), {}, size, size},
+            {"textmaze", {}, "A SMALL MAZE", {{"--spaced", ""}, {"--boxed", ""}}, size, size},
+        };
+        for (const SheetInput& grid : grids) {
+            inputs.push_back(grid);
+            SheetInput filled = grid;
+            filled.fillPage = true;
+            inputs.push_back(filled);
+        }
         for (const bool numbered : {false, true}) {
             SheetInput code{"codebreaker", {}, widePassage(3000), upper, size, size, longHeading()};
             code.numberLines = numbered;
@@ -249,6 +262,8 @@ std::string rowName(const SheetInput& in, std::size_t index)
     std::string name = std::string(in.tool) + "_" + std::to_string(in.puzzleSize) + "pt";
     if (in.numberLines)
         name += "_numbered";
+    if (in.fillPage)
+        name += "_filled";
     return name + "_" + std::to_string(index);
 }
 
@@ -298,6 +313,7 @@ TEST_P(SheetFit, NothingOverlapsAndNothingLeavesThePage)
         print.clueMode = in.clueMode;
         print.numberLines = in.numberLines;
         print.doubleSpace = in.doubleSpace;
+        print.fillPage = in.fillPage;
         ASSERT_EQ(tool->print(print, context), cli::kDone) << err.str();
         ASSERT_FALSE(sheet.boxes().empty());
         EXPECT_EQ(fitFaults(sheet), "");
