@@ -229,6 +229,10 @@ HelpContent helpContent(HelpPage page)
                  QStringLiteral("{Preview} in the heading dialog shows the pages as they will print. {Print} there "
                                 "goes on to the printer; {Back} returns to the heading dialog."),
                  QString(),
+                 QStringLiteral("{Fill the page} in the heading dialog of the Wordsearch Maker, the Crossword Maker "
+                                "and the Text Maze prints the grid, with its letters and list, as large as the page "
+                                "holds: large print for pupils who need it."),
+                 QString(),
                  QStringLiteral("Without a printer, choose to print to a PDF file in the {Print} dialog.")},
                 {}};
     }
