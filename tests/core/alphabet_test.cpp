@@ -6,15 +6,12 @@
 
 #include "core/alphabet.h"
 #include "core/unicode_text.h"
+#include "support/named_rows.h"
 
 namespace vantrel {
 namespace {
 
-template <typename Row>
-std::string rowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
+using testing_support::rowName;
 
 std::string utf8(std::u32string_view codePoints)
 {

@@ -6,15 +6,12 @@
 #include "core/field_reader.h"
 #include "core/record_writer.h"
 #include "core/text_codec.h"
+#include "support/named_rows.h"
 
 namespace vantrel {
 namespace {
 
-template <typename Row>
-std::string rowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
+using testing_support::rowName;
 
 const std::string kMark = "\xEF\xBB\xBF";
 

@@ -3,15 +3,12 @@
 #include <string>
 
 #include "core/unicode_text.h"
+#include "support/named_rows.h"
 
 namespace vantrel {
 namespace {
 
-template <typename Row>
-std::string rowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
+using testing_support::rowName;
 
 // Texts are compared as UTF-8, so that a failure shows the letters.
 std::string utf8(std::u32string_view codePoints)
