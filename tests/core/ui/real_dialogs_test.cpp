@@ -566,6 +566,43 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, HeadingHelp,
                          testing::Values(HeadingDialog::Headings, HeadingDialog::GetPrint, HeadingDialog::GetTitle),
                          [](const auto& info) { return headingDialogName(info.param); });
 
+// The Fill the page box of the real dialogs: shown only when the tool asks
+// for it; ticked with Space in GetPrint, it is the choice OK stores and the
+// answer-sheet dialog shows it ticked in turn.
+TEST(FillPageBox, SpaceTicksItAndOkStoresIt)
+{
+    AppSettings settings = AppSettings::startUp("/tmp");
+    QtPlatform desktop;
+    ModalScript script;
+    PrintChoices asked;
+    asked.showFillPage = true;
+    GetPrintDialog print(settings, desktop, nullptr);
+    print.prepare(asked);
+    bool shown = false;
+    script.on<GetPrintDialog>("GetPrint", [&](GetPrintDialog* d) {
+        shown = d->fillPageBox()->isVisible();
+        d->fillPageBox()->setFocus();
+        pressKey(d, Qt::Key_Space);
+        d->okButton()->click();
+    });
+    EXPECT_EQ(print.exec(), QDialog::Accepted);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(print.choices().fillPage);
+    EXPECT_TRUE(settings.fillPage);
+
+    asked.fillPage = settings.fillPage;
+    GetTitleDialog title(settings, desktop, nullptr);
+    title.prepare(asked);
+    EXPECT_TRUE(title.fillPageBox()->isVisibleTo(&title));
+    EXPECT_TRUE(title.fillPageBox()->isChecked());
+
+    GetPrintDialog other(settings, desktop, nullptr);
+    other.prepare(PrintChoices{});
+    EXPECT_FALSE(other.fillPageBox()->isVisibleTo(&other));
+    EXPECT_TRUE(script.left().isEmpty()) << script.left().join(", ").toStdString();
+    EXPECT_TRUE(script.unexpected.isEmpty()) << script.unexpected.join(", ").toStdString();
+}
+
 // ---- The file dialog's columns
 
 TEST(FileDialogColumns, SizeTypeAndDateReadWhole)
