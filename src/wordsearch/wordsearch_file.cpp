@@ -271,7 +271,15 @@ FileResult readBytes(WordsearchDocument& document, std::string_view bytes, std::
         headingFromSpareLines(app, spare);
         document.puzzle().puzzleExists = document.puzzle().wordCount >= 1;
         return result;
-    } catch (const FieldReadError&) {
+    } catch (const FieldReadError& e) {
+        // The older layout is the Wordsearch Maker's own: a sibling's file
+        // that does not read is damaged, whatever else its bytes would fit.
+        if (sibling) {
+            dropPuzzle(document);
+            result.error = e.kind();
+            result.message = kCannotReadFile;
+            return result;
+        }
     }
 
     // Not readable in the current layouts: try the older Wordsearch layout

@@ -168,6 +168,19 @@ TEST(WordsearchOlderLayout, DifficultyCodesBecomeDirections)
     }
 }
 
+// The older layout is the Wordsearch Maker's own: a Crossword Maker file
+// that does not read in its layout is damaged, even where its bytes would
+// fit the older Wordsearch layout (a file the fuzzer found).
+TEST(WordsearchOlderLayout, OnlyUnderTheToolsOwnName)
+{
+    AppSettings app;
+    WordsearchDocument doc(app);
+    const auto result = doc.open(dataPath("older_layout_under_vnx.vnx"));
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.message, "Cannot read file.");
+    EXPECT_FALSE(doc.puzzleExists());
+}
+
 TEST(WordsearchSiblings, WordScramblerFileGivesLettersOnlyAndNoClues)
 {
     AppSettings app;
