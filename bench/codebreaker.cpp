@@ -15,7 +15,8 @@ std::string passage()
 {
     std::string text;
     for (int i = 0; i < 200; ++i)
-        text += "Les \xE9l\xE8ves lisent: the quick brown fox jumps over the lazy dog, na\xEFve Stra\xDF" "e!\r\n";
+        text += "Les \xE9l\xE8ves lisent: the quick brown fox jumps over the lazy dog, na\xEFve Stra\xDF"
+                "e!\r\n";
     return text;
 }
 

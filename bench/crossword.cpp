@@ -18,17 +18,15 @@ using namespace vantrel;
 
 // 25 words of 3 to 12 letters.
 const std::vector<std::string> kWords = {
-    "cat",      "dog",       "horse",      "rabbit",  "elephant", "giraffe",   "kangaroo",
-    "penguin",  "dolphin",   "crocodile",  "tortoise", "hamster", "leopard",   "squirrel",
-    "owl",      "parrot",    "butterfly",  "octopus", "antelope", "chimpanzee", "flamingo",
-    "ostrich",  "porcupine", "rhinoceros", "salamanders"};
+    "cat",       "dog",        "horse",    "rabbit",  "elephant",  "giraffe",    "kangaroo",   "penguin",   "dolphin",
+    "crocodile", "tortoise",   "hamster",  "leopard", "squirrel",  "owl",        "parrot",     "butterfly", "octopus",
+    "antelope",  "chimpanzee", "flamingo", "ostrich", "porcupine", "rhinoceros", "salamanders"};
 
 // Words without a z, and one made of nothing else.
 const std::vector<std::string> kOddOneOut = {
-    "cat",     "dog",      "horse",     "rabbit",   "elephant", "giraffe",  "kangaroo", "penguin",
-    "dolphin", "tortoise", "hamster",   "leopard",  "squirrel", "owl",      "parrot",   "butterfly",
-    "octopus", "antelope", "flamingo",  "ostrich",  "porcupine", "mouse",   "beetle",   "spider",
-    "zzz"};
+    "cat",      "dog",     "horse",     "rabbit",   "elephant", "giraffe", "kangaroo",  "penguin", "dolphin",
+    "tortoise", "hamster", "leopard",   "squirrel", "owl",      "parrot",  "butterfly", "octopus", "antelope",
+    "flamingo", "ostrich", "porcupine", "mouse",    "beetle",   "spider",  "zzz"};
 
 CrosswordRows rowsOf(const std::vector<std::string>& words)
 {
@@ -53,8 +51,7 @@ void runToTheEnd(benchmark::State& state, const std::vector<std::string>& words)
         attempts += maker.attemptCount();
         benchmark::DoNotOptimize(document.puzzle().grid.data());
     }
-    state.counters["attempts"] =
-        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
+    state.counters["attempts"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
 }
 
 void BM_CrosswordTwentyFiveWords(benchmark::State& state)
@@ -72,34 +69,32 @@ BENCHMARK(BM_CrosswordHundredAttempts)->Unit(benchmark::kMillisecond);
 // Everyday words of 3 to 12 letters, as a teacher's lists hold them, by
 // length: row k holds the words of k + 3 letters.
 const std::vector<std::vector<std::string>> kDictionary = {
-    {"ant", "arm", "bag", "bed", "bee", "box", "bus", "cup", "ear", "egg", "fan", "fox", "hat", "ink", "jam",
-     "key", "leg", "map", "net", "owl", "pen", "pig", "rug", "sun", "toy", "van", "web", "yak"},
-    {"bird", "boat", "cake", "coat", "desk", "door", "duck", "fish", "frog", "game", "gate", "hand", "kite",
-     "lamp", "leaf", "milk", "moon", "nest", "park", "rain", "ring", "rock", "ship", "sock", "star", "tree",
-     "wall", "wolf"},
-    {"apple", "bread", "brush", "chair", "cloud", "crown", "dream", "field", "glass", "grape", "horse",
-     "house", "juice", "lemon", "money", "mouse", "night", "ocean", "paper", "plant", "river", "sheep",
-     "snake", "spoon", "storm", "table", "tiger", "train", "water", "whale"},
-    {"animal", "basket", "bottle", "bridge", "butter", "candle", "carrot", "castle", "cheese", "circle",
-     "dragon", "flower", "forest", "garden", "hammer", "island", "jacket", "kitten", "ladder", "market",
-     "monkey", "orange", "pencil", "pepper", "planet", "rabbit", "school", "silver", "spider", "summer",
-     "turtle", "window", "winter"},
-    {"balloon", "blanket", "cabbage", "chicken", "dolphin", "feather", "giraffe", "holiday", "kitchen",
-     "lettuce", "library", "octopus", "pumpkin", "rainbow", "teacher", "thunder", "village", "volcano",
-     "weather", "pancake", "penguin"},
+    {"ant", "arm", "bag", "bed", "bee", "box", "bus", "cup", "ear", "egg", "fan", "fox", "hat", "ink",
+     "jam", "key", "leg", "map", "net", "owl", "pen", "pig", "rug", "sun", "toy", "van", "web", "yak"},
+    {"bird", "boat", "cake", "coat", "desk", "door", "duck", "fish", "frog", "game", "gate", "hand", "kite", "lamp",
+     "leaf", "milk", "moon", "nest", "park", "rain", "ring", "rock", "ship", "sock", "star", "tree", "wall", "wolf"},
+    {"apple", "bread", "brush", "chair", "cloud", "crown", "dream", "field", "glass", "grape",
+     "horse", "house", "juice", "lemon", "money", "mouse", "night", "ocean", "paper", "plant",
+     "river", "sheep", "snake", "spoon", "storm", "table", "tiger", "train", "water", "whale"},
+    {"animal", "basket", "bottle", "bridge", "butter", "candle", "carrot", "castle", "cheese", "circle", "dragon",
+     "flower", "forest", "garden", "hammer", "island", "jacket", "kitten", "ladder", "market", "monkey", "orange",
+     "pencil", "pepper", "planet", "rabbit", "school", "silver", "spider", "summer", "turtle", "window", "winter"},
+    {"balloon", "blanket", "cabbage", "chicken", "dolphin", "feather", "giraffe",
+     "holiday", "kitchen", "lettuce", "library", "octopus", "pumpkin", "rainbow",
+     "teacher", "thunder", "village", "volcano", "weather", "pancake", "penguin"},
     {"mountain", "necklace", "painting", "sandwich", "scissors", "shoulder", "sunshine", "umbrella",
      "alphabet", "building", "calendar", "dinosaur", "elephant", "envelope", "football", "hospital",
      "kangaroo", "magazine", "mushroom", "notebook", "question", "squirrel", "tortoise", "triangle"},
     {"vegetable", "waterfall", "adventure", "breakfast", "butterfly", "chocolate", "crocodile", "telephone",
      "geography", "rectangle", "xylophone", "zookeeper", "astronaut", "beautiful", "carpenter", "cardboard"},
-    {"strawberry", "dictionary", "basketball", "watermelon", "toothbrush", "photograph", "skateboard",
-     "restaurant", "playground", "helicopter", "lighthouse", "motorcycle", "everything", "earthquake",
-     "microscope", "volleyball", "blackboard", "friendship", "skyscraper"},
+    {"strawberry", "dictionary", "basketball", "watermelon", "toothbrush", "photograph", "skateboard", "restaurant",
+     "playground", "helicopter", "lighthouse", "motorcycle", "everything", "earthquake", "microscope", "volleyball",
+     "blackboard", "friendship", "skyscraper"},
     {"grandmother", "thermometer", "wheelbarrow", "caterpillar", "grasshopper", "supermarket", "electricity",
      "grandfather", "temperature", "celebration", "mathematics", "imagination", "information", "environment",
      "butterflies", "countryside", "marshmallow", "quarterback"},
-    {"refrigerator", "photographer", "encyclopedia", "kindergarten", "neighborhood", "strawberries",
-     "hippopotamus", "thunderstorm", "construction", "championship", "headquarters", "grasshoppers"},
+    {"refrigerator", "photographer", "encyclopedia", "kindergarten", "neighborhood", "strawberries", "hippopotamus",
+     "thunderstorm", "construction", "championship", "headquarters", "grasshoppers"},
 };
 
 // 25 different words, each of a length drawn from 3 to 12 letters and then

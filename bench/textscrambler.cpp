@@ -15,7 +15,10 @@ std::string passage()
 {
     // Every sentence holds exactly one unchangeable run.
     const char* sentences[] = {
-        "The ll stays here. ", "We saw an x-ray today. ", "A zz sound is fun. ", "Send me an e-mail now. ",
+        "The ll stays here. ",
+        "We saw an x-ray today. ",
+        "A zz sound is fun. ",
+        "Send me an e-mail now. ",
     };
     std::string text;
     int runs = 0;

@@ -15,8 +15,8 @@ namespace {
 std::u32string passage(bool decomposed)
 {
     const char32_t* sentences[] = {
-        U"Zażółć gęślą jaźń, powiedział kot. ",  U"Příliš žluťoučký kůň úpěl ďábelské ódy. ",
-        U"Işık ağacın altında İzmir'e baktı. ",   U"Die Straße über dem Fluss ist groß. ",
+        U"Zażółć gęślą jaźń, powiedział kot. ", U"Příliš žluťoučký kůň úpěl ďábelské ódy. ",
+        U"Işık ağacın altında İzmir'e baktı. ", U"Die Straße über dem Fluss ist groß. ",
         U"Η γλώσσα μας είναι ωραία τον Μάιο. ", U"Съешь же ещё этих мягких булок. ",
     };
     std::u32string text;
@@ -31,14 +31,29 @@ std::u32string passage(bool decomposed)
     std::u32string out;
     for (char32_t c : text) {
         switch (c) {
-        case U'ż': out += U"z\u0307"; break;
-        case U'ó': out += U"o\u0301"; break;
-        case U'ř': out += U"r\u030C"; break;
-        case U'ğ': out += U"g\u0306"; break;
-        case U'ü': out += U"u\u0308"; break;
-        case U'ώ': out += U"\u03C9\u0301"; break;
-        case U'ё': out += U"\u0435\u0308"; break;
-        default: out += c;
+        case U'ż':
+            out += U"z\u0307";
+            break;
+        case U'ó':
+            out += U"o\u0301";
+            break;
+        case U'ř':
+            out += U"r\u030C";
+            break;
+        case U'ğ':
+            out += U"g\u0306";
+            break;
+        case U'ü':
+            out += U"u\u0308";
+            break;
+        case U'ώ':
+            out += U"\u03C9\u0301";
+            break;
+        case U'ё':
+            out += U"\u0435\u0308";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -85,8 +100,7 @@ void BM_UpperCells(benchmark::State& state)
         if (upper.size() != cells.size())
             state.SkipWithError("a cell was lost");
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(cells.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(cells.size()));
 }
 BENCHMARK(BM_UpperCells)->Arg(0)->Arg(1)->ArgName("word_by_word")->Unit(benchmark::kMicrosecond);
 

@@ -10,10 +10,10 @@
 namespace {
 
 const char* const kWords[vantrel::kScramblerRowCount] = {
-    "X-ray",     "aa",        "T-shirt",   "U-turn",   "A-frame",   "zz",      "e-mail",  "X-ray vision",
-    "ooo",       "T-bone",    "elephant",  "giraffe",  "top-secret", "St. Ives", "crocodile", "butterfly",
-    "pineapple", "chocolate", "Mr. Brown", "mountain", "rhinoceros", "sandwich", "umbrella", "volcano",
-    "watermelon"};
+    "X-ray",        "aa",        "T-shirt",   "U-turn",    "A-frame",   "zz",         "e-mail",
+    "X-ray vision", "ooo",       "T-bone",    "elephant",  "giraffe",   "top-secret", "St. Ives",
+    "crocodile",    "butterfly", "pineapple", "chocolate", "Mr. Brown", "mountain",   "rhinoceros",
+    "sandwich",     "umbrella",  "volcano",   "watermelon"};
 
 void BM_ScrambleAllWordsWithUnchangeableRuns(benchmark::State& state)
 {

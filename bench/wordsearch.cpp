@@ -9,11 +9,10 @@
 
 namespace {
 
-const char* const kWords[25] = {"CAT",       "DOG",       "HORSE",     "ELEPHANT",  "GIRAFFE",
-                                "ZEBRA",     "LION",      "TIGER",     "PENGUIN",   "KANGAROO",
-                                "CROCODILE", "BUTTERFLY", "CATERPILLAR", "HEDGEHOG", "SQUIRREL",
-                                "RABBIT",    "TORTOISE",  "DOLPHIN",   "OCTOPUS",   "FLAMINGO",
-                                "PORCUPINE", "ALLIGATOR", "CHIMPANZEE", "RHINOCEROS", "ANT"};
+const char* const kWords[25] = {
+    "CAT",      "DOG",       "HORSE",     "ELEPHANT",    "GIRAFFE",    "ZEBRA",      "LION",   "TIGER",    "PENGUIN",
+    "KANGAROO", "CROCODILE", "BUTTERFLY", "CATERPILLAR", "HEDGEHOG",   "SQUIRREL",   "RABBIT", "TORTOISE", "DOLPHIN",
+    "OCTOPUS",  "FLAMINGO",  "PORCUPINE", "ALLIGATOR",   "CHIMPANZEE", "RHINOCEROS", "ANT"};
 
 // range(0): 1 with distracters (the target case), 0 without, for comparison.
 void BM_MakeWordsearch20x20AllDirections(benchmark::State& state)

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (words.rows.size() > vantrel::cli::kMaxWordRows)
             __builtin_trap();
         for (const auto& row : words.rows) {
-            if (row.word.find_first_of("\n\t") != std::string::npos ||
-                row.clue.find('\n') != std::string::npos)
+            if (row.word.find_first_of("\n\t") != std::string::npos || row.clue.find('\n') != std::string::npos)
                 __builtin_trap();
         }
     } else if (!words.rows.empty()) {

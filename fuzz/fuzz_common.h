@@ -32,8 +32,7 @@ namespace vantrel::fuzz {
     __builtin_trap();
 }
 
-#define FUZZ_REQUIRE(condition) \
-    ((condition) ? (void)0 : ::vantrel::fuzz::fail(#condition, __FILE__, __LINE__))
+#define FUZZ_REQUIRE(condition) ((condition) ? (void)0 : ::vantrel::fuzz::fail(#condition, __FILE__, __LINE__))
 
 // The save of an opened document and the save of that save read again must
 // be the same bytes. With VANTREL_FUZZ_DUMP set to a folder, both are left
@@ -117,11 +116,10 @@ inline void runCliOutputs(const cli::CliTool& tool, std::string_view bytes, cons
     for (int pass = 0; pass < 3; ++pass) {
         std::ostringstream out;
         std::ostringstream err;
-        cli::CliContext context{out, err,
-                                [](const std::string&) -> std::unique_ptr<PrintSurface> {
-                                    return std::make_unique<RecordingSurface>();
-                                },
-                                &measure};
+        cli::CliContext context{
+            out, err,
+            [](const std::string&) -> std::unique_ptr<PrintSurface> { return std::make_unique<RecordingSurface>(); },
+            &measure};
         int status = 0;
         if (pass == 0) {
             status = tool.copy(path, context);
@@ -142,12 +140,18 @@ inline void runCliOutputs(const cli::CliTool& tool, std::string_view bytes, cons
 // The tool that writes each file type, for the seeds.
 inline const cli::CliTool* toolWriting(std::string_view type)
 {
-    if (type == "vnw") return &cli::wordsearchCliTool();
-    if (type == "vnx") return &cli::crosswordCliTool();
-    if (type == "vns") return &cli::wordscramblerCliTool();
-    if (type == "txm") return &cli::textmazeCliTool();
-    if (type == "txc") return &cli::codebreakerCliTool();
-    if (type == "txs") return &cli::textscramblerCliTool();
+    if (type == "vnw")
+        return &cli::wordsearchCliTool();
+    if (type == "vnx")
+        return &cli::crosswordCliTool();
+    if (type == "vns")
+        return &cli::wordscramblerCliTool();
+    if (type == "txm")
+        return &cli::textmazeCliTool();
+    if (type == "txc")
+        return &cli::codebreakerCliTool();
+    if (type == "txs")
+        return &cli::textscramblerCliTool();
     return nullptr;
 }
 
@@ -235,9 +239,9 @@ inline void writeSeeds(int argc, char** argv, const char* const (&types)[3])
 
 }  // namespace vantrel::fuzz
 
-#define VANTREL_FUZZ_SEEDS(types)                                   \
-    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)    \
-    {                                                               \
-        vantrel::fuzz::writeSeeds(*argc, *argv, types);             \
-        return 0;                                                   \
+#define VANTREL_FUZZ_SEEDS(types)                                                                                      \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)                                                       \
+    {                                                                                                                  \
+        vantrel::fuzz::writeSeeds(*argc, *argv, types);                                                                \
+        return 0;                                                                                                      \
     }

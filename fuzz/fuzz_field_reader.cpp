@@ -17,10 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t before = reader.position();
         try {
             switch ((pattern >> (i % 4 * 2)) & 3) {
-            case 0: (void)reader.readString(); break;
-            case 1: (void)reader.readInt16(); break;
-            case 2: (void)reader.readInt32(); break;
-            default: (void)reader.readBool(); break;
+            case 0:
+                (void)reader.readString();
+                break;
+            case 1:
+                (void)reader.readInt16();
+                break;
+            case 2:
+                (void)reader.readInt32();
+                break;
+            default:
+                (void)reader.readBool();
+                break;
             }
         } catch (const vantrel::FieldReadError&) {
             return 0;

@@ -135,19 +135,18 @@ bool writeIcons(const QString& folder)
         ok = savePng(dir.filePath(apps + QStringLiteral("/vantrel.png")), size, 64, program) && ok;
         for (const FileType& type : kFileTypes) {
             const QString name = QStringLiteral("/application-x-vantrel-%1.png").arg(QLatin1String(type.name));
-            ok = savePng(dir.filePath(types + name), size, 128,
-                         [&type](QPainter& p) { paintFileTypeIcon(p, type); }) &&
+            ok = savePng(dir.filePath(types + name), size, 128, [&type](QPainter& p) { paintFileTypeIcon(p, type); }) &&
                  ok;
         }
     }
     ok = dir.mkpath(QStringLiteral("icons/hicolor/scalable/apps")) &&
          dir.mkpath(QStringLiteral("icons/hicolor/scalable/mimetypes")) && ok;
-    ok = saveSvg(dir.filePath(QStringLiteral("icons/hicolor/scalable/apps/vantrel.svg")), 64,
-                 QStringLiteral("Vantrel"), program) &&
+    ok = saveSvg(dir.filePath(QStringLiteral("icons/hicolor/scalable/apps/vantrel.svg")), 64, QStringLiteral("Vantrel"),
+                 program) &&
          ok;
     for (const FileType& type : kFileTypes) {
-        const QString name =
-            QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-vantrel-%1.svg").arg(QLatin1String(type.name));
+        const QString name = QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-vantrel-%1.svg")
+                                 .arg(QLatin1String(type.name));
         ok = saveSvg(dir.filePath(name), 128, QString::fromStdString(vantrel::toolEntry(type.kind).ownExtension),
                      [&type](QPainter& p) { paintFileTypeIcon(p, type); }) &&
              ok;

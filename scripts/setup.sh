@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libicu-dev
   fonts-liberation fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   poppler-utils xvfb xauth
   libcups2-dev cups-daemon cups-client printer-driver-cups-pdf
   shared-mime-info desktop-file-utils

@@ -30,8 +30,8 @@ const std::filesystem::path& folder()
         auto d = std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         std::ofstream words(d / "words.txt");
-        for (const char* w : {"cat", "dog", "horse", "zebra", "tiger", "lion", "camel", "mouse", "otter", "panda",
-                              "sheep", "goat"})
+        for (const char* w :
+             {"cat", "dog", "horse", "zebra", "tiger", "lion", "camel", "mouse", "otter", "panda", "sheep", "goat"})
             words << w << "\tan animal\n";
         std::ofstream text(d / "text.txt");
         for (int i = 0; i < 8; ++i)
@@ -62,11 +62,11 @@ void BM_PrintPicture(benchmark::State& state, const CliTool* tool, bool svg)
     const std::string sheet = (folder() / ("sheet" + std::string(tool->extension()))).string();
     if (!std::filesystem::exists(sheet) &&
         runQuietly({"make", std::string(tool->name()), tool->takesWords() ? "--words" : "--text",
-                    (folder() / (tool->takesWords()               ? "words.txt"
+                    (folder() / (tool->takesWords()           ? "words.txt"
                                  : tool->name() == "textmaze" ? "maze.txt"
                                                               : "text.txt"))
-                        .string(), "--seed", "1", "-o",
-                    sheet}) != kDone) {
+                        .string(),
+                    "--seed", "1", "-o", sheet}) != kDone) {
         state.SkipWithError("the worksheet could not be made");
         return;
     }

@@ -50,8 +50,7 @@ int writeStandardOutput(CliContext& context, std::string_view utf8)
     if (context.out)
         return kDone;
     const int error = errno != 0 ? errno : EIO;
-    context.err << "standard output: " << writeErrorMessage(fileErrorFromErrno(error, FileDirection::Writing))
-                << "\n";
+    context.err << "standard output: " << writeErrorMessage(fileErrorFromErrno(error, FileDirection::Writing)) << "\n";
     return kFileError;
 }
 
@@ -128,8 +127,8 @@ void reportMessage(CliContext& context, std::string_view cp1252Message)
     context.err << clean << "\n";
 }
 
-std::optional<long> numberOption(CliContext& context, const MakeRequest& request, const std::string& name,
-                                 long minimum, long maximum)
+std::optional<long> numberOption(CliContext& context, const MakeRequest& request, const std::string& name, long minimum,
+                                 long maximum)
 {
     const auto it = request.options.find(name);
     if (it == request.options.end())

@@ -21,8 +21,8 @@ namespace vantrel::cli {
 enum ExitStatus : int {
     kDone = 0,
     kUsage = 1,
-    kRefused = 2,      // the tool refused the input, or the file holds no puzzle
-    kFileError = 3,    // a file could not be read or written
+    kRefused = 2,    // the tool refused the input, or the file holds no puzzle
+    kFileError = 3,  // a file could not be read or written
 };
 
 inline constexpr const char* kNoPuzzleMessage = "This file holds no made puzzle: make the puzzle first.";
@@ -38,8 +38,7 @@ struct CliContext {
     // Opens a print surface whose document goes to a print queue (empty: the
     // default printer) as a job with the given title; null with the reason
     // (UTF-8) when the queue cannot take jobs.
-    std::function<std::unique_ptr<PrintSurface>(const std::string& queue, const std::string& title,
-                                                std::string& error)>
+    std::function<std::unique_ptr<PrintSurface>(const std::string& queue, const std::string& title, std::string& error)>
         openQueue = {};
     // Set by `print --printer`: the sheets go to this queue instead of the
     // PDF file, as a job titled `printTitle`.
@@ -66,12 +65,12 @@ struct WordRow {
 };
 
 struct MakeRequest {
-    std::vector<WordRow> rows;   // word tools: up to 25 rows
-    std::string text;            // text tools: the passage, CR LF line breaks
-    AppSettings settings;        // headings and extra characters set from the options
+    std::vector<WordRow> rows;                   // word tools: up to 25 rows
+    std::string text;                            // text tools: the passage, CR LF line breaks
+    AppSettings settings;                        // headings and extra characters set from the options
     std::map<std::string, std::string> options;  // tool options; a flag maps to ""
     std::string outPath;
-    Random* random = nullptr;    // seeded by --seed, else from the clock
+    Random* random = nullptr;  // seeded by --seed, else from the clock
 };
 
 struct PrintRequest {
@@ -81,7 +80,7 @@ struct PrintRequest {
     std::optional<std::int16_t> clueMode;  // 1 words, 2 clues, 0 none
     std::optional<bool> numberLines;
     std::optional<bool> doubleSpace;
-    bool fillPage = false;  // the grid tools: the grid as large as the page holds
+    bool fillPage = false;                    // the grid tools: the grid as large as the page holds
     std::optional<std::string> printer = {};  // --printer: a queue, empty for the default printer
 };
 
@@ -152,8 +151,8 @@ void reportMessage(CliContext& context, std::string_view cp1252Message);
 
 // A whole number option, with its range; reports a usage error when missing
 // from range or not a number.
-std::optional<long> numberOption(CliContext& context, const MakeRequest& request, const std::string& name,
-                                 long minimum, long maximum);
+std::optional<long> numberOption(CliContext& context, const MakeRequest& request, const std::string& name, long minimum,
+                                 long maximum);
 
 // A choice option ("--case upper|lower"); the index of the value in `choices`
 // or the default when absent; nullopt after a usage message.

@@ -80,10 +80,7 @@ class QueueSurface : public PrintSurface {
 public:
     QueueSurface(std::unique_ptr<QTemporaryDir> folder, std::unique_ptr<QtPrintSurface> pdf, std::string pdfPath,
                  std::string queue, std::string title)
-        : folder_(std::move(folder)),
-          pdf_(std::move(pdf)),
-          pdfPath_(std::move(pdfPath)),
-          queue_(std::move(queue)),
+        : folder_(std::move(folder)), pdf_(std::move(pdf)), pdfPath_(std::move(pdfPath)), queue_(std::move(queue)),
           title_(std::move(title))
     {
     }

@@ -72,7 +72,8 @@ void reportDropped(CliContext& context, std::string_view input, bool tabsKept)
         return;
     context.err << "Warning: dropped what the boxes do not take: "
                 << (quotes && controls ? "double quotes and control characters"
-                                       : quotes ? "double quotes" : "control characters")
+                    : quotes           ? "double quotes"
+                                       : "control characters")
                 << "\n";
 }
 

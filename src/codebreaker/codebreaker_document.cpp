@@ -186,13 +186,11 @@ void CodeBreakerDocument::doubleClickSolution(int column)
     }
 }
 
-void CodeBreakerDocument::doubleClickCodeLetter(int)
-{
-}
+void CodeBreakerDocument::doubleClickCodeLetter(int) {}
 
 void CodeBreakerDocument::takeUndoSnapshot()
 {
-    undo_ = {app_.documentName, plainText_, app_.puzzleFont, key_,     revealed_,
+    undo_ = {app_.documentName, plainText_, app_.puzzleFont, key_,         revealed_,
              codedText_,        settings_,  app_.caseMode,   puzzleExists_};
 }
 
@@ -225,9 +223,9 @@ void CodeBreakerDocument::undo()
 
 CodeSavedState CodeBreakerDocument::currentState() const
 {
-    return {app_.worksheetHeading, app_.answerHeading, app_.puzzleFont, app_.headingFont, puzzleExists_,
-            plainText_,            settings_,          app_.caseMode,   numberLines_,     doubleSpace_,
-            revealed_};
+    return {app_.worksheetHeading, app_.answerHeading, app_.puzzleFont, app_.headingFont,
+            puzzleExists_,         plainText_,         settings_,       app_.caseMode,
+            numberLines_,          doubleSpace_,       revealed_};
 }
 
 bool CodeBreakerDocument::compareWithSaved()

@@ -42,7 +42,7 @@ namespace vantrel {
 enum class AlphabetId : std::uint8_t {
     BasicLatin,  // English and every Latin text without letters of its own: A to Z
     German,
-    French,      // A to Z; é, è, ç ... are written but fold
+    French,  // A to Z; é, è, ç ... are written but fold
     Spanish,
     Polish,
     Czech,
@@ -56,16 +56,16 @@ enum class AlphabetId : std::uint8_t {
 
 struct Alphabet {
     AlphabetId id;
-    std::string_view name;        // "Polish"
-    std::string_view language;    // the language subtag of a locale: "pl"
+    std::string_view name;      // "Polish"
+    std::string_view language;  // the language subtag of a locale: "pl"
     Script script;
-    std::u32string_view lower;    // the standard letters, small, in alphabet order
-    std::u32string_view upper;    // the same letters as capitals, position for position
-    std::u32string_view vowels;   // small letters; y where the vowels depend on the choice of y is not here
-    std::u32string_view yVowel;   // the letter that counts as a vowel only when the tool is told so (y)
-    std::u32string_view neither;  // neither vowel nor consonant: the Cyrillic hard and soft signs
-    std::u32string_view written;  // small letters the language writes beyond its alphabet (French é)
-    std::u32string_view variants; // pairs: a variant spelling, then the letter it stands for
+    std::u32string_view lower;     // the standard letters, small, in alphabet order
+    std::u32string_view upper;     // the same letters as capitals, position for position
+    std::u32string_view vowels;    // small letters; y where the vowels depend on the choice of y is not here
+    std::u32string_view yVowel;    // the letter that counts as a vowel only when the tool is told so (y)
+    std::u32string_view neither;   // neither vowel nor consonant: the Cyrillic hard and soft signs
+    std::u32string_view written;   // small letters the language writes beyond its alphabet (French é)
+    std::u32string_view variants;  // pairs: a variant spelling, then the letter it stands for
 
     std::size_t size() const { return lower.size(); }
     // The letter's place in alphabet order (0-based), in either case; -1 when

@@ -23,7 +23,7 @@ inline constexpr Rgb kTeal = 0x008080;
 
 struct DrawText {
     double x = 0;
-    double y = 0;  // top of the text
+    double y = 0;      // top of the text
     std::string text;  // Windows-1252
     FontSpec font;
     std::optional<Rgb> color;

@@ -10,8 +10,7 @@ FileErrorKind fileErrorFromErrno(int error, FileDirection direction)
     case 0:
         return FileErrorKind::None;
     case ENOENT:
-        return direction == FileDirection::Reading ? FileErrorKind::FileNotFound
-                                                   : FileErrorKind::PathNotFound;
+        return direction == FileDirection::Reading ? FileErrorKind::FileNotFound : FileErrorKind::PathNotFound;
     case ENOTDIR:
     case ELOOP:
         return FileErrorKind::PathNotFound;

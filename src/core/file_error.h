@@ -9,15 +9,15 @@ namespace vantrel {
 // kinds' traditional codes; the message tables below are keyed on them.
 enum class FileErrorKind : int {
     None = 0,
-    Overflow = 6,            // a number too large for its field
-    TypeMismatch = 13,       // text where a number belongs
+    Overflow = 6,       // a number too large for its field
+    TypeMismatch = 13,  // text where a number belongs
     BadFileNameOrNumber = 52,
     FileNotFound = 53,
     BadFileMode = 54,
     FileAlreadyOpen = 55,
     DeviceIO = 57,
     DiskFull = 61,
-    InputPastEnd = 62,       // the file ends early
+    InputPastEnd = 62,  // the file ends early
     BadFileName = 64,
     TooManyFiles = 67,
     DeviceUnavailable = 68,
@@ -25,7 +25,7 @@ enum class FileErrorKind : int {
     DiskNotReady = 71,
     PathFileAccess = 75,
     PathNotFound = 76,
-    BadContent = 1000,       // values that cannot belong to the file's type
+    BadContent = 1000,  // values that cannot belong to the file's type
 };
 
 enum class FileDirection { Reading, Writing };

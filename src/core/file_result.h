@@ -23,10 +23,7 @@ struct FileResult {
 
     bool ok() const { return error == FileErrorKind::None; }
 
-    static FileResult failure(FileErrorKind error, std::string message)
-    {
-        return {error, std::move(message)};
-    }
+    static FileResult failure(FileErrorKind error, std::string message) { return {error, std::move(message)}; }
 };
 
 }  // namespace vantrel

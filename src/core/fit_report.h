@@ -9,10 +9,10 @@ namespace vantrel {
 // Why a word of the list was left out of a crossword or a word search, as the
 // teacher can act on it.
 enum class MissingReason {
-    SharesNoLetter,    // crossword: no other word has one of its letters
-    LongerThanGrid,    // it cannot lie in the grid at all
-    DiagonalsOnly,     // word search: as long as the grid, and only diagonals are on
-    NoRoom,            // it could lie there, but the other words took the room
+    SharesNoLetter,  // crossword: no other word has one of its letters
+    LongerThanGrid,  // it cannot lie in the grid at all
+    DiagonalsOnly,   // word search: as long as the grid, and only diagonals are on
+    NoRoom,          // it could lie there, but the other words took the room
 };
 
 struct MissingWord {

@@ -28,8 +28,7 @@ bool wordBoxAccepts(unsigned char c, bool extraCharsAllowed)
         return true;
     if (!extraCharsAllowed)
         return false;
-    return c == 32 || c == 33 || (c >= 35 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126) ||
-           c == 163;
+    return c == 32 || c == 33 || (c >= 35 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126) || c == 163;
 }
 
 bool clueBoxAccepts(unsigned char c)

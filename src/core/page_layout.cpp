@@ -322,7 +322,7 @@ private:
     std::string_view text_;
     const WrapOptions& o_;
     int lineNumber_ = 0;
-    double start_ = 0;        // X where the current line's text starts
+    double start_ = 0;          // X where the current line's text starts
     bool linePrinted_ = false;  // text or a number since the last new line
 };
 

@@ -21,11 +21,11 @@ int storedFontSize(double shown);
 
 // Where each tool puts its headings.
 struct HeadingPlacement {
-    double worksheetTop;     // Y of the worksheet heading
-    int linesAfterHeading;   // new lines after the heading text
-    double answerY;          // Y of the answer-sheet heading
-    int answerColumn;        // print column of the answer heading, or 0 ...
-    double answerX;          // ... in which case it starts at this X
+    double worksheetTop;    // Y of the worksheet heading
+    int linesAfterHeading;  // new lines after the heading text
+    double answerY;         // Y of the answer-sheet heading
+    int answerColumn;       // print column of the answer heading, or 0 ...
+    double answerX;         // ... in which case it starts at this X
 };
 HeadingPlacement headingPlacement(ToolKind tool);
 

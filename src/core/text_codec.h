@@ -35,8 +35,7 @@ enum class FileEncoding { Windows1252, Utf8 };
 // The byte-order mark of a UTF-8 file.
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-inline constexpr const char* kDamagedUtf8Message =
-    "The file is marked as UTF-8 but holds bytes that are not UTF-8.";
+inline constexpr const char* kDamagedUtf8Message = "The file is marked as UTF-8 but holds bytes that are not UTF-8.";
 
 // The encoding encodeWorksheetFile() writes these contents (UTF-8) in:
 // Windows-1252 when it holds every character and the bytes do not begin with

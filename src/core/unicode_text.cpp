@@ -210,11 +210,16 @@ std::u32string mapCells(std::u32string_view cells, CaseLanguage language, CaseDi
 const char* refusalMessage(TextRefusal refusal)
 {
     switch (refusal) {
-    case TextRefusal::None: return "";
-    case TextRefusal::NotUtf8: return kNotUtf8Message;
-    case TextRefusal::RightToLeftOrJoined: return kRightToLeftMessage;
-    case TextRefusal::OtherScript: return kOtherScriptMessage;
-    case TextRefusal::UncombinedMark: return kUncombinedMarkMessage;
+    case TextRefusal::None:
+        return "";
+    case TextRefusal::NotUtf8:
+        return kNotUtf8Message;
+    case TextRefusal::RightToLeftOrJoined:
+        return kRightToLeftMessage;
+    case TextRefusal::OtherScript:
+        return kOtherScriptMessage;
+    case TextRefusal::UncombinedMark:
+        return kUncombinedMarkMessage;
     }
     return "";
 }
@@ -336,13 +341,18 @@ CheckedText checkText(std::string_view utf8)
 Script scriptOf(char32_t codePoint)
 {
     switch (icuScript(codePoint)) {
-    case USCRIPT_LATIN: return Script::Latin;
-    case USCRIPT_GREEK: return Script::Greek;
-    case USCRIPT_CYRILLIC: return Script::Cyrillic;
+    case USCRIPT_LATIN:
+        return Script::Latin;
+    case USCRIPT_GREEK:
+        return Script::Greek;
+    case USCRIPT_CYRILLIC:
+        return Script::Cyrillic;
     case USCRIPT_COMMON:
     case USCRIPT_INHERITED:
-    case USCRIPT_UNKNOWN: return Script::None;
-    default: return Script::Other;
+    case USCRIPT_UNKNOWN:
+        return Script::None;
+    default:
+        return Script::Other;
     }
 }
 

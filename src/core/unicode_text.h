@@ -34,11 +34,11 @@ enum class Script : std::uint8_t { None, Latin, Greek, Cyrillic, Other };
 // Why checkText() refused a text.
 enum class TextRefusal : std::uint8_t {
     None,
-    NotUtf8,             // malformed UTF-8 (an overlong form, a surrogate, a cut sequence)
-    RightToLeftOrJoined, // Hebrew, Arabic and the other right-to-left scripts; Devanagari and
-                         // the other scripts whose letters join (Indic, Thai, Mongolian ...)
-    OtherScript,         // a letter of any other script (Chinese, Armenian, Georgian ...)
-    UncombinedMark,      // an accent that does not combine with its letter into one code point
+    NotUtf8,              // malformed UTF-8 (an overlong form, a surrogate, a cut sequence)
+    RightToLeftOrJoined,  // Hebrew, Arabic and the other right-to-left scripts; Devanagari and
+                          // the other scripts whose letters join (Indic, Thai, Mongolian ...)
+    OtherScript,          // a letter of any other script (Chinese, Armenian, Georgian ...)
+    UncombinedMark,       // an accent that does not combine with its letter into one code point
 };
 
 inline constexpr const char* kNotUtf8Message = "The text is not valid UTF-8.";
@@ -59,8 +59,8 @@ const char* refusalMessage(TextRefusal refusal);
 // accent left over).
 struct CheckedText {
     TextRefusal refusal = TextRefusal::None;
-    std::string text;            // NFC, UTF-8
-    std::u32string codePoints;   // `text` split into code points: one letter, one cell
+    std::string text;           // NFC, UTF-8
+    std::u32string codePoints;  // `text` split into code points: one letter, one cell
     std::size_t badLine = 0;
     std::size_t badColumn = 0;
     char32_t badCharacter = 0;

@@ -8,7 +8,7 @@ namespace vantrel {
 
 inline constexpr int kCrosswordSide = 20;
 inline constexpr int kCrosswordCells = kCrosswordSide * kCrosswordSide;
-inline constexpr int kCrosswordRows = 25;          // rows of the word list
+inline constexpr int kCrosswordRows = 25;               // rows of the word list
 inline constexpr std::size_t kCrosswordWordLimit = 20;  // longest word that makes an entry
 inline constexpr std::size_t kCrosswordClueLimit = 80;  // typing limit of a clue box
 

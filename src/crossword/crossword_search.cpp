@@ -178,7 +178,7 @@ bool CrosswordSearch::consistent(const Layout& layout) const
 {
     std::array<std::int16_t, kCrosswordCells> acrossEnd{};  // start cell -> longest length + 1
     std::array<std::int16_t, kCrosswordCells> downEnd{};
-    std::array<std::int16_t, kCrosswordCells> owner{};      // a word through the cell, + 1
+    std::array<std::int16_t, kCrosswordCells> owner{};  // a word through the cell, + 1
     std::vector<int> parent(layout.at.size());
     for (std::size_t e = 0; e < parent.size(); ++e)
         parent[e] = static_cast<int>(e);

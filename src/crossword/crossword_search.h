@@ -95,7 +95,7 @@ private:
     CrosswordPuzzle start_;
     std::vector<std::string> words_;  // grid case, by entry
     std::vector<bool> isolated_;
-    int reachable_ = 0;               // the most words a layout can hold
+    int reachable_ = 0;  // the most words a layout can hold
     Layout current_;
     Layout best_;
     int moves_ = 0;

@@ -60,8 +60,8 @@ CrosswordSheets::GridPlace CrosswordSheets::filledPlace(double top, double roomH
 {
     const UsedArea used = usedArea(puzzle_);
     GridPlace place;
-    place.scale = fillScale(used.columns * kCellWidth, used.rows * kCellHeight,
-                            kPrintableWidth - 2 * kFillMargin, roomHeight);
+    place.scale =
+        fillScale(used.columns * kCellWidth, used.rows * kCellHeight, kPrintableWidth - 2 * kFillMargin, roomHeight);
     place.left = (kPrintableWidth - used.columns * kCellWidth * place.scale) / 2;
     place.top = top;
     place.firstRow = used.firstRow;
@@ -243,10 +243,9 @@ double CrosswordSheets::cluesRight(const PrintSurface& surface, std::int16_t dir
         const CrosswordEntry& entry = puzzle_.entries[e];
         if (entry.direction != direction)
             continue;
-        right = std::max(right, across ? clueExtent(surface, entry.clue, kAcrossClueX, kAcrossFirstLimit,
-                                                    kAcrossSecondLimit).right
-                                       : clueExtent(surface, entry.clue, kDownClueX, kDownFirstLimit,
-                                                    kDownSecondLimit).right);
+        right = std::max(
+            right, across ? clueExtent(surface, entry.clue, kAcrossClueX, kAcrossFirstLimit, kAcrossSecondLimit).right
+                          : clueExtent(surface, entry.clue, kDownClueX, kDownFirstLimit, kDownSecondLimit).right);
     }
     return right;
 }
@@ -358,8 +357,8 @@ CrosswordPrintResult CrosswordSheets::printAnswers(PrintSurface& surface) const
 {
     try {
         printAnswerHeading(surface, s_, ToolKind::Crossword);
-        const GridPlace place = s_.fillPage ? filledPlace(2500, kPrintableHeight - kFillMargin - 2500)
-                                            : ordinaryPlace(1500, 2500);
+        const GridPlace place =
+            s_.fillPage ? filledPlace(2500, kPrintableHeight - kFillMargin - 2500) : ordinaryPlace(1500, 2500);
         const FontSpec letters = scaledFont(s_.puzzleFont, place.scale);
         const FontSpec numberFont = scaledFont(sized(s_.puzzleFont, kNumberSize), place.scale);
         surface.setLineWidth(4);

@@ -110,8 +110,8 @@ private:
         int lines;
         double right;
     };
-    static ClueExtent clueExtent(const PrintSurface& surface, const std::string& clue, double left,
-                                 double firstLimit, double secondLimit);
+    static ClueExtent clueExtent(const PrintSurface& surface, const std::string& clue, double left, double firstLimit,
+                                 double secondLimit);
     // The X the widest line of the clues of `direction` ends at.
     double cluesRight(const PrintSurface& surface, std::int16_t direction) const;
     // The words laid in the grid, in the list's order.
@@ -122,8 +122,8 @@ private:
     // The font of the lists beside a grid filled by `scale`.
     FontSpec filledListFont(PrintSurface& surface, double scale) const;
 
-    void printClueList(PrintSurface& surface, std::int16_t direction, double numberX, double clueX,
-                       double firstLimit, double secondLimit) const;
+    void printClueList(PrintSurface& surface, std::int16_t direction, double numberX, double clueX, double firstLimit,
+                       double secondLimit) const;
 
     const CrosswordRows& rows_;
     const CrosswordPuzzle& puzzle_;

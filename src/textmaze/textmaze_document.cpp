@@ -148,8 +148,7 @@ MazeOptionsOutcome TextMazeDocument::applyOptions(const MazeOptionsInput& input)
 
 OptionsAction TextMazeDocument::afterOptions(bool puzzleViewShown)
 {
-    const OptionsAction action =
-        actionAfterOptions(puzzleExists_, puzzleViewShown, layoutChanged_, appearanceChanged_);
+    const OptionsAction action = actionAfterOptions(puzzleExists_, puzzleViewShown, layoutChanged_, appearanceChanged_);
     if (action == OptionsAction::DiscardMaze)
         puzzleExists_ = false;
     return action;
@@ -339,8 +338,8 @@ FileResult TextMazeDocument::openBytes(const std::string& path, std::string_view
 
 MazeSavedState TextMazeDocument::currentState() const
 {
-    return {app_.worksheetHeading, app_.answerHeading, app_.puzzleFont, app_.headingFont, puzzleExists_, text_,
-            settings()};
+    return {
+        app_.worksheetHeading, app_.answerHeading, app_.puzzleFont, app_.headingFont, puzzleExists_, text_, settings()};
 }
 
 void TextMazeDocument::recordSaved()

@@ -40,7 +40,8 @@ std::optional<std::string> lettersRefusal(int letterCount, int across, int down)
         return "Text too long!";
     if (across * down < letterCount) {
         std::string message = "There is not enough space for your text.\n";
-        message += across * down == kMazeMaxCells ? "Try shortening the text." : "Try a larger box or shorten the text.";
+        message +=
+            across * down == kMazeMaxCells ? "Try shortening the text." : "Try a larger box or shorten the text.";
         return message;
     }
     return std::nullopt;

@@ -106,8 +106,7 @@ MazeOptionsInput mazeOptionsInput(const MazeSettings& settings, const FontSpec& 
     return input;
 }
 
-OptionsAction actionAfterOptions(bool puzzleExists, bool puzzleViewShown, bool layoutChanged,
-                                 bool appearanceChanged)
+OptionsAction actionAfterOptions(bool puzzleExists, bool puzzleViewShown, bool layoutChanged, bool appearanceChanged)
 {
     if (!puzzleExists)
         return OptionsAction::Nothing;

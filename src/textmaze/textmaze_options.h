@@ -58,7 +58,6 @@ MazeOptionsInput mazeOptionsInput(const MazeSettings& settings, const FontSpec& 
 // What the window does once the dialog has closed.
 enum class OptionsAction { Nothing, DiscardMaze, MakeAgain, Redraw };
 
-OptionsAction actionAfterOptions(bool puzzleExists, bool puzzleViewShown, bool layoutChanged,
-                                 bool appearanceChanged);
+OptionsAction actionAfterOptions(bool puzzleExists, bool puzzleViewShown, bool layoutChanged, bool appearanceChanged);
 
 }  // namespace vantrel

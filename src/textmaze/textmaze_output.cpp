@@ -12,8 +12,7 @@ namespace vantrel {
 
 unsigned char applyCaseMode(unsigned char c, CaseMode mode)
 {
-    return static_cast<unsigned char>(
-        vantrel::applyCaseMode(static_cast<char>(c), static_cast<std::int16_t>(mode)));
+    return static_cast<unsigned char>(vantrel::applyCaseMode(static_cast<char>(c), static_cast<std::int16_t>(mode)));
 }
 
 unsigned char shownCharacter(const MazeGrid& grid, int n, const MazeSettings& settings)
@@ -352,8 +351,7 @@ void printSolvedMaze(PrintSurface& surface, const MazeGrid& grid, const MazeSett
 }
 
 void printMazeAnswerBody(PrintSurface& surface, std::string_view text, const MazeGrid& grid,
-                         const MazeSettings& settings, const FontSpec& puzzleFont, bool doubleSpace,
-                         bool fillPage)
+                         const MazeSettings& settings, const FontSpec& puzzleFont, bool doubleSpace, bool fillPage)
 {
     printMazeAnswerText(surface, text, puzzleFont, doubleSpace);
     printSolvedMaze(surface, grid, settings, puzzleFont, text, fillPage);

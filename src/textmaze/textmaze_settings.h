@@ -32,8 +32,8 @@ struct MazeSettings {
 // True when a grid of `across` x `down` is one a maze can have.
 inline bool mazeSizeValid(int across, int down)
 {
-    return across >= kMazeMinSide && down >= kMazeMinSide && across <= kMazeMaxSide && down <= kMazeMaxSide
-        && across * down >= kMazeMinCells && across * down <= kMazeMaxCells;
+    return across >= kMazeMinSide && down >= kMazeMinSide && across <= kMazeMaxSide && down <= kMazeMaxSide &&
+           across * down >= kMazeMinCells && across * down <= kMazeMaxCells;
 }
 
 }  // namespace vantrel

@@ -84,8 +84,7 @@ ScrambleResult TextScramblerDocument::makePuzzle(Random& random)
 TextScramblerOptionChoices TextScramblerDocument::optionsDialogStart() const
 {
     TextScramblerOptionChoices start;
-    start.caseMode = isCaseMode(settings_.caseMode) ? static_cast<CaseMode>(settings_.caseMode)
-                                                                  : CaseMode::AsTyped;
+    start.caseMode = isCaseMode(settings_.caseMode) ? static_cast<CaseMode>(settings_.caseMode) : CaseMode::AsTyped;
     start.scrambleStyle = style_;
     start.fontName = settings_.puzzleFont.name;
     start.fontSize = settings_.puzzleFont.size;
@@ -241,7 +240,8 @@ std::string TextScramblerDocument::handOverText()
 TextScramblerPrintOffer TextScramblerDocument::worksheetPrintOffer() const
 {
     TextScramblerPrintOffer offer;
-    offer.heading = settings_.worksheetHeading.empty() ? documentTitle(settings_.documentName) : settings_.worksheetHeading;
+    offer.heading =
+        settings_.worksheetHeading.empty() ? documentTitle(settings_.documentName) : settings_.worksheetHeading;
     offer.numberingEnabled = hasLineBreaks_;
     offer.numberingTicked = hasLineBreaks_ && numberLines_ && style_ != ScrambleStyle::ScrambleSentences;
     offer.doubleSpace = doubleSpace_;

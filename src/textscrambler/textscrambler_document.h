@@ -60,11 +60,11 @@ struct TextScramblerOptionChoices {
 
 // What the window does once the options dialog has closed.
 enum class AfterOptions {
-    Nothing,     // no puzzle, or nothing that matters to it changed
-    Discarded,   // the style changed while the text was shown: the puzzle is gone
-    MadeAgain,   // the style changed while the puzzle was shown: scrambled again
-    Refused,     // ... but the new style refused the text: the puzzle is gone
-    Redisplay,   // case or font changed while the puzzle was shown
+    Nothing,    // no puzzle, or nothing that matters to it changed
+    Discarded,  // the style changed while the text was shown: the puzzle is gone
+    MadeAgain,  // the style changed while the puzzle was shown: scrambled again
+    Refused,    // ... but the new style refused the text: the puzzle is gone
+    Redisplay,  // case or font changed while the puzzle was shown
 };
 
 // What a print dialog starts with, and whether its numbering box can be used.

@@ -130,8 +130,8 @@ FileResult TextScramblerDocument::openBytes(const std::string& path, std::string
         puzzleExists_ = false;
     }
 
-    hasLineBreaks_ = std::any_of(scrambledText_.begin(), scrambledText_.end(),
-                                 [](char c) { return c == '\r' || c == '\n'; });
+    hasLineBreaks_ =
+        std::any_of(scrambledText_.begin(), scrambledText_.end(), [](char c) { return c == '\r' || c == '\n'; });
     layoutChanged_ = false;
     appearanceChanged_ = false;
     undoPoint_.reset();

@@ -14,11 +14,10 @@ constexpr double kAnswerLineStart = 675;
 constexpr double kAnswerTextColumn = 1300;
 constexpr double kAnswerBodyTop = 2000;
 
-
 // After each line feed of `text`: one more when double spacing, then the
 // next line's number when numbering and the next line is not empty.
-void appendCopyBody(std::string& out, std::string_view text, bool numberLines, bool doubleSpace,
-                    std::int16_t caseMode, bool convert)
+void appendCopyBody(std::string& out, std::string_view text, bool numberLines, bool doubleSpace, std::int16_t caseMode,
+                    bool convert)
 {
     if (numberLines)
         out += "  1     ";

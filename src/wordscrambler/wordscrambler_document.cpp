@@ -119,8 +119,8 @@ bool WordScramblerDocument::hasWords() const
 
 bool WordScramblerDocument::puzzleExists() const
 {
-    return hasWords() &&
-           std::all_of(rows_.begin(), rows_.end(), [](const ScramblerRow& r) { return r.word.empty() || !r.scrambled.empty(); });
+    return hasWords() && std::all_of(rows_.begin(), rows_.end(),
+                                     [](const ScramblerRow& r) { return r.word.empty() || !r.scrambled.empty(); });
 }
 
 void WordScramblerDocument::takeUndoSnapshot()

@@ -88,8 +88,7 @@ int WordsearchDocument::undoEdit()
         setWord(row, editSnapshot_.words[static_cast<std::size_t>(row)]);
         setClue(row, editSnapshot_.clues[static_cast<std::size_t>(row)]);
     }
-    puzzle_.puzzleExists = editSnapshot_.puzzleExists && puzzle_.words == saved_.words &&
-                           puzzle_.clues == saved_.clues;
+    puzzle_.puzzleExists = editSnapshot_.puzzleExists && puzzle_.words == saved_.words && puzzle_.clues == saved_.clues;
     return editSnapshot_.undoBox;
 }
 

@@ -45,12 +45,12 @@
 // The model never shows anything: it returns results and messages.
 namespace vantrel {
 
-inline constexpr int kWordsearchRows = 25;        // rows of the word list
-inline constexpr int kWordsearchSlots = 25;       // sorted word slots
-inline constexpr int kWordsearchCells = 400;      // 20 x 20, the largest grid
+inline constexpr int kWordsearchRows = 25;    // rows of the word list
+inline constexpr int kWordsearchSlots = 25;   // sorted word slots
+inline constexpr int kWordsearchCells = 400;  // 20 x 20, the largest grid
 inline constexpr int kWordsearchMinSize = 8;
 inline constexpr int kWordsearchMaxSize = 20;
-inline constexpr int kWordsearchMaxWord = 20;     // characters in a word
+inline constexpr int kWordsearchMaxWord = 20;  // characters in a word
 inline constexpr std::int32_t kDefaultDirections = 1111;
 
 // The letter case as the Wordsearch reads AppSettings::caseMode: 1 is lower
@@ -184,8 +184,8 @@ public:
     void setClue(int row, std::string_view text);
     const std::string& word(int row) const;
     const std::string& clue(int row) const;
-    bool hasWords() const;           // Make Puzzle, Save and Copy List enabled
-    bool hasClues() const;           // "Print own clues" enabled
+    bool hasWords() const;  // Make Puzzle, Save and Copy List enabled
+    bool hasClues() const;  // "Print own clues" enabled
     std::size_t longestWordLength() const;
 
     // Window set-up: settings back to their defaults (directions 1111, upper

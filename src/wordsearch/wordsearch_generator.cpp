@@ -7,15 +7,24 @@ namespace vantrel {
 int directionStep(int direction, int size)
 {
     switch (direction) {
-    case 1: return 1;
-    case 2: return -1;
-    case 3: return size;
-    case 4: return -size;
-    case 5: return size + 1;
-    case 6: return size - 1;
-    case 7: return -(size - 1);
-    case 8: return -(size + 1);
-    default: return 0;
+    case 1:
+        return 1;
+    case 2:
+        return -1;
+    case 3:
+        return size;
+    case 4:
+        return -size;
+    case 5:
+        return size + 1;
+    case 6:
+        return size - 1;
+    case 7:
+        return -(size - 1);
+    case 8:
+        return -(size + 1);
+    default:
+        return 0;
     }
 }
 
@@ -30,11 +39,24 @@ namespace {
         // A word as long as the grid: one draw for the row or column it runs
         // along, and it starts at the edge it leaves from.
         switch (direction) {
-        case 1: s.row = random.below(n); s.col = 0; break;
-        case 2: s.row = random.below(n); s.col = n - 1; break;
-        case 3: s.col = random.below(n); s.row = 0; break;
-        case 4: s.col = random.below(n); s.row = n - 1; break;
-        default: break;
+        case 1:
+            s.row = random.below(n);
+            s.col = 0;
+            break;
+        case 2:
+            s.row = random.below(n);
+            s.col = n - 1;
+            break;
+        case 3:
+            s.col = random.below(n);
+            s.row = 0;
+            break;
+        case 4:
+            s.col = random.below(n);
+            s.row = n - 1;
+            break;
+        default:
+            break;
         }
         return s;
     }
@@ -103,8 +125,8 @@ bool letterFits(int g, int c, bool lowerCase)
     return g <= 0 || g == wordsearchCaseCode(static_cast<unsigned char>(c), lowerCase);
 }
 
-bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size,
-                  bool lowerCase, Random& random)
+bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size, bool lowerCase,
+                  Random& random)
 {
     const int length = static_cast<int>(text.size());
     if (length < 1 || size < 1 || size > kWordsearchMaxSize || length > size || direction < 1 || direction > 8 ||
@@ -217,8 +239,7 @@ void fillEmptyCells(WordsearchDocument& document, Random& random)
     }
 }
 
-WordsearchGenerator::WordsearchGenerator(WordsearchDocument& document, Random& random)
-    : doc_(document), random_(random)
+WordsearchGenerator::WordsearchGenerator(WordsearchDocument& document, Random& random) : doc_(document), random_(random)
 {
     WordsearchPuzzle& p = doc_.puzzle();
     if (!doc_.skipSnapshot)

@@ -48,8 +48,8 @@ bool letterFits(int g, int c, bool lowerCase);
 // distracter fragment, which gets no marks): draws the first cell, tests all
 // cells along the direction and writes the word only when none conflicts.
 // Returns true when the word was written.
-bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size,
-                  bool lowerCase, Random& random);
+bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size, bool lowerCase,
+                  Random& random);
 
 // A direction drawn as Int(Rnd x 8) + 1, drawn again while it is not enabled
 // (or, with `wholeLine`, while it is a diagonal). Returns 0 without drawing

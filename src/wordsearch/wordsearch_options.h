@@ -46,9 +46,9 @@ void beginOptions(WordsearchDocument& document, WordsearchChangeFlags& flags);
 WordsearchOptionsChoice optionsValues(const WordsearchDocument& document);
 
 struct WordsearchOptionsOkResult {
-    bool closed = false;          // false: the dialog stays open
-    std::string message;          // "No direction choices made!" when refused
-    int shownSizeEntry = 0;       // the size list shows the raised size
+    bool closed = false;     // false: the dialog stays open
+    std::string message;     // "No direction choices made!" when refused
+    int shownSizeEntry = 0;  // the size list shows the raised size
 };
 
 // OK, in order: distracters, display mode, size (raised to the longest word),

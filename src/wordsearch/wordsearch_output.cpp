@@ -188,8 +188,7 @@ void printFilledWorksheet(PrintSurface& surface, const WordsearchDocument& docum
     const AppSettings& app = document.app();
     const int n = outputSize(document);
     const double boxTop = std::round(surface.y()) - 160;
-    const std::vector<std::string> entries =
-        app.clueMode == 0 ? std::vector<std::string>{} : listEntries(document);
+    const std::vector<std::string> entries = app.clueMode == 0 ? std::vector<std::string>{} : listEntries(document);
     const double room = kPrintableHeight - kFillMargin - boxTop;
     // The list grows with the grid, and the grid then takes the room the
     // grown list leaves.
@@ -272,9 +271,8 @@ void printAnswerBody(PrintSurface& surface, const WordsearchDocument& document, 
     if (!document.puzzle().puzzleExists)
         return;
     const int n = outputSize(document);
-    const GridPlace place = document.app().fillPage
-                                ? filledPlace(n, 2640, kPrintableHeight - kFillMargin - 2640)
-                                : ordinaryPlace(n, 2800);
+    const GridPlace place =
+        document.app().fillPage ? filledPlace(n, 2640, kPrintableHeight - kFillMargin - 2640) : ordinaryPlace(n, 2800);
     surface.setLineWidth(4);
     useLetterFont(surface, document, place);
     surface.drawBox(place.boxLeft, place.boxTop, place.boxWidth(n), place.boxHeight(n));

@@ -109,8 +109,8 @@ TEST_P(FillPage, GridToolsPrintLargerInsideThePageOthersRefuse)
     const std::string input = dir_ + "/input.txt";
     std::ofstream(input, std::ios::binary) << row.input;
     const std::string worksheet = dir_ + "/sheet" + std::string(tool->extension());
-    std::vector<std::string> make{"make", row.tool, tool->takesWords() ? "--words" : "--text", input,
-                                  "--seed", "5", "-o", worksheet};
+    std::vector<std::string> make{"make", row.tool, tool->takesWords() ? "--words" : "--text", input, "--seed", "5",
+                                  "-o",   worksheet};
     make.insert(make.end(), row.makeOptions.begin(), row.makeOptions.end());
     BoxSurface unused;
     std::string err;
@@ -144,15 +144,14 @@ TEST_P(FillPage, GridToolsPrintLargerInsideThePageOthersRefuse)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllTools, FillPage,
-    testing::Values(FillRow{"wordsearch", true, words(8), {"--size", "10"}},
-                    FillRow{"crossword", true, words(6), {}},
-                    FillRow{"wordscrambler", false, words(6), {}},
-                    FillRow{"textmaze", true, "The cat sat on the mat.", {"--spaced", "--boxed"}},
-                    FillRow{"codebreaker", false, "The cat sat on the mat.", {}},
-                    FillRow{"textscrambler", false, "The cat sat on the mat.", {}}),
-    [](const testing::TestParamInfo<FillRow>& info) { return std::string(info.param.tool); });
+INSTANTIATE_TEST_SUITE_P(AllTools, FillPage,
+                         testing::Values(FillRow{"wordsearch", true, words(8), {"--size", "10"}},
+                                         FillRow{"crossword", true, words(6), {}},
+                                         FillRow{"wordscrambler", false, words(6), {}},
+                                         FillRow{"textmaze", true, "The cat sat on the mat.", {"--spaced", "--boxed"}},
+                                         FillRow{"codebreaker", false, "The cat sat on the mat.", {}},
+                                         FillRow{"textscrambler", false, "The cat sat on the mat.", {}}),
+                         [](const testing::TestParamInfo<FillRow>& info) { return std::string(info.param.tool); });
 
 }  // namespace
 }  // namespace vantrel::cli

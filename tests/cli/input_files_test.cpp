@@ -56,8 +56,7 @@ class RefusedCharacters : public testing::TestWithParam<RefusedCharacterRow> {};
 TEST_P(RefusedCharacters, SayWhyOnTheirLine)
 {
     for (const bool words : {true, false}) {
-        const std::string error =
-            words ? parseWordsFile(GetParam().file).error : parseTextFile(GetParam().file).error;
+        const std::string error = words ? parseWordsFile(GetParam().file).error : parseTextFile(GetParam().file).error;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;
         EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
     }
@@ -95,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WordsFileLineEnds,
                                          LineEndRow{"CrLf", "cat\ta pet\r\n\r\nhorse\r\n"},
                                          LineEndRow{"CrOnly", "cat\ta pet\r\rhorse\r"},
                                          LineEndRow{"Mixed", "cat\ta pet\r\n\rhorse"},
-                                         LineEndRow{"ByteOrderMark", "\xEF\xBB\xBF" "cat\ta pet\n\nhorse\n"}),
+                                         LineEndRow{"ByteOrderMark", "\xEF\xBB\xBF"
+                                                                     "cat\ta pet\n\nhorse\n"}),
                          [](const testing::TestParamInfo<LineEndRow>& info) { return info.param.name; });
 
 TEST(WordsFile, EmptyLinesAfterTheLastRowAreNoRows)

@@ -57,7 +57,8 @@ std::string longLines(int n)
 {
     std::string text;
     for (int i = 1; i <= n; ++i)
-        text += "Line " + std::to_string(i) + " of the passage, with words enough to fill the width of one printed "
+        text += "Line " + std::to_string(i) +
+                " of the passage, with words enough to fill the width of one printed "
                 "line and more.\n";
     return text;
 }
@@ -72,8 +73,8 @@ std::string headingOfLines(int n)
 
 std::string wordRows(int n, bool longClues)
 {
-    const char* words[] = {"tea",  "eat",   "ate",   "net",  "ten",   "rat",   "tar",   "art",   "star",
-                           "rats", "tears", "rate",  "east", "seat",  "neat",  "ante",  "tern",  "rent",
+    const char* words[] = {"tea",  "eat",   "ate",   "net",   "ten",   "rat",   "tar",  "art",  "star",
+                           "rats", "tears", "rate",  "east",  "seat",  "neat",  "ante", "tern", "rent",
                            "earn", "near",  "stare", "taste", "treat", "state", "tenet"};
     std::string rows;
     for (int i = 0; i < n; ++i) {
@@ -88,7 +89,6 @@ std::string wordRows(int n, bool longClues)
 
 class PageOverflow : public testing::TestWithParam<OverflowRow> {
 protected:
-
     // Runs the command line; printing goes to `surface`.
     int run(const std::vector<std::string>& args, BoxPagesSurface* surface)
     {
@@ -129,8 +129,8 @@ TEST_P(PageOverflow, EverythingIsPrintedOnThePages)
     const std::string input = dir_ + "/input.txt";
     std::ofstream(input, std::ios::binary) << row.input;
     const std::string sheet = dir_ + "/sheet" + std::string(tool->extension());
-    std::vector<std::string> make = {"make", row.tool, tool->takesWords() ? "--words" : "--text", input,
-                                     "--seed", "5", "-o", sheet};
+    std::vector<std::string> make = {"make", row.tool, tool->takesWords() ? "--words" : "--text", input, "--seed", "5",
+                                     "-o",   sheet};
     make.insert(make.end(), row.makeOptions.begin(), row.makeOptions.end());
     ASSERT_EQ(run(make, nullptr), kDone) << err_.str();
 
@@ -179,14 +179,18 @@ INSTANTIATE_TEST_SUITE_P(
         OverflowRow{"textscrambler", longLines(80), {}, {}, true, true},
         OverflowRow{"textscrambler", longLines(40), {"--style", "letters"}, {"--double-space"}, true, true},
         // Long clues in two columns below the crossword.
-        OverflowRow{"crossword", wordRows(13, true), {"--heading", headingOfLines(25)}, {"--clues", "clues"}, true,
-                    false},
-        OverflowRow{"wordsearch", wordRows(25, false), {"--heading", headingOfLines(40)}, {"--clues", "clues"},
-                    true, false},
-        OverflowRow{"wordscrambler", wordRows(25, false), {"--heading", headingOfLines(30)}, {"--double-space"},
-                    true, false},
-        OverflowRow{"textmaze", "A text to wind through the maze.", {"--heading", headingOfLines(60), "--spaced",
-                    "--boxed"}, {}, true, false}),
+        OverflowRow{
+            "crossword", wordRows(13, true), {"--heading", headingOfLines(25)}, {"--clues", "clues"}, true, false},
+        OverflowRow{
+            "wordsearch", wordRows(25, false), {"--heading", headingOfLines(40)}, {"--clues", "clues"}, true, false},
+        OverflowRow{
+            "wordscrambler", wordRows(25, false), {"--heading", headingOfLines(30)}, {"--double-space"}, true, false},
+        OverflowRow{"textmaze",
+                    "A text to wind through the maze.",
+                    {"--heading", headingOfLines(60), "--spaced", "--boxed"},
+                    {},
+                    true,
+                    false}),
     [](const testing::TestParamInfo<OverflowRow>& info) {
         return std::string(info.param.tool) + std::to_string(info.index);
     });

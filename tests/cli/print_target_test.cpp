@@ -84,7 +84,7 @@ struct QueueRow {
     const char* queue;  // "" is the default printer
 };
 
-class PrintTargetQueue : public PrintTarget, public testing::WithParamInterface<QueueRow> { };
+class PrintTargetQueue : public PrintTarget, public testing::WithParamInterface<QueueRow> {};
 
 TEST_P(PrintTargetQueue, SendsTheSheetToTheQueueTitledWithTheDocumentsName)
 {
@@ -113,7 +113,7 @@ struct ConflictRow {
     std::vector<std::string> args;
 };
 
-class PrintTargetConflict : public PrintTarget, public testing::WithParamInterface<ConflictRow> { };
+class PrintTargetConflict : public PrintTarget, public testing::WithParamInterface<ConflictRow> {};
 
 TEST_P(PrintTargetConflict, IsAUsageErrorThatPrintsNothing)
 {

@@ -81,8 +81,7 @@ TEST_P(UsageErrors, ExitOneWithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UsageErrors,
-    testing::Values(UsageRow{"NoCommand", {}, "no command"},
-                    UsageRow{"UnknownCommand", {"draw"}, "unknown command"},
+    testing::Values(UsageRow{"NoCommand", {}, "no command"}, UsageRow{"UnknownCommand", {"draw"}, "unknown command"},
                     UsageRow{"UnknownTool", {"make", "sudoku", "--words", "w", "-o", "x"}, "unknown tool"},
                     UsageRow{"MissingInput", {"make", "TOOL", "-o", "x.vnw"}, "needs --"},
                     UsageRow{"MissingOut", {"make", "TOOL", "INPUT", "w"}, "-o"},
@@ -100,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"SvgAndPrinter", {"print", "a.vnw", "--svg", "a.svg", "--printer"}, "one of"},
                     UsageRow{"PngOfAnotherName", {"print", "a.vnw", "--png", "a.svg"}, "ends in .png"},
                     UsageRow{"SvgOfAnotherName", {"print", "a.vnw", "--svg", "a.SVG"}, "ends in .svg"},
-                    UsageRow{"NoHeadingOnPaper", {"print", "a.vnw", "--pdf", "a.pdf", "--no-heading"},
+                    UsageRow{"NoHeadingOnPaper",
+                             {"print", "a.vnw", "--pdf", "a.pdf", "--no-heading"},
                              "--no-heading goes with --png or --svg"}),
     [](const testing::TestParamInfo<UsageRow>& info) { return info.param.name; });
 
@@ -285,8 +285,8 @@ TEST_F(CliFiles, InputThatIsNoRegularFileIsRefusedWithoutWaiting)
     const CliTool& tool = *cliTools().front();
     // Opening a FIFO without a writer would wait for ever.
     auto run = std::async(std::launch::async, [&] {
-        return runHere({"make", std::string(tool.name()), tool.takesWords() ? "--words" : "--text", path("fifo"),
-                        "-o", path("out" + std::string(tool.extension()))});
+        return runHere({"make", std::string(tool.name()), tool.takesWords() ? "--words" : "--text", path("fifo"), "-o",
+                        path("out" + std::string(tool.extension()))});
     });
     if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         const int fd = ::open(path("fifo").c_str(), O_WRONLY);  // lets the read end
@@ -340,8 +340,8 @@ TEST_F(CliFiles, SeedTakesEverySixtyFourBitNumber)
     write("input.txt", tool.takesWords() ? "cat\ndog\n" : "The cat sat.\n");
     const std::string input = tool.takesWords() ? "--words" : "--text";
     const std::string out = path("out" + std::string(tool.extension()));
-    EXPECT_EQ(runHere({"make", std::string(tool.name()), input, path("input.txt"), "--seed",
-                       "18446744073709551615", "-o", out})
+    EXPECT_EQ(runHere({"make", std::string(tool.name()), input, path("input.txt"), "--seed", "18446744073709551615",
+                       "-o", out})
                   .status,
               kDone);
     for (const char* bad : {"18446744073709551616", "99999999999999999999", "-1", "1e5"}) {
@@ -379,8 +379,8 @@ TEST_P(CutWarnings, OneLineSaysWhatWasCut)
     if (!tool)
         GTEST_SKIP() << row.tool << " is not in this build";
     write("input.txt", row.input);
-    const CliRun r = runHere({"make", row.tool, tool->takesWords() ? "--words" : "--text", path("input.txt"),
-                              "--seed", "2", "-o", path("out" + std::string(tool->extension()))});
+    const CliRun r = runHere({"make", row.tool, tool->takesWords() ? "--words" : "--text", path("input.txt"), "--seed",
+                              "2", "-o", path("out" + std::string(tool->extension()))});
     EXPECT_EQ(r.status, kDone) << r.err;
     EXPECT_EQ(warningLines(r.err), *row.warning ? std::string(row.warning) + "\n" : "") << r.err;
 }
@@ -427,8 +427,8 @@ TEST_P(InputRules, AreTheBoxRules)
         GTEST_SKIP() << row.tool << " is not in this build";
     write("input.txt", row.input);
     const std::string out = path("out" + std::string(tool->extension()));
-    std::vector<std::string> args = {"make", row.tool, tool->takesWords() ? "--words" : "--text",
-                                     path("input.txt"), "--seed", "2", "-o", out};
+    std::vector<std::string> args = {
+        "make", row.tool, tool->takesWords() ? "--words" : "--text", path("input.txt"), "--seed", "2", "-o", out};
     if (row.extraChars)
         args.push_back("--extra-chars");
     const CliRun r = runHere(args);
@@ -472,8 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputRow{"CodeBreakerAsterisks", "codebreaker", "Hello * world.\n", false, kDone,
                  "Warning: the answer sheet leaves out asterisks"},
         InputRow{"WordsearchQuotesInAClue", "wordsearch", "cat\ta \"pet\"\ndog\n", false, kDone, kDroppedQuotes},
-        InputRow{"CrosswordControlInAWord", "crossword", "ca\x1Bt\tpet\ndog\tbarks\n", false, kDone,
-                 kDroppedControls}),
+        InputRow{"CrosswordControlInAWord", "crossword", "ca\x1Bt\tpet\ndog\tbarks\n", false, kDone, kDroppedControls}),
     [](const testing::TestParamInfo<InputRow>& info) { return info.param.name; });
 
 TEST_F(CliFiles, NumberOptionThatIsNoNumberIsAUsageError)
@@ -485,9 +484,9 @@ TEST_F(CliFiles, NumberOptionThatIsNoNumberIsAUsageError)
                 continue;
             SCOPED_TRACE(std::string(tool->name()) + " " + option.name);
             write("input.txt", tool->takesWords() ? "cat\ndog\n" : "The cat sat.\n");
-            const CliRun r = runHere({"make", std::string(tool->name()), tool->takesWords() ? "--words" : "--text",
-                                      path("input.txt"), option.name, "abc", "-o",
-                                      path("out" + std::string(tool->extension()))});
+            const CliRun r =
+                runHere({"make", std::string(tool->name()), tool->takesWords() ? "--words" : "--text",
+                         path("input.txt"), option.name, "abc", "-o", path("out" + std::string(tool->extension()))});
             EXPECT_EQ(r.status, kUsage) << r.err;
         }
     }
@@ -556,9 +555,9 @@ TEST_F(CliFiles, TextOverTheBoxLimitInAFileIsDamage)
         SCOPED_TRACE(tool->name());
         write("short.txt", "The cat sat on the mat, and the dog sat on the log.");
         const std::string made = path("made" + std::string(tool->extension()));
-        ASSERT_EQ(runHere({"make", std::string(tool->name()), "--text", path("short.txt"), "--seed", "1", "-o", made})
-                      .status,
-                  kDone);
+        ASSERT_EQ(
+            runHere({"make", std::string(tool->name()), "--text", path("short.txt"), "--seed", "1", "-o", made}).status,
+            kDone);
         // The file's lines up to its settings, with line 10 (whether a
         // puzzle exists) saying none.
         const std::size_t settingsEnd = tool->name() == "codebreaker" ? 13 : tool->name() == "textscrambler" ? 14 : 15;

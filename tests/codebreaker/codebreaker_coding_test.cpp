@@ -60,10 +60,10 @@ TEST(FoldAccents, WholeTableUnderAllLetters)
 {
     // Codes 192 to 255 in order, folded with every class coded.
     const std::vector<std::string> expected = {
-        "A",  "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-        "D",  "N", "O", "O", "O", "O", "O",  "X", "O", "U", "U", "U", "U", "Y", "\xDE", "ss",
-        "a",  "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-        "o",  "n", "o", "o", "o", "o", "o",  "\xF7", "o", "u", "u", "u", "u", "y", "\xFE", "y"};
+        "A", "A", "A", "A", "A", "A", "AE", "C",    "E", "E", "E", "E", "I", "I", "I",    "I",
+        "D", "N", "O", "O", "O", "O", "O",  "X",    "O", "U", "U", "U", "U", "Y", "\xDE", "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c",    "e", "e", "e", "e", "i", "i", "i",    "i",
+        "o", "n", "o", "o", "o", "o", "o",  "\xF7", "o", "u", "u", "u", "u", "y", "\xFE", "y"};
     for (int c = 192; c <= 255; ++c) {
         const std::string one(1, static_cast<char>(c));
         EXPECT_EQ(foldAccents(one, CodeWhat::AllLetters, true).text, expected[c - 192]) << "code " << c;
@@ -81,10 +81,10 @@ TEST(FoldAccents, CarriageReturnIsReportedAndKept)
 TEST(ShiftKey, MovesEveryLetterForwardWithWrapping)
 {
     const CodeKey three = makeShiftKey(3);
-    EXPECT_EQ(three[1], 4);   // A is written D
-    EXPECT_EQ(three[23], 26); // W is written Z
-    EXPECT_EQ(three[24], 1);  // X is written A
-    EXPECT_EQ(three[26], 3);  // Z is written C
+    EXPECT_EQ(three[1], 4);    // A is written D
+    EXPECT_EQ(three[23], 26);  // W is written Z
+    EXPECT_EQ(three[24], 1);   // X is written A
+    EXPECT_EQ(three[26], 3);   // Z is written C
 
     const CodeKey back = makeShiftKey(25);
     EXPECT_EQ(back[1], 26);  // A is written Z
@@ -182,12 +182,13 @@ TEST_P(ApplyCaseMode, ConvertsWholeCodeBlocks)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ApplyCaseMode,
-    testing::Values(CaseRow{"UpperTurnsDivisionIntoTimes", CaseMode::UpperCase, "ab" + bytes({247}), "AB" + bytes({215})},
-                    CaseRow{"UpperTurnsYDiaeresisIntoSharpS", CaseMode::UpperCase, bytes({255, 233}), bytes({223, 201})},
-                    CaseRow{"LowerTurnsTimesIntoDivision", CaseMode::LowerCase, "AB" + bytes({215}), "ab" + bytes({247})},
-                    CaseRow{"LowerKeepsThorn", CaseMode::LowerCase, bytes({222, 192, 221}), bytes({222, 224, 253})},
-                    CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Ab" + bytes({255, 215}), "Ab" + bytes({255, 215})},
-                    CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n" + bytes({191}), "1, 2!\r\n" + bytes({191})}),
+    testing::Values(
+        CaseRow{"UpperTurnsDivisionIntoTimes", CaseMode::UpperCase, "ab" + bytes({247}), "AB" + bytes({215})},
+        CaseRow{"UpperTurnsYDiaeresisIntoSharpS", CaseMode::UpperCase, bytes({255, 233}), bytes({223, 201})},
+        CaseRow{"LowerTurnsTimesIntoDivision", CaseMode::LowerCase, "AB" + bytes({215}), "ab" + bytes({247})},
+        CaseRow{"LowerKeepsThorn", CaseMode::LowerCase, bytes({222, 192, 221}), bytes({222, 224, 253})},
+        CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Ab" + bytes({255, 215}), "Ab" + bytes({255, 215})},
+        CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n" + bytes({191}), "1, 2!\r\n" + bytes({191})}),
     [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
 
 }  // namespace

@@ -13,7 +13,6 @@
 namespace vantrel::cli {
 namespace {
 
-
 const std::string kData = std::string(VANTREL_TEST_DATA) + "/codebreaker/";
 
 // A recording surface whose record outlives the job that owns it.

@@ -51,7 +51,9 @@ TEST_F(CodeDocumentTest, MakePuzzleCodesTheFoldedTextAndClearsTheHighlights)
     EXPECT_FALSE(doc.makePuzzle(random));
     EXPECT_FALSE(doc.puzzleExists());
 
-    make("Stra\xDF" "e\r\nzwei", {CodeWhat::AllLetters, 1, true});
+    make("Stra\xDF"
+         "e\r\nzwei",
+         {CodeWhat::AllLetters, 1, true});
     EXPECT_EQ(doc.codedText(), "Tusbttf\r\naxfj");
     EXPECT_TRUE(doc.hasLineBreaks());
     EXPECT_TRUE(doc.puzzleExists());
@@ -66,9 +68,13 @@ TEST_F(CodeDocumentTest, MakePuzzleCodesTheFoldedTextAndClearsTheHighlights)
 
 TEST_F(CodeDocumentTest, KeptAccentPassesThroughAndShowsInTheChosenCase)
 {
-    make("\xFF" "a", {CodeWhat::ConsonantsOnly, 0, true});
-    EXPECT_EQ(doc.codedText(), "\xFF" "a");
-    EXPECT_EQ(applyCaseMode(doc.codedText(), 1), "\xDF" "A");
+    make("\xFF"
+         "a",
+         {CodeWhat::ConsonantsOnly, 0, true});
+    EXPECT_EQ(doc.codedText(), "\xFF"
+                               "a");
+    EXPECT_EQ(applyCaseMode(doc.codedText(), 1), "\xDF"
+                                                 "A");
 }
 
 TEST(CodeBreakerWindowTexts, CaptionAndOpenExtensions)

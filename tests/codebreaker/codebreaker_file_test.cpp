@@ -211,21 +211,19 @@ TEST_P(DamagedFiles, FailWithErrorAndNeverLeaveAPuzzle)
     EXPECT_EQ(countValues(writeCodeFile(doc)), 13);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DamagedFiles,
-    testing::Values(
-        DamageRow{"KeyRepeatsALetter", [](auto& l) { l[18] = " 26 "; }, true, 1},
-        DamageRow{"KeyEntryAboveTwentySix", [](auto& l) { l[20] = " 27 "; }, true, 1},
-        DamageRow{"KeyEntryZero", [](auto& l) { l[66] = " 0 "; }, true, 1},
-        DamageRow{"KeyHalfRead", [](auto& l) { l.resize(40); }, true, 1},
-        DamageRow{"KeyEntryNotANumber", [](auto& l) { l[30] = "B"; }, true, 1},
-        DamageRow{"CodeWhatThree", [](auto& l) { l[68] = " 3 "; }, true, 1},
-        DamageRow{"MoveByTwentySix", [](auto& l) { l[69] = " 26 "; }, true, 1},
-        DamageRow{"MoveByNegative", [](auto& l) { l[69] = "-1 "; }, true, 1},
-        DamageRow{"TailMissing", [](auto& l) { l.resize(70); }, true, 1},
-        DamageRow{"CaseModeFive", [](auto& l) { l[13] = " 5 "; }, false, 7},
-        DamageRow{"CaseModeNegative", [](auto& l) { l[13] = "-1 "; }, false, 7}),
-    [](const testing::TestParamInfo<DamageRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, DamagedFiles,
+                         testing::Values(DamageRow{"KeyRepeatsALetter", [](auto& l) { l[18] = " 26 "; }, true, 1},
+                                         DamageRow{"KeyEntryAboveTwentySix", [](auto& l) { l[20] = " 27 "; }, true, 1},
+                                         DamageRow{"KeyEntryZero", [](auto& l) { l[66] = " 0 "; }, true, 1},
+                                         DamageRow{"KeyHalfRead", [](auto& l) { l.resize(40); }, true, 1},
+                                         DamageRow{"KeyEntryNotANumber", [](auto& l) { l[30] = "B"; }, true, 1},
+                                         DamageRow{"CodeWhatThree", [](auto& l) { l[68] = " 3 "; }, true, 1},
+                                         DamageRow{"MoveByTwentySix", [](auto& l) { l[69] = " 26 "; }, true, 1},
+                                         DamageRow{"MoveByNegative", [](auto& l) { l[69] = "-1 "; }, true, 1},
+                                         DamageRow{"TailMissing", [](auto& l) { l.resize(70); }, true, 1},
+                                         DamageRow{"CaseModeFive", [](auto& l) { l[13] = " 5 "; }, false, 7},
+                                         DamageRow{"CaseModeNegative", [](auto& l) { l[13] = "-1 "; }, false, 7}),
+                         [](const testing::TestParamInfo<DamageRow>& info) { return info.param.name; });
 
 TEST_F(CodeFileTest, ValuesReadBeforeAFailureStay)
 {

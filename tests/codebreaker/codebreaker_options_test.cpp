@@ -135,14 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
         OkRow{"YUnderVowelsChangesTheLayout", make(CodeWhat::VowelsOnly, 0, true),
               [](CodeOptionsForm& f) { f.setYIsVowel(false); }, make(CodeWhat::VowelsOnly, 0, false), true, false},
         OkRow{"CaseChangesOnlyTheAppearance", make(CodeWhat::AllLetters, 0, true),
-              [](CodeOptionsForm& f) { f.chooseCase(CaseMode::UpperCase); }, make(CodeWhat::AllLetters, 0, true),
-              false, true},
+              [](CodeOptionsForm& f) { f.chooseCase(CaseMode::UpperCase); }, make(CodeWhat::AllLetters, 0, true), false,
+              true},
         OkRow{"FontSizeIsRoundedAndChangesTheAppearance", make(CodeWhat::AllLetters, 0, true),
-              [](CodeOptionsForm& f) { f.chooseFont({"Arial", 13.6, true, false}); },
+              [](CodeOptionsForm& f) {
+                  f.chooseFont({"Arial", 13.6, true, false});
+              },
               make(CodeWhat::AllLetters, 0, true), false, true},
         OkRow{"EmptyFaceIsIgnored", make(CodeWhat::AllLetters, 0, true),
-              [](CodeOptionsForm& f) { f.chooseFont({"", 12, true, false}); }, make(CodeWhat::AllLetters, 0, true),
-              false, false}),
+              [](CodeOptionsForm& f) {
+                  f.chooseFont({"", 12, true, false});
+              },
+              make(CodeWhat::AllLetters, 0, true), false, false}),
     [](const testing::TestParamInfo<OkRow>& info) { return info.param.name; });
 
 TEST(CodeOptionsOk, FontAndCaseReachTheSettings)

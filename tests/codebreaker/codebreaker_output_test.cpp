@@ -350,17 +350,17 @@ TEST_P(OnePageSheet, PrintsAsItAlwaysHas)
     EXPECT_EQ(joinedCalls(s), expected.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OnePageSheet,
-    testing::Values(OnePageRow{"greeting_worksheet", "greeting.txc", 0, false, false, false},
-                    OnePageRow{"greeting_answers", "greeting.txc", 0, true, false, false},
-                    OnePageRow{"greeting_numbered_double", "greeting.txc", 0, false, true, true},
-                    OnePageRow{"plain_worksheet", "plain.txc", 0, false, false, false},
-                    OnePageRow{"plain_answers_numbered_double", "plain.txc", 0, true, true, true},
-                    OnePageRow{"comma_font_worksheet", "font_face_with_comma.txc", 0, false, false, false},
-                    OnePageRow{"full_page_worksheet", "", 42, false, false, false},
-                    OnePageRow{"full_page_answers", "", 41, true, false, false}),
-    [](const testing::TestParamInfo<OnePageRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, OnePageSheet,
+                         testing::Values(OnePageRow{"greeting_worksheet", "greeting.txc", 0, false, false, false},
+                                         OnePageRow{"greeting_answers", "greeting.txc", 0, true, false, false},
+                                         OnePageRow{"greeting_numbered_double", "greeting.txc", 0, false, true, true},
+                                         OnePageRow{"plain_worksheet", "plain.txc", 0, false, false, false},
+                                         OnePageRow{"plain_answers_numbered_double", "plain.txc", 0, true, true, true},
+                                         OnePageRow{"comma_font_worksheet", "font_face_with_comma.txc", 0, false, false,
+                                                    false},
+                                         OnePageRow{"full_page_worksheet", "", 42, false, false, false},
+                                         OnePageRow{"full_page_answers", "", 41, true, false, false}),
+                         [](const testing::TestParamInfo<OnePageRow>& info) { return info.param.name; });
 
 // What a recorded sheet put on each page: the running text (not the key's
 // 14-point letters) and the boxes of the key.
@@ -438,9 +438,8 @@ TEST_P(LongSheet, EveryPageOfTextHoldsTheKey)
     for (std::size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
         const PageContents& page = pages[p];
-        const bool holdsText = std::any_of(page.text.begin(), page.text.end(), [&](const auto& t) {
-            return t.font == app.puzzleFont;
-        });
+        const bool holdsText =
+            std::any_of(page.text.begin(), page.text.end(), [&](const auto& t) { return t.font == app.puzzleFont; });
         EXPECT_TRUE(holdsText);
         ASSERT_EQ(page.boxes.size(), 52u);
         double keyTop = page.boxes.front()[1];
@@ -500,8 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The text fits, but its own empty lines at the end leave no room for
         // the key below them: the key goes to the foot of the text's page
         // rather than onto a page of its own.
-        LongSheetRow{"EmptyLinesAfterAFullPage", numberedText(40) + emptyLines(12), 1, false, false,
-                     false, 1}),
+        LongSheetRow{"EmptyLinesAfterAFullPage", numberedText(40) + emptyLines(12), 1, false, false, false, 1}),
     [](const testing::TestParamInfo<LongSheetRow>& info) { return info.param.name; });
 
 }  // namespace

@@ -76,21 +76,20 @@ TEST_P(Alphabets, CapitalsStandPositionForPositionWithTheSmallLetters)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, Alphabets,
-    testing::Values(AlphabetRow{"BasicLatin", AlphabetId::BasicLatin, 26, 5, 21, 0},
-                    AlphabetRow{"German", AlphabetId::German, 30, 8, 22, 0},
-                    AlphabetRow{"French", AlphabetId::French, 26, 5, 21, 0},
-                    AlphabetRow{"Spanish", AlphabetId::Spanish, 27, 5, 22, 0},
-                    AlphabetRow{"Polish", AlphabetId::Polish, 32, 9, 23, 0},
-                    AlphabetRow{"Czech", AlphabetId::Czech, 41, 14, 27, 0},
-                    AlphabetRow{"Slovak", AlphabetId::Slovak, 43, 14, 29, 0},
-                    AlphabetRow{"Turkish", AlphabetId::Turkish, 29, 8, 21, 0},
-                    AlphabetRow{"Romanian", AlphabetId::Romanian, 31, 8, 23, 0},
-                    AlphabetRow{"Greek", AlphabetId::Greek, 24, 7, 17, 0},
-                    AlphabetRow{"Russian", AlphabetId::Russian, 33, 10, 21, 2},
-                    AlphabetRow{"Ukrainian", AlphabetId::Ukrainian, 33, 10, 22, 1}),
-    rowName<AlphabetRow>);
+INSTANTIATE_TEST_SUITE_P(Languages, Alphabets,
+                         testing::Values(AlphabetRow{"BasicLatin", AlphabetId::BasicLatin, 26, 5, 21, 0},
+                                         AlphabetRow{"German", AlphabetId::German, 30, 8, 22, 0},
+                                         AlphabetRow{"French", AlphabetId::French, 26, 5, 21, 0},
+                                         AlphabetRow{"Spanish", AlphabetId::Spanish, 27, 5, 22, 0},
+                                         AlphabetRow{"Polish", AlphabetId::Polish, 32, 9, 23, 0},
+                                         AlphabetRow{"Czech", AlphabetId::Czech, 41, 14, 27, 0},
+                                         AlphabetRow{"Slovak", AlphabetId::Slovak, 43, 14, 29, 0},
+                                         AlphabetRow{"Turkish", AlphabetId::Turkish, 29, 8, 21, 0},
+                                         AlphabetRow{"Romanian", AlphabetId::Romanian, 31, 8, 23, 0},
+                                         AlphabetRow{"Greek", AlphabetId::Greek, 24, 7, 17, 0},
+                                         AlphabetRow{"Russian", AlphabetId::Russian, 33, 10, 21, 2},
+                                         AlphabetRow{"Ukrainian", AlphabetId::Ukrainian, 33, 10, 22, 1}),
+                         rowName<AlphabetRow>);
 
 TEST(AlphabetTable, ListsEveryAlphabetOnceInTheOrderOfItsIds)
 {
@@ -158,34 +157,33 @@ TEST_P(Choices, FollowTheLetters)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, Choices,
-    testing::Values(
-        ChoiceRow{"Polish", "Zażółć gęślą jaźń", "", AlphabetId::Polish},
-        ChoiceRow{"Czech", "Příliš žluťoučký kůň úpěl ďábelské ódy", "", AlphabetId::Czech},
-        ChoiceRow{"Slovak", "Ďateľ na potôčiku", "", AlphabetId::Slovak},
-        ChoiceRow{"Turkish", "Işık ağacın altında", "", AlphabetId::Turkish},
-        ChoiceRow{"TurkishWithOnlyACedilla", "şeker", "", AlphabetId::Turkish},
-        ChoiceRow{"TurkishDottedCapital", "İzmir", "", AlphabetId::Turkish},
-        ChoiceRow{"Romanian", "Știința și țara", "", AlphabetId::Romanian},
-        // The cedilla spellings of older Romanian keyboards still say Romanian
-        // when ă is there too.
-        ChoiceRow{"RomanianWithCedillas", "ştiinţă şi ţară", "", AlphabetId::Romanian},
-        ChoiceRow{"German", "Die Straße über den Fluss", "", AlphabetId::German},
-        ChoiceRow{"French", "L'élève naïf à Noël", "", AlphabetId::French},
-        ChoiceRow{"Spanish", "El niño pequeño", "", AlphabetId::Spanish},
-        ChoiceRow{"EnglishIsAToZ", "The quick brown fox", "", AlphabetId::BasicLatin},
-        // The locale breaks ties; it never makes a plain text German.
-        ChoiceRow{"PlainTextInAGermanLocale", "The quick brown fox", "de_DE.UTF-8", AlphabetId::BasicLatin},
-        ChoiceRow{"TieWithoutLocale", "čaj", "", AlphabetId::Czech},
-        ChoiceRow{"TieGoesToTheLocale", "čaj", "sk_SK.UTF-8", AlphabetId::Slovak},
-        ChoiceRow{"LocaleTagInCapitals", "čaj", "SK-SK", AlphabetId::Slovak},
-        ChoiceRow{"LocaleOutsideTheTie", "čaj", "de_DE", AlphabetId::Czech},
-        ChoiceRow{"Greek", "Η γλώσσα μας", "", AlphabetId::Greek},
-        ChoiceRow{"Russian", "Съешь же ещё этих мягких булок", "", AlphabetId::Russian},
-        ChoiceRow{"Ukrainian", "Їжак і ґава", "", AlphabetId::Ukrainian},
-        ChoiceRow{"CyrillicCommonLetters", "мама", "", AlphabetId::Russian},
-        ChoiceRow{"CyrillicCommonLettersUkrainianLocale", "мама", "uk_UA", AlphabetId::Ukrainian},
-        ChoiceRow{"MainScriptDecides", "Москва city", "", AlphabetId::Russian},
-        ChoiceRow{"NoLetters", "123 456", "", AlphabetId::BasicLatin}),
+    testing::Values(ChoiceRow{"Polish", "Zażółć gęślą jaźń", "", AlphabetId::Polish},
+                    ChoiceRow{"Czech", "Příliš žluťoučký kůň úpěl ďábelské ódy", "", AlphabetId::Czech},
+                    ChoiceRow{"Slovak", "Ďateľ na potôčiku", "", AlphabetId::Slovak},
+                    ChoiceRow{"Turkish", "Işık ağacın altında", "", AlphabetId::Turkish},
+                    ChoiceRow{"TurkishWithOnlyACedilla", "şeker", "", AlphabetId::Turkish},
+                    ChoiceRow{"TurkishDottedCapital", "İzmir", "", AlphabetId::Turkish},
+                    ChoiceRow{"Romanian", "Știința și țara", "", AlphabetId::Romanian},
+                    // The cedilla spellings of older Romanian keyboards still say Romanian
+                    // when ă is there too.
+                    ChoiceRow{"RomanianWithCedillas", "ştiinţă şi ţară", "", AlphabetId::Romanian},
+                    ChoiceRow{"German", "Die Straße über den Fluss", "", AlphabetId::German},
+                    ChoiceRow{"French", "L'élève naïf à Noël", "", AlphabetId::French},
+                    ChoiceRow{"Spanish", "El niño pequeño", "", AlphabetId::Spanish},
+                    ChoiceRow{"EnglishIsAToZ", "The quick brown fox", "", AlphabetId::BasicLatin},
+                    // The locale breaks ties; it never makes a plain text German.
+                    ChoiceRow{"PlainTextInAGermanLocale", "The quick brown fox", "de_DE.UTF-8", AlphabetId::BasicLatin},
+                    ChoiceRow{"TieWithoutLocale", "čaj", "", AlphabetId::Czech},
+                    ChoiceRow{"TieGoesToTheLocale", "čaj", "sk_SK.UTF-8", AlphabetId::Slovak},
+                    ChoiceRow{"LocaleTagInCapitals", "čaj", "SK-SK", AlphabetId::Slovak},
+                    ChoiceRow{"LocaleOutsideTheTie", "čaj", "de_DE", AlphabetId::Czech},
+                    ChoiceRow{"Greek", "Η γλώσσα μας", "", AlphabetId::Greek},
+                    ChoiceRow{"Russian", "Съешь же ещё этих мягких булок", "", AlphabetId::Russian},
+                    ChoiceRow{"Ukrainian", "Їжак і ґава", "", AlphabetId::Ukrainian},
+                    ChoiceRow{"CyrillicCommonLetters", "мама", "", AlphabetId::Russian},
+                    ChoiceRow{"CyrillicCommonLettersUkrainianLocale", "мама", "uk_UA", AlphabetId::Ukrainian},
+                    ChoiceRow{"MainScriptDecides", "Москва city", "", AlphabetId::Russian},
+                    ChoiceRow{"NoLetters", "123 456", "", AlphabetId::BasicLatin}),
     rowName<ChoiceRow>);
 
 struct MixedRow {
@@ -213,14 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The Polish letters decide the Latin alphabet though i and the Greek
         // and Cyrillic words are no Polish.
-        MixedRow{"ThreeScripts", "Ωμέγα, zażółć i Москва", "",
-                 {AlphabetId::Greek, AlphabetId::Polish, AlphabetId::Russian}},
-        MixedRow{"UkrainianWithEnglish", "ґава means crow", "",
-                 {AlphabetId::Ukrainian, AlphabetId::BasicLatin}},
-        MixedRow{"LocaleBreaksATieInEachScript", "мама, čaj", "sk_SK",
-                 {AlphabetId::Russian, AlphabetId::Slovak}},
-        MixedRow{"OneScript", "Işık", "", {AlphabetId::Turkish}},
-        MixedRow{"NoLetters", "1, 2, 3", "", {}}),
+        MixedRow{
+            "ThreeScripts", "Ωμέγα, zażółć i Москва", "", {AlphabetId::Greek, AlphabetId::Polish, AlphabetId::Russian}},
+        MixedRow{"UkrainianWithEnglish", "ґава means crow", "", {AlphabetId::Ukrainian, AlphabetId::BasicLatin}},
+        MixedRow{"LocaleBreaksATieInEachScript", "мама, čaj", "sk_SK", {AlphabetId::Russian, AlphabetId::Slovak}},
+        MixedRow{"OneScript", "Işık", "", {AlphabetId::Turkish}}, MixedRow{"NoLetters", "1, 2, 3", "", {}}),
     rowName<MixedRow>);
 
 TEST(ChooseForAScript, TakesOnlyThatScriptsLetters)
@@ -250,40 +245,40 @@ TEST_P(Folds, GiveTheLetterOfTheAlphabet)
     EXPECT_EQ(utf8(foldToAlphabet(row.letter, alphabetOf(row.alphabet))), utf8(row.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Folds,
-    testing::Values(FoldRow{"PolishOgonekInBasicLatin", U'ą', AlphabetId::BasicLatin, U'a'},
-                    FoldRow{"PolishAcuteCapitalInBasicLatin", U'Ś', AlphabetId::BasicLatin, U'S'},
-                    FoldRow{"PolishStrokeInBasicLatin", U'Ł', AlphabetId::BasicLatin, U'L'},
-                    FoldRow{"PolishLettersStayInPolish", U'ą', AlphabetId::Polish, U'ą'},
-                    FoldRow{"PolishStrokeStaysInPolish", U'ł', AlphabetId::Polish, U'ł'},
-                    FoldRow{"FrenchAcuteInFrench", U'é', AlphabetId::French, U'e'},
-                    FoldRow{"FrenchCedillaCapital", U'Ç', AlphabetId::French, U'C'},
-                    FoldRow{"LigatureHasNoOneLetter", U'œ', AlphabetId::French, U'œ'},
-                    FoldRow{"SharpSInBasicLatinStays", U'ß', AlphabetId::BasicLatin, U'ß'},
-                    FoldRow{"UmlautStaysInGerman", U'Ä', AlphabetId::German, U'Ä'},
-                    FoldRow{"UmlautInBasicLatin", U'ä', AlphabetId::BasicLatin, U'a'},
-                    FoldRow{"CzechRingStaysInCzech", U'ů', AlphabetId::Czech, U'ů'},
-                    FoldRow{"CzechRingInPolish", U'ů', AlphabetId::Polish, U'u'},
-                    FoldRow{"TurkishDotlessStaysInTurkish", U'ı', AlphabetId::Turkish, U'ı'},
-                    FoldRow{"TurkishDotlessInBasicLatin", U'ı', AlphabetId::BasicLatin, U'i'},
-                    FoldRow{"TurkishDottedCapitalInBasicLatin", U'İ', AlphabetId::BasicLatin, U'I'},
-                    FoldRow{"RomanianCedillaIsComma", U'ş', AlphabetId::Romanian, U'ș'},
-                    FoldRow{"RomanianCedillaCapitalIsComma", U'Ţ', AlphabetId::Romanian, U'Ț'},
-                    FoldRow{"RomanianCommaInBasicLatin", U'ș', AlphabetId::BasicLatin, U's'},
-                    FoldRow{"GreekTonos", U'ά', AlphabetId::Greek, U'α'},
-                    FoldRow{"GreekCapitalTonos", U'Ώ', AlphabetId::Greek, U'Ω'},
-                    FoldRow{"GreekDiaeresisAndTonos", U'ΐ', AlphabetId::Greek, U'ι'},
-                    FoldRow{"GreekFinalSigma", U'ς', AlphabetId::Greek, U'σ'},
-                    FoldRow{"RussianShortIStays", U'й', AlphabetId::Russian, U'й'},
-                    FoldRow{"RussianYoStays", U'Ё', AlphabetId::Russian, U'Ё'},
-                    FoldRow{"YoInUkrainian", U'ё', AlphabetId::Ukrainian, U'е'},
-                    FoldRow{"UkrainianYiInRussianHasNoBase", U'ї', AlphabetId::Russian, U'ї'},
-                    FoldRow{"TwoMarks", U'ệ', AlphabetId::BasicLatin, U'e'},
-                    FoldRow{"NordicStroke", U'ø', AlphabetId::BasicLatin, U'o'},
-                    FoldRow{"OtherScriptStays", U'α', AlphabetId::BasicLatin, U'α'},
-                    FoldRow{"NonLetterStays", U'7', AlphabetId::Greek, U'7'}),
-    rowName<FoldRow>);
+INSTANTIATE_TEST_SUITE_P(Cases, Folds,
+                         testing::Values(FoldRow{"PolishOgonekInBasicLatin", U'ą', AlphabetId::BasicLatin, U'a'},
+                                         FoldRow{"PolishAcuteCapitalInBasicLatin", U'Ś', AlphabetId::BasicLatin, U'S'},
+                                         FoldRow{"PolishStrokeInBasicLatin", U'Ł', AlphabetId::BasicLatin, U'L'},
+                                         FoldRow{"PolishLettersStayInPolish", U'ą', AlphabetId::Polish, U'ą'},
+                                         FoldRow{"PolishStrokeStaysInPolish", U'ł', AlphabetId::Polish, U'ł'},
+                                         FoldRow{"FrenchAcuteInFrench", U'é', AlphabetId::French, U'e'},
+                                         FoldRow{"FrenchCedillaCapital", U'Ç', AlphabetId::French, U'C'},
+                                         FoldRow{"LigatureHasNoOneLetter", U'œ', AlphabetId::French, U'œ'},
+                                         FoldRow{"SharpSInBasicLatinStays", U'ß', AlphabetId::BasicLatin, U'ß'},
+                                         FoldRow{"UmlautStaysInGerman", U'Ä', AlphabetId::German, U'Ä'},
+                                         FoldRow{"UmlautInBasicLatin", U'ä', AlphabetId::BasicLatin, U'a'},
+                                         FoldRow{"CzechRingStaysInCzech", U'ů', AlphabetId::Czech, U'ů'},
+                                         FoldRow{"CzechRingInPolish", U'ů', AlphabetId::Polish, U'u'},
+                                         FoldRow{"TurkishDotlessStaysInTurkish", U'ı', AlphabetId::Turkish, U'ı'},
+                                         FoldRow{"TurkishDotlessInBasicLatin", U'ı', AlphabetId::BasicLatin, U'i'},
+                                         FoldRow{"TurkishDottedCapitalInBasicLatin", U'İ', AlphabetId::BasicLatin,
+                                                 U'I'},
+                                         FoldRow{"RomanianCedillaIsComma", U'ş', AlphabetId::Romanian, U'ș'},
+                                         FoldRow{"RomanianCedillaCapitalIsComma", U'Ţ', AlphabetId::Romanian, U'Ț'},
+                                         FoldRow{"RomanianCommaInBasicLatin", U'ș', AlphabetId::BasicLatin, U's'},
+                                         FoldRow{"GreekTonos", U'ά', AlphabetId::Greek, U'α'},
+                                         FoldRow{"GreekCapitalTonos", U'Ώ', AlphabetId::Greek, U'Ω'},
+                                         FoldRow{"GreekDiaeresisAndTonos", U'ΐ', AlphabetId::Greek, U'ι'},
+                                         FoldRow{"GreekFinalSigma", U'ς', AlphabetId::Greek, U'σ'},
+                                         FoldRow{"RussianShortIStays", U'й', AlphabetId::Russian, U'й'},
+                                         FoldRow{"RussianYoStays", U'Ё', AlphabetId::Russian, U'Ё'},
+                                         FoldRow{"YoInUkrainian", U'ё', AlphabetId::Ukrainian, U'е'},
+                                         FoldRow{"UkrainianYiInRussianHasNoBase", U'ї', AlphabetId::Russian, U'ї'},
+                                         FoldRow{"TwoMarks", U'ệ', AlphabetId::BasicLatin, U'e'},
+                                         FoldRow{"NordicStroke", U'ø', AlphabetId::BasicLatin, U'o'},
+                                         FoldRow{"OtherScriptStays", U'α', AlphabetId::BasicLatin, U'α'},
+                                         FoldRow{"NonLetterStays", U'7', AlphabetId::Greek, U'7'}),
+                         rowName<FoldRow>);
 
 // --- The character panel ----------------------------------------------------
 
@@ -300,20 +295,20 @@ TEST_P(Panels, OfferTheLettersAKeyboardMayLack)
     EXPECT_EQ(utf8(panelLetters(alphabetOf(GetParam().id))), utf8(GetParam().letters));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, Panels,
-    testing::Values(PanelRow{"BasicLatin", AlphabetId::BasicLatin, U""},
-                    PanelRow{"Polish", AlphabetId::Polish, U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"},
-                    // İ is a capital a keyboard lacks, though i is not.
-                    PanelRow{"Turkish", AlphabetId::Turkish, U"çğıöşüâîûÇĞİÖŞÜÂÎÛ"},
-                    PanelRow{"German", AlphabetId::German, U"äöüßÄÖÜẞ"},
-                    PanelRow{"French", AlphabetId::French, U"àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"},
-                    PanelRow{"Greek", AlphabetId::Greek,
-                             U"αβγδεζηθικλμνξοπρστυφχψωάέήίόύώϊϋΐΰς"
-                             U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏΪΫ"},
-                    PanelRow{"Ukrainian", AlphabetId::Ukrainian,
-                             U"абвгґдеєжзиіїйклмнопрстуфхцчшщьюяАБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ"}),
-    rowName<PanelRow>);
+INSTANTIATE_TEST_SUITE_P(Languages, Panels,
+                         testing::Values(PanelRow{"BasicLatin", AlphabetId::BasicLatin, U""},
+                                         PanelRow{"Polish", AlphabetId::Polish, U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"},
+                                         // İ is a capital a keyboard lacks, though i is not.
+                                         PanelRow{"Turkish", AlphabetId::Turkish, U"çğıöşüâîûÇĞİÖŞÜÂÎÛ"},
+                                         PanelRow{"German", AlphabetId::German, U"äöüßÄÖÜẞ"},
+                                         PanelRow{"French", AlphabetId::French, U"àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"},
+                                         PanelRow{"Greek", AlphabetId::Greek,
+                                                  U"αβγδεζηθικλμνξοπρστυφχψωάέήίόύώϊϋΐΰς"
+                                                  U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏΪΫ"},
+                                         PanelRow{
+                                             "Ukrainian", AlphabetId::Ukrainian,
+                                             U"абвгґдеєжзиіїйклмнопрстуфхцчшщьюяАБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ"}),
+                         rowName<PanelRow>);
 
 }  // namespace
 }  // namespace vantrel

@@ -26,10 +26,12 @@ TEST(Cp1252, HighRangeMapsToTypographicCharacters)
 
 TEST(Cp1252, Utf8RoundTrip)
 {
-    const std::string utf8 = "caf\xC3\xA9 \xE2\x82\xAC" "5 \xE2\x80\x9Cok\xE2\x80\x9D";
+    const std::string utf8 = "caf\xC3\xA9 \xE2\x82\xAC"
+                             "5 \xE2\x80\x9Cok\xE2\x80\x9D";
     const Cp1252Conversion c = utf8ToCp1252(utf8);
     ASSERT_TRUE(c.ok);
-    EXPECT_EQ(c.text, std::string("caf\xE9 \x80" "5 \x93ok\x94"));
+    EXPECT_EQ(c.text, std::string("caf\xE9 \x80"
+                                  "5 \x93ok\x94"));
     EXPECT_EQ(cp1252ToUtf8(c.text), utf8);
 }
 
@@ -54,16 +56,15 @@ TEST_P(Utf8Refusals, NamesTheFirstBadCharacter)
     EXPECT_EQ(c.badCharacter, row.character);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf8Refusals,
-    testing::Values(BadUtf8Row{"CjkOnSecondLine", "cat\ndo\xE4\xB8\xAD", 2, 3, U'\u4E2D'},
-                    BadUtf8Row{"Emoji", "\xF0\x9F\x98\x80", 1, 1, U'\U0001F600'},
-                    BadUtf8Row{"Truncated", "ab\xC3", 1, 3, 0xFFFD},
-                    BadUtf8Row{"LoneContinuation", "\x80", 1, 1, 0xFFFD},
-                    BadUtf8Row{"Overlong", "\xC0\xAF", 1, 1, 0xFFFD},
-                    BadUtf8Row{"Surrogate", "\xED\xA0\x80", 1, 1, 0xFFFD},
-                    BadUtf8Row{"UndefinedGapIsNotGuessed", "\xC5\x81", 1, 1, U'\u0141'}),
-    [](const testing::TestParamInfo<BadUtf8Row>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Refusals,
+                         testing::Values(BadUtf8Row{"CjkOnSecondLine", "cat\ndo\xE4\xB8\xAD", 2, 3, U'\u4E2D'},
+                                         BadUtf8Row{"Emoji", "\xF0\x9F\x98\x80", 1, 1, U'\U0001F600'},
+                                         BadUtf8Row{"Truncated", "ab\xC3", 1, 3, 0xFFFD},
+                                         BadUtf8Row{"LoneContinuation", "\x80", 1, 1, 0xFFFD},
+                                         BadUtf8Row{"Overlong", "\xC0\xAF", 1, 1, 0xFFFD},
+                                         BadUtf8Row{"Surrogate", "\xED\xA0\x80", 1, 1, 0xFFFD},
+                                         BadUtf8Row{"UndefinedGapIsNotGuessed", "\xC5\x81", 1, 1, U'\u0141'}),
+                         [](const testing::TestParamInfo<BadUtf8Row>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vantrel

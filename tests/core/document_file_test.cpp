@@ -90,11 +90,10 @@ TEST_P(OpenedPlace, FolderFollowsTheFileAndOnlyATitledReadKeepsItsName)
     EXPECT_FALSE(app.modified);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reads, OpenedPlace,
-    ::testing::Values(OpenedCase{"OwnFileReadWhole", true, "sky", "/home/t/new/sky.blue.vnw"},
-                      OpenedCase{"SiblingOrDamagedFile", false, "", ""}),
-    [](const ::testing::TestParamInfo<OpenedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reads, OpenedPlace,
+                         ::testing::Values(OpenedCase{"OwnFileReadWhole", true, "sky", "/home/t/new/sky.blue.vnw"},
+                                           OpenedCase{"SiblingOrDamagedFile", false, "", ""}),
+                         [](const ::testing::TestParamInfo<OpenedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel

@@ -145,11 +145,11 @@ TEST_F(TempFolder, SaveReplacesNothingButARegularFile)
         FileErrorKind kind;
         bool save;  // not through the link to the system's device, should it ever go wrong
     };
-    for (const Row& row : {Row{"fifo.vnw", FileErrorKind::BadFileMode, true},
-                           Row{"to-fifo.vnw", FileErrorKind::BadFileMode, true},
-                           Row{"dangling.vnw", FileErrorKind::BadFileMode, true},
-                           Row{"to-device.vnw", FileErrorKind::BadFileMode, false},
-                           Row{"folder.vnw", FileErrorKind::PathFileAccess, true}}) {
+    for (const Row& row :
+         {Row{"fifo.vnw", FileErrorKind::BadFileMode, true}, Row{"to-fifo.vnw", FileErrorKind::BadFileMode, true},
+          Row{"dangling.vnw", FileErrorKind::BadFileMode, true},
+          Row{"to-device.vnw", FileErrorKind::BadFileMode, false},
+          Row{"folder.vnw", FileErrorKind::PathFileAccess, true}}) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(checkSaveTarget(path(row.name)), row.kind);
         if (row.save) {
@@ -233,12 +233,18 @@ struct WriteMessageRow {
 TEST(FileErrors, WritingTable)
 {
     const WriteMessageRow rows[] = {
-        {FileErrorKind::BadFileNameOrNumber, "Bad file name!"}, {FileErrorKind::BadFileMode, "Bad file name!"},
-        {FileErrorKind::BadFileName, "Bad file name!"},         {FileErrorKind::DeviceIO, "Disk not ready!"},
-        {FileErrorKind::DeviceUnavailable, "Disk not ready!"},  {FileErrorKind::DiskNotReady, "Disk not ready!"},
-        {FileErrorKind::PathFileAccess, "Path not found!"},     {FileErrorKind::PathNotFound, "Path not found!"},
-        {FileErrorKind::DiskFull, "Device error!"},             {FileErrorKind::TooManyFiles, "Device error!"},
-        {FileErrorKind::PermissionDenied, "Error writing file!"}, {FileErrorKind::Overflow, "Error writing file!"},
+        {FileErrorKind::BadFileNameOrNumber, "Bad file name!"},
+        {FileErrorKind::BadFileMode, "Bad file name!"},
+        {FileErrorKind::BadFileName, "Bad file name!"},
+        {FileErrorKind::DeviceIO, "Disk not ready!"},
+        {FileErrorKind::DeviceUnavailable, "Disk not ready!"},
+        {FileErrorKind::DiskNotReady, "Disk not ready!"},
+        {FileErrorKind::PathFileAccess, "Path not found!"},
+        {FileErrorKind::PathNotFound, "Path not found!"},
+        {FileErrorKind::DiskFull, "Device error!"},
+        {FileErrorKind::TooManyFiles, "Device error!"},
+        {FileErrorKind::PermissionDenied, "Error writing file!"},
+        {FileErrorKind::Overflow, "Error writing file!"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(writeErrorMessage(row.kind), row.message) << static_cast<int>(row.kind);
@@ -321,10 +327,14 @@ TEST(DocPaths, PdfPathAddsTheExtensionOnlyWhereThereIsNone)
         const char* given;
         const char* written;
     };
-    const Row rows[] = {{"/home/t/sheet", "/home/t/sheet.pdf"},     {"/home/t/sheet.pdf", "/home/t/sheet.pdf"},
-                        {"/home/t/sheet.PDF", "/home/t/sheet.PDF"}, {"/home/t/my.sheet", "/home/t/my.sheet"},
-                        {"/home/t.d/sheet", "/home/t.d/sheet.pdf"}, {"/home/t/.sheet", "/home/t/.sheet.pdf"},
-                        {"sheet", "sheet.pdf"},                     {"/home/t/", "/home/t/"}};
+    const Row rows[] = {{"/home/t/sheet", "/home/t/sheet.pdf"},
+                        {"/home/t/sheet.pdf", "/home/t/sheet.pdf"},
+                        {"/home/t/sheet.PDF", "/home/t/sheet.PDF"},
+                        {"/home/t/my.sheet", "/home/t/my.sheet"},
+                        {"/home/t.d/sheet", "/home/t.d/sheet.pdf"},
+                        {"/home/t/.sheet", "/home/t/.sheet.pdf"},
+                        {"sheet", "sheet.pdf"},
+                        {"/home/t/", "/home/t/"}};
     for (const Row& row : rows)
         EXPECT_EQ(pdfPathFor(row.given), row.written) << row.given;
 }

@@ -20,10 +20,8 @@ struct GridFontRow {
 
 // Both measures make a "W" size x 10 twips wide; an em is size x 20 twips.
 const GridFontRow kGridFontRows[] = {
-    {"FitsAsChosen", 12, 340, 300, 12},
-    {"FitsExactly", 15, 150, 300, 15},
-    {"TooTallForTheRows", 36, 340, 300, 15},
-    {"TooWideForTheColumns", 20, 170, 400, 17},
+    {"FitsAsChosen", 12, 340, 300, 12},      {"FitsExactly", 15, 150, 300, 15},
+    {"TooTallForTheRows", 36, 340, 300, 15}, {"TooWideForTheColumns", 20, 170, 400, 17},
     {"NeverBelowOnePoint", 10, 1, 1, 1},
 };
 

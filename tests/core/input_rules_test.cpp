@@ -11,8 +11,8 @@ TEST(WordBox, LettersAlwaysExtrasOnlyWithCtrlD)
         const auto u = static_cast<unsigned char>(c);
         const bool letter = (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192;
         EXPECT_EQ(wordBoxAccepts(u, false), letter) << c;
-        const bool extra = c == 32 || c == 33 || (c >= 35 && c <= 64) || (c >= 91 && c <= 96) ||
-                           (c >= 123 && c <= 126) || c == 163;
+        const bool extra =
+            c == 32 || c == 33 || (c >= 35 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126) || c == 163;
         EXPECT_EQ(wordBoxAccepts(u, true), letter || extra) << c;
     }
     EXPECT_FALSE(wordBoxAccepts('"', true));
@@ -58,9 +58,8 @@ TEST(ControlCharacters, NoBoxTakesThem)
         const char* name;
         char code;
     };
-    const Row rows[] = {{"NUL", '\x00'}, {"SOH", '\x01'}, {"BEL", '\x07'}, {"VT", '\x0B'},
-                        {"FF", '\x0C'},  {"ESC", '\x1B'}, {"DEL", '\x7F'}, {"C1 at 0x81", '\x81'},
-                        {"C1 at 0x9D", '\x9D'}};
+    const Row rows[] = {{"NUL", '\x00'}, {"SOH", '\x01'}, {"BEL", '\x07'},        {"VT", '\x0B'},        {"FF", '\x0C'},
+                        {"ESC", '\x1B'}, {"DEL", '\x7F'}, {"C1 at 0x81", '\x81'}, {"C1 at 0x9D", '\x9D'}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string text = std::string("ab") + row.code + "c";

@@ -18,7 +18,8 @@
 namespace vantrel {
 namespace {
 
-template <class Doc> bool opens(const std::string& path, const std::string& bytes)
+template <class Doc>
+bool opens(const std::string& path, const std::string& bytes)
 {
     AppSettings app;
     Doc doc(app);
@@ -40,7 +41,7 @@ void PrintTo(const BrokenLineRow& row, std::ostream* out)
     *out << row.name;
 }
 
-class ListFileBreaks : public testing::TestWithParam<BrokenLineRow> { };
+class ListFileBreaks : public testing::TestWithParam<BrokenLineRow> {};
 
 TEST_P(ListFileBreaks, AWordOrClueOverALineBreakIsDamage)
 {

@@ -245,7 +245,7 @@ TEST(PrintWrapped, HardBreaksCanHaveTheirOwnExtraLines)
     s.setX(800);
     printWrapped(s, "ab\r\n" + std::string(90, 'x'), o);
     ASSERT_GE(s.texts().size(), 3u);
-    EXPECT_EQ(s.texts()[2].y, kLine);               // the line after the hard break
+    EXPECT_EQ(s.texts()[2].y, kLine);                  // the line after the hard break
     EXPECT_EQ(s.texts().back().y, kLine + 2 * kLine);  // the wrapped part, after a soft break
 }
 
@@ -261,8 +261,12 @@ TEST(SuggestedHeadings, AnswerSheetAndDocumentTitle)
     EXPECT_EQ(suggestedAnswerHeading("Test"), "Test - Answer sheet");
     // File names are UTF-8; headings are Windows-1252.
     EXPECT_EQ(suggestedAnswerHeading("caf\xC3\xA9"), "caf\xE9 - Answer sheet");
-    EXPECT_EQ(documentTitle("\xE7\x8C\xAB" "cat"), "?cat");
-    EXPECT_EQ(documentTitle("bad\xFF" "name"), "bad?name");
+    EXPECT_EQ(documentTitle("\xE7\x8C\xAB"
+                            "cat"),
+              "?cat");
+    EXPECT_EQ(documentTitle("bad\xFF"
+                            "name"),
+              "bad?name");
     EXPECT_EQ(documentTitle("cut\xC3"), "cut?");
 }
 

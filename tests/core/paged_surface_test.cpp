@@ -140,10 +140,10 @@ TEST(PageOverflow, PageSpanTellsWhereEachPageEnds)
         double top;
         double bottom;
     };
-    for (const Row& row : {Row{0, 0, kPage}, Row{3000, 0, kPage}, Row{3200, 3200, 3200 + 2400},
-                           Row{5599, 3200, 3200 + 2400},
-                           // below the last page: the page a line there would start
-                           Row{5600, 5600, 5600 + 2400}, Row{9000, 9000, 9000 + 2400}}) {
+    for (const Row& row :
+         {Row{0, 0, kPage}, Row{3000, 0, kPage}, Row{3200, 3200, 3200 + 2400}, Row{5599, 3200, 3200 + 2400},
+          // below the last page: the page a line there would start
+          Row{5600, 5600, 5600 + 2400}, Row{9000, 9000, 9000 + 2400}}) {
         SCOPED_TRACE(row.y);
         const PrintSurface::PageSpan span = s.pageSpan(row.y);
         EXPECT_EQ(span.top, row.top);

@@ -10,7 +10,12 @@ TEST(RecordWriter, NumberLineUsesPrintZonesByteForByte)
 {
     RecordWriter w;
     w.numbers({1111, 2, 20});
-    EXPECT_EQ(w.bytes(), " 1111" " " "        " " 2 " "           " " 20 \r\n");
+    EXPECT_EQ(w.bytes(), " 1111"
+                         " "
+                         "        "
+                         " 2 "
+                         "           "
+                         " 20 \r\n");
     EXPECT_EQ(w.bytes().find('2', 6), 15u);  // the second number's digit sits in column 16
 }
 
@@ -24,14 +29,13 @@ TEST(RecordWriter, FormsOfEachRecord)
     w.boolean(true);
     w.boolean(false);
     w.numbers({11111111, -1, 20, 25, 2});
-    EXPECT_EQ(w.bytes(),
-              "cat\r\n"
-              "\r\n"
-              "\"a, b\"\r\n"
-              "-5 \r\n"
-              "-1 \r\n"
-              " 0 \r\n"
-               " 11111111     -1             20            25            2 \r\n");
+    EXPECT_EQ(w.bytes(), "cat\r\n"
+                         "\r\n"
+                         "\"a, b\"\r\n"
+                         "-5 \r\n"
+                         "-1 \r\n"
+                         " 0 \r\n"
+                         " 11111111     -1             20            25            2 \r\n");
 }
 
 TEST(RecordWriter, DoubleQuoteInQuotedLineBecomesTypographicQuotes)
@@ -50,9 +54,8 @@ TEST(RecordWriter, TextsAPlainLineCannotCarryAreQuotedAndReadBackExactly)
         const char* text;
         bool quoted;
     };
-    for (const Row& row : {Row{"CAT", false}, Row{"ice, cream", true}, Row{"  lead", true},
-                           Row{"two words", false}, Row{"", false},
-                           Row{"line\r\nbreak", true}}) {
+    for (const Row& row : {Row{"CAT", false}, Row{"ice, cream", true}, Row{"  lead", true}, Row{"two words", false},
+                           Row{"", false}, Row{"line\r\nbreak", true}}) {
         RecordWriter w;
         w.text(row.text);
         EXPECT_EQ(w.bytes().front() == '"', row.quoted) << row.text;
@@ -80,14 +83,13 @@ TEST(FieldReader, ReadsNumbersFieldByField)
 
 TEST(FieldReader, TextFieldsAndTheirLimits)
 {
-    const std::string file =
-        "  word\r\n"         // leading spaces skipped
-        "a, b\r\n"           // plain line with a comma: two fields
-        "\"a, b\"\r\n"       // quoted keeps it whole
-        "\r\n"               // empty line: empty string
-        "\"one\r\ntwo\"\r\n" // a quoted field spans line breaks
-        "\"x\" tail\r\n"     // text after the closing quote is dropped
-        "last";              // no line end at the end of the file
+    const std::string file = "  word\r\n"          // leading spaces skipped
+                             "a, b\r\n"            // plain line with a comma: two fields
+                             "\"a, b\"\r\n"        // quoted keeps it whole
+                             "\r\n"                // empty line: empty string
+                             "\"one\r\ntwo\"\r\n"  // a quoted field spans line breaks
+                             "\"x\" tail\r\n"      // text after the closing quote is dropped
+                             "last";               // no line end at the end of the file
     FieldReader r(file);
     EXPECT_EQ(r.readString(), "word");
     EXPECT_EQ(r.readString(), "a");
@@ -139,18 +141,18 @@ TEST_P(FieldReaderFailures, ThrowsWithKind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldReaderFailures,
-    testing::Values(BadNumberRow{"EndOfFile", "", false, FileErrorKind::InputPastEnd},
-                    BadNumberRow{"OnlySpaces", "   ", false, FileErrorKind::InputPastEnd},
-                    BadNumberRow{"TextForNumber", "cat\r\n", false, FileErrorKind::TypeMismatch},
-                    BadNumberRow{"SignAlone", "-\r\n", false, FileErrorKind::TypeMismatch},
-                    BadNumberRow{"Decimal", "1.5\r\n", false, FileErrorKind::TypeMismatch},
-                    BadNumberRow{"Int16Overflow", "32768\r\n", false, FileErrorKind::Overflow},
-                    BadNumberRow{"Int16Underflow", "-32769\r\n", false, FileErrorKind::Overflow},
-                    BadNumberRow{"Int32Overflow", "2147483648\r\n", true, FileErrorKind::Overflow},
-                    BadNumberRow{"HugeDigits", "99999999999999999999999\r\n", true, FileErrorKind::Overflow}),
-    [](const testing::TestParamInfo<BadNumberRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, FieldReaderFailures,
+                         testing::Values(BadNumberRow{"EndOfFile", "", false, FileErrorKind::InputPastEnd},
+                                         BadNumberRow{"OnlySpaces", "   ", false, FileErrorKind::InputPastEnd},
+                                         BadNumberRow{"TextForNumber", "cat\r\n", false, FileErrorKind::TypeMismatch},
+                                         BadNumberRow{"SignAlone", "-\r\n", false, FileErrorKind::TypeMismatch},
+                                         BadNumberRow{"Decimal", "1.5\r\n", false, FileErrorKind::TypeMismatch},
+                                         BadNumberRow{"Int16Overflow", "32768\r\n", false, FileErrorKind::Overflow},
+                                         BadNumberRow{"Int16Underflow", "-32769\r\n", false, FileErrorKind::Overflow},
+                                         BadNumberRow{"Int32Overflow", "2147483648\r\n", true, FileErrorKind::Overflow},
+                                         BadNumberRow{"HugeDigits", "99999999999999999999999\r\n", true,
+                                                      FileErrorKind::Overflow}),
+                         [](const testing::TestParamInfo<BadNumberRow>& info) { return info.param.name; });
 
 TEST(FieldReader, ANumberOutsideItsRangeIsDamage)
 {

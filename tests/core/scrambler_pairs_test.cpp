@@ -44,18 +44,29 @@ TEST_P(ScramblerPairsTest, HandsEachValueOnAsItIsRead)
     EXPECT_EQ(error, row.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ScramblerPairsTest,
-    testing::Values(
-        PairsRow{"WordThenScrambledPerRow", "\"pear\"\r\n\"reap\"\r\n\"fig\"\r\n\"gif\"\r\n\"left\"\r\n", 2,
-                 {"W0=pear", "S0=reap", "W1=fig", "S1=gif"}, std::nullopt},
-        PairsRow{"EmptyRowsAreEmptyValues", "\"\"\r\n\"\"\r\n\"owl\"\r\n\"low\"\r\n", 2,
-                 {"W0=", "S0=", "W1=owl", "S1=low"}, std::nullopt},
-        PairsRow{"EndingEarlyKeepsWhatWasRead", "\"pear\"\r\n\"reap\"\r\n\"fig\"\r\n", 2,
-                 {"W0=pear", "S0=reap", "W1=fig"}, FileErrorKind::InputPastEnd},
-        PairsRow{"ARefusedValueStopsTheRead", "\"pear\"\r\n\"re\x01" "ap\"\r\n\"fig\"\r\n\"gif\"\r\n", 2, {"W0=pear"},
-                 FileErrorKind::BadContent}),
-    [](const testing::TestParamInfo<PairsRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ScramblerPairsTest,
+                         testing::Values(PairsRow{"WordThenScrambledPerRow",
+                                                  "\"pear\"\r\n\"reap\"\r\n\"fig\"\r\n\"gif\"\r\n\"left\"\r\n",
+                                                  2,
+                                                  {"W0=pear", "S0=reap", "W1=fig", "S1=gif"},
+                                                  std::nullopt},
+                                         PairsRow{"EmptyRowsAreEmptyValues",
+                                                  "\"\"\r\n\"\"\r\n\"owl\"\r\n\"low\"\r\n",
+                                                  2,
+                                                  {"W0=", "S0=", "W1=owl", "S1=low"},
+                                                  std::nullopt},
+                                         PairsRow{"EndingEarlyKeepsWhatWasRead",
+                                                  "\"pear\"\r\n\"reap\"\r\n\"fig\"\r\n",
+                                                  2,
+                                                  {"W0=pear", "S0=reap", "W1=fig"},
+                                                  FileErrorKind::InputPastEnd},
+                                         PairsRow{"ARefusedValueStopsTheRead",
+                                                  "\"pear\"\r\n\"re\x01"
+                                                  "ap\"\r\n\"fig\"\r\n\"gif\"\r\n",
+                                                  2,
+                                                  {"W0=pear"},
+                                                  FileErrorKind::BadContent}),
+                         [](const testing::TestParamInfo<PairsRow>& info) { return std::string(info.param.name); });
 
 TEST(LettersOf, KeepsLettersOnly)
 {

@@ -82,21 +82,19 @@ TEST_P(CaseRules, ConvertsByCodeRange)
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, CaseRules,
-    testing::Values(
-        CaseRow{"Ascii", "Hello World", "hello world", "HELLO WORLD"},
-        CaseRow{"Empty", "", "", ""},
-        CaseRow{"DigitsAndPunctuation", "09 !?@[`{~", "09 !?@[`{~", "09 !?@[`{~"},
-        CaseRow{"AccentedCapitals", bytes({192, 201, 206, 213, 220, 221}), bytes({224, 233, 238, 245, 252, 253}),
-                bytes({192, 201, 206, 213, 220, 221})},
-        CaseRow{"AccentedSmall", bytes({224, 233, 238, 245, 252, 253, 254}),
-                bytes({224, 233, 238, 245, 252, 253, 254}), bytes({192, 201, 206, 213, 220, 221, 222})},
-        CaseRow{"ThornKeptByLower", bytes({222}), bytes({222}), bytes({222})},
-        CaseRow{"TimesAndDivide", bytes({215, 247}), bytes({247, 247}), bytes({215, 215})},
-        CaseRow{"YDiaeresisToSharpS", bytes({255, 223}), bytes({255, 223}), bytes({223, 223})},
-        CaseRow{"BelowAccentedRangeKept", bytes({138, 154, 159, 170, 181, 191}), bytes({138, 154, 159, 170, 181, 191}),
-                bytes({138, 154, 159, 170, 181, 191})},
-        CaseRow{"RangeEdges", bytes({64, 65, 90, 91, 96, 97, 122, 123}), bytes({64, 97, 122, 91, 96, 97, 122, 123}),
-                bytes({64, 65, 90, 91, 96, 65, 90, 123})}),
+    testing::Values(CaseRow{"Ascii", "Hello World", "hello world", "HELLO WORLD"}, CaseRow{"Empty", "", "", ""},
+                    CaseRow{"DigitsAndPunctuation", "09 !?@[`{~", "09 !?@[`{~", "09 !?@[`{~"},
+                    CaseRow{"AccentedCapitals", bytes({192, 201, 206, 213, 220, 221}),
+                            bytes({224, 233, 238, 245, 252, 253}), bytes({192, 201, 206, 213, 220, 221})},
+                    CaseRow{"AccentedSmall", bytes({224, 233, 238, 245, 252, 253, 254}),
+                            bytes({224, 233, 238, 245, 252, 253, 254}), bytes({192, 201, 206, 213, 220, 221, 222})},
+                    CaseRow{"ThornKeptByLower", bytes({222}), bytes({222}), bytes({222})},
+                    CaseRow{"TimesAndDivide", bytes({215, 247}), bytes({247, 247}), bytes({215, 215})},
+                    CaseRow{"YDiaeresisToSharpS", bytes({255, 223}), bytes({255, 223}), bytes({223, 223})},
+                    CaseRow{"BelowAccentedRangeKept", bytes({138, 154, 159, 170, 181, 191}),
+                            bytes({138, 154, 159, 170, 181, 191}), bytes({138, 154, 159, 170, 181, 191})},
+                    CaseRow{"RangeEdges", bytes({64, 65, 90, 91, 96, 97, 122, 123}),
+                            bytes({64, 97, 122, 91, 96, 97, 122, 123}), bytes({64, 65, 90, 91, 96, 65, 90, 123})}),
     [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
 
 }  // namespace

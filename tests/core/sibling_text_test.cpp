@@ -38,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "a *cat*"},
         SiblingRow{"AsterisksRemovedWhenAsked", "\"a *cat*\"\r\n", true, FileErrorKind::None, true, "a cat"},
         SiblingRow{"LoneLineFeedsBecomeBreaks", "\"one\ntwo\"\r\n", false, FileErrorKind::None, true, "one\r\ntwo"},
-        SiblingRow{"ControlCharactersDropped", "\"a\x01" "b\"\r\n", false, FileErrorKind::None, true, "ab"},
+        SiblingRow{"ControlCharactersDropped",
+                   "\"a\x01"
+                   "b\"\r\n",
+                   false, FileErrorKind::None, true, "ab"},
         SiblingRow{"EmptyFileHasNoText", "", true, FileErrorKind::InputPastEnd, false, ""},
         SiblingRow{"AsLongAsABoxTakes", "\"" + kFull + "\"", false, FileErrorKind::None, true, kFull},
         SiblingRow{"LongerIsDamageKeptAsRead", "\"" + kFull + "*\"", false, FileErrorKind::BadContent, true,

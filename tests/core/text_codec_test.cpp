@@ -21,7 +21,7 @@ struct RoundTripRow {
     const char* name;
     std::string contents;  // UTF-8
     FileEncoding encoding;
-    std::string bytes;     // the file as written
+    std::string bytes;  // the file as written
 };
 
 class RoundTrips : public testing::TestWithParam<RoundTripRow> {};
@@ -42,31 +42,34 @@ TEST_P(RoundTrips, WriteTheNeededEncodingAndReadBackTheSameText)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundTrips,
-    testing::Values(
-        RoundTripRow{"Empty", "", FileEncoding::Windows1252, ""},
-        RoundTripRow{"Ascii", "Animals\r\n 1  20 \r\n", FileEncoding::Windows1252, "Animals\r\n 1  20 \r\n"},
-        // Every character Windows-1252 holds is written as its one byte, as
-        // the program always wrote it.
-        RoundTripRow{"Windows1252Letters", "Café naïve, “quoted” €5 Œuvre š",
-                     FileEncoding::Windows1252, "Caf\xE9 na\xEFve, \x93quoted\x94 \x80" "5 \x8Cuvre \x9A"},
-        RoundTripRow{"GermanFitsWindows1252", "Straße Ärger", FileEncoding::Windows1252, "Stra\xDF" "e \xC4rger"},
-        RoundTripRow{"FrenchFitsWindows1252", "L'élève à Noël", FileEncoding::Windows1252,
-                     "L'\xE9l\xE8ve \xE0 No\xEBl"},
-        RoundTripRow{"Polish", "Zażółć\r\n", FileEncoding::Utf8, kMark + "Zażółć\r\n"},
-        RoundTripRow{"Czech", "kůň", FileEncoding::Utf8, kMark + "kůň"},
-        RoundTripRow{"Turkish", "Işık", FileEncoding::Utf8, kMark + "Işık"},
-        RoundTripRow{"Romanian", "țară", FileEncoding::Utf8, kMark + "țară"},
-        RoundTripRow{"Greek", "Η γλώσσα", FileEncoding::Utf8, kMark + "Η γλώσσα"},
-        RoundTripRow{"Russian", "ёжик", FileEncoding::Utf8, kMark + "ёжик"},
-        RoundTripRow{"Ukrainian", "ґава", FileEncoding::Utf8, kMark + "ґава"},
-        RoundTripRow{"CapitalSharpS", "GROẞ", FileEncoding::Utf8, kMark + "GROẞ"},
-        // One letter beyond Windows-1252 makes the whole file UTF-8, the
-        // letters Windows-1252 holds included.
-        RoundTripRow{"OneLetterDecides", "café\r\nż", FileEncoding::Utf8, kMark + "café\r\nż"},
-        // Written in Windows-1252 these three characters would be the mark
-        // itself, and the file would read back as UTF-8: so it is UTF-8.
-        RoundTripRow{"TextThatLooksLikeTheMark", "ï»¿abc", FileEncoding::Utf8, kMark + "ï»¿abc"},
-        RoundTripRow{"MarkLikeTextLaterOn", "abc ï»¿", FileEncoding::Windows1252, "abc \xEF\xBB\xBF"}),
+    testing::Values(RoundTripRow{"Empty", "", FileEncoding::Windows1252, ""},
+                    RoundTripRow{"Ascii", "Animals\r\n 1  20 \r\n", FileEncoding::Windows1252,
+                                 "Animals\r\n 1  20 \r\n"},
+                    // Every character Windows-1252 holds is written as its one byte, as
+                    // the program always wrote it.
+                    RoundTripRow{"Windows1252Letters", "Café naïve, “quoted” €5 Œuvre š", FileEncoding::Windows1252,
+                                 "Caf\xE9 na\xEFve, \x93quoted\x94 \x80"
+                                 "5 \x8Cuvre \x9A"},
+                    RoundTripRow{"GermanFitsWindows1252", "Straße Ärger", FileEncoding::Windows1252,
+                                 "Stra\xDF"
+                                 "e \xC4rger"},
+                    RoundTripRow{"FrenchFitsWindows1252", "L'élève à Noël", FileEncoding::Windows1252,
+                                 "L'\xE9l\xE8ve \xE0 No\xEBl"},
+                    RoundTripRow{"Polish", "Zażółć\r\n", FileEncoding::Utf8, kMark + "Zażółć\r\n"},
+                    RoundTripRow{"Czech", "kůň", FileEncoding::Utf8, kMark + "kůň"},
+                    RoundTripRow{"Turkish", "Işık", FileEncoding::Utf8, kMark + "Işık"},
+                    RoundTripRow{"Romanian", "țară", FileEncoding::Utf8, kMark + "țară"},
+                    RoundTripRow{"Greek", "Η γλώσσα", FileEncoding::Utf8, kMark + "Η γλώσσα"},
+                    RoundTripRow{"Russian", "ёжик", FileEncoding::Utf8, kMark + "ёжик"},
+                    RoundTripRow{"Ukrainian", "ґава", FileEncoding::Utf8, kMark + "ґава"},
+                    RoundTripRow{"CapitalSharpS", "GROẞ", FileEncoding::Utf8, kMark + "GROẞ"},
+                    // One letter beyond Windows-1252 makes the whole file UTF-8, the
+                    // letters Windows-1252 holds included.
+                    RoundTripRow{"OneLetterDecides", "café\r\nż", FileEncoding::Utf8, kMark + "café\r\nż"},
+                    // Written in Windows-1252 these three characters would be the mark
+                    // itself, and the file would read back as UTF-8: so it is UTF-8.
+                    RoundTripRow{"TextThatLooksLikeTheMark", "ï»¿abc", FileEncoding::Utf8, kMark + "ï»¿abc"},
+                    RoundTripRow{"MarkLikeTextLaterOn", "abc ï»¿", FileEncoding::Windows1252, "abc \xEF\xBB\xBF"}),
     rowName<RoundTripRow>);
 
 TEST(FileEncodingOfTexts, IsUtf8WhenAnyTextNeedsIt)
@@ -139,12 +142,18 @@ TEST_P(Decoding, TheMarkAloneDecides)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Decoding,
     testing::Values(
-        DecodeRow{"Windows1252", "\xE9t\xE9 \x93" "ok\x94", true, FileEncoding::Windows1252, "été “ok”", 0},
+        DecodeRow{"Windows1252",
+                  "\xE9t\xE9 \x93"
+                  "ok\x94",
+                  true, FileEncoding::Windows1252, "été “ok”", 0},
         // Without the mark UTF-8 bytes are Windows-1252 characters, as an
         // older copy of the program would read them.
         DecodeRow{"UnmarkedUtf8IsWindows1252", "\xC3\xA9", true, FileEncoding::Windows1252, "Ã©", 0},
         DecodeRow{"UndefinedBytesAreControls", "\x81\x9D", true, FileEncoding::Windows1252, "\u0081\u009D", 0},
-        DecodeRow{"PartOfAMark", "\xEF\xBB" "a", true, FileEncoding::Windows1252, "ï»a", 0},
+        DecodeRow{"PartOfAMark",
+                  "\xEF\xBB"
+                  "a",
+                  true, FileEncoding::Windows1252, "ï»a", 0},
         DecodeRow{"MarkOnly", kMark, true, FileEncoding::Utf8, "", 0},
         DecodeRow{"MarkedGreek", kMark + "Μάιος\r\n", true, FileEncoding::Utf8, "Μάιος\r\n", 0},
         // A second mark is text, not a mark.

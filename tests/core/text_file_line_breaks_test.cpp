@@ -18,12 +18,22 @@ namespace {
 
 constexpr const char* kTyped = "Mix these words\r\nnow";
 
-std::string textOf(const TextMazeDocument& d) { return d.text(); }
-std::string textOf(const CodeBreakerDocument& d) { return d.plainText(); }
-std::string textOf(const TextScramblerDocument& d) { return d.text(); }
+std::string textOf(const TextMazeDocument& d)
+{
+    return d.text();
+}
+std::string textOf(const CodeBreakerDocument& d)
+{
+    return d.plainText();
+}
+std::string textOf(const TextScramblerDocument& d)
+{
+    return d.text();
+}
 
 // The tool's own file with the typed text, no puzzle.
-template <class Doc> std::string ownFile()
+template <class Doc>
+std::string ownFile()
 {
     AppSettings app;
     Doc doc(app);
@@ -33,7 +43,8 @@ template <class Doc> std::string ownFile()
 
 // The text the tool holds after opening `bytes` as `path`; "!" when the
 // open failed.
-template <class Doc> std::string textAfterOpen(const std::string& path, const std::string& bytes)
+template <class Doc>
+std::string textAfterOpen(const std::string& path, const std::string& bytes)
 {
     AppSettings app;
     Doc doc(app);
@@ -56,7 +67,7 @@ void PrintTo(const LineBreakRow& row, std::ostream* out)
     *out << row.name;
 }
 
-class TextFileLineBreaks : public testing::TestWithParam<LineBreakRow> { };
+class TextFileLineBreaks : public testing::TestWithParam<LineBreakRow> {};
 
 // The text line of `file` with its CR LF replaced by `lineBreak`.
 std::string withBreak(std::string file, const std::string& lineBreak)
@@ -81,12 +92,12 @@ TEST_P(TextFileLineBreaks, ALoneLineFeedOrCarriageReturnReadsAsCrLf)
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, TextFileLineBreaks,
-    testing::Values(LineBreakRow{"TextMaze", ownFile<TextMazeDocument>, textAfterOpen<TextMazeDocument>,
-                                 "/t/story.txm", "/t/story.txs"},
+    testing::Values(LineBreakRow{"TextMaze", ownFile<TextMazeDocument>, textAfterOpen<TextMazeDocument>, "/t/story.txm",
+                                 "/t/story.txs"},
                     LineBreakRow{"CodeBreaker", ownFile<CodeBreakerDocument>, textAfterOpen<CodeBreakerDocument>,
                                  "/t/story.txc", "/t/story.txm"},
-                    LineBreakRow{"TextScrambler", ownFile<TextScramblerDocument>,
-                                 textAfterOpen<TextScramblerDocument>, "/t/story.txs", "/t/story.txc"}),
+                    LineBreakRow{"TextScrambler", ownFile<TextScramblerDocument>, textAfterOpen<TextScramblerDocument>,
+                                 "/t/story.txs", "/t/story.txc"}),
     [](const testing::TestParamInfo<LineBreakRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -90,33 +90,32 @@ TEST_P(Refusals, NameTheFirstCharacterRefusedAndKeepNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusals,
-    testing::Values(
-        RefusalRow{"Hebrew", "ok שלום", TextRefusal::RightToLeftOrJoined, 1, 4, U'ש'},
-        RefusalRow{"ArabicOnSecondLine", "cat\r\nسلام", TextRefusal::RightToLeftOrJoined, 2, 1, U'س'},
-        RefusalRow{"ArabicDigits", "\u0661\u0662", TextRefusal::RightToLeftOrJoined, 1, 1, U'\u0661'},
-        RefusalRow{"RightToLeftMark", "ab\u200F", TextRefusal::RightToLeftOrJoined, 1, 3, U'\u200F'},
-        RefusalRow{"Devanagari", "नमस्ते", TextRefusal::RightToLeftOrJoined, 1, 1, U'न'},
-        RefusalRow{"Tamil", "தமிழ்", TextRefusal::RightToLeftOrJoined, 1, 1, U'த'},
-        RefusalRow{"Thai", "สวัสดี", TextRefusal::RightToLeftOrJoined, 1, 1, U'ส'},
-        RefusalRow{"Mongolian", "ᠮᠣᠩᠭᠣᠯ", TextRefusal::RightToLeftOrJoined, 1, 1, U'ᠮ'},
-        RefusalRow{"Chinese", "Hi 中文", TextRefusal::OtherScript, 1, 4, U'中'},
-        RefusalRow{"Armenian", "բարև", TextRefusal::OtherScript, 1, 1, U'բ'},
-        RefusalRow{"PrivateUse", "a\uE000", TextRefusal::OtherScript, 1, 2, U'\uE000'},
-        // e with an ogonek and an acute: NFC makes ę and leaves the acute on
-        // its own, so the letter would take two cells.
-        RefusalRow{"TwoStackedMarksWithNoPrecomposedForm", "kę\u0301s", TextRefusal::UncombinedMark, 1, 3,
-                   U'\u0301'},
-        RefusalRow{"LetterWithNoAccentedForm", "q\u0303", TextRefusal::UncombinedMark, 1, 2, U'\u0303'},
-        RefusalRow{"AccentWithNoLetter", "\u0301a", TextRefusal::UncombinedMark, 1, 1, U'\u0301'},
-        RefusalRow{"CyrillicMarkOnItsOwn", "слово\u0483", TextRefusal::UncombinedMark, 1, 6, U'\u0483'},
-        // A column of the normalised text: the decomposed ż before it is one,
-        // and x with a diaeresis is one (ẍ); the macron on it is left over.
-        RefusalRow{"ColumnsCountNormalisedLetters", "z\u0307x\u0308\u0304\u0301", TextRefusal::UncombinedMark, 1,
-                   3, U'\u0304'},
-        RefusalRow{"CutSequence", "ab\xC5", TextRefusal::NotUtf8, 1, 3, 0xFFFD},
-        RefusalRow{"Overlong", "x\n\xC0\xAF", TextRefusal::NotUtf8, 2, 1, 0xFFFD},
-        RefusalRow{"Surrogate", "\xED\xA0\x80", TextRefusal::NotUtf8, 1, 1, 0xFFFD},
-        RefusalRow{"Windows1252Byte", "caf\xE9", TextRefusal::NotUtf8, 1, 4, 0xFFFD}),
+    testing::Values(RefusalRow{"Hebrew", "ok שלום", TextRefusal::RightToLeftOrJoined, 1, 4, U'ש'},
+                    RefusalRow{"ArabicOnSecondLine", "cat\r\nسلام", TextRefusal::RightToLeftOrJoined, 2, 1, U'س'},
+                    RefusalRow{"ArabicDigits", "\u0661\u0662", TextRefusal::RightToLeftOrJoined, 1, 1, U'\u0661'},
+                    RefusalRow{"RightToLeftMark", "ab\u200F", TextRefusal::RightToLeftOrJoined, 1, 3, U'\u200F'},
+                    RefusalRow{"Devanagari", "नमस्ते", TextRefusal::RightToLeftOrJoined, 1, 1, U'न'},
+                    RefusalRow{"Tamil", "தமிழ்", TextRefusal::RightToLeftOrJoined, 1, 1, U'த'},
+                    RefusalRow{"Thai", "สวัสดี", TextRefusal::RightToLeftOrJoined, 1, 1, U'ส'},
+                    RefusalRow{"Mongolian", "ᠮᠣᠩᠭᠣᠯ", TextRefusal::RightToLeftOrJoined, 1, 1, U'ᠮ'},
+                    RefusalRow{"Chinese", "Hi 中文", TextRefusal::OtherScript, 1, 4, U'中'},
+                    RefusalRow{"Armenian", "բարև", TextRefusal::OtherScript, 1, 1, U'բ'},
+                    RefusalRow{"PrivateUse", "a\uE000", TextRefusal::OtherScript, 1, 2, U'\uE000'},
+                    // e with an ogonek and an acute: NFC makes ę and leaves the acute on
+                    // its own, so the letter would take two cells.
+                    RefusalRow{"TwoStackedMarksWithNoPrecomposedForm", "kę\u0301s", TextRefusal::UncombinedMark, 1, 3,
+                               U'\u0301'},
+                    RefusalRow{"LetterWithNoAccentedForm", "q\u0303", TextRefusal::UncombinedMark, 1, 2, U'\u0303'},
+                    RefusalRow{"AccentWithNoLetter", "\u0301a", TextRefusal::UncombinedMark, 1, 1, U'\u0301'},
+                    RefusalRow{"CyrillicMarkOnItsOwn", "слово\u0483", TextRefusal::UncombinedMark, 1, 6, U'\u0483'},
+                    // A column of the normalised text: the decomposed ż before it is one,
+                    // and x with a diaeresis is one (ẍ); the macron on it is left over.
+                    RefusalRow{"ColumnsCountNormalisedLetters", "z\u0307x\u0308\u0304\u0301",
+                               TextRefusal::UncombinedMark, 1, 3, U'\u0304'},
+                    RefusalRow{"CutSequence", "ab\xC5", TextRefusal::NotUtf8, 1, 3, 0xFFFD},
+                    RefusalRow{"Overlong", "x\n\xC0\xAF", TextRefusal::NotUtf8, 2, 1, 0xFFFD},
+                    RefusalRow{"Surrogate", "\xED\xA0\x80", TextRefusal::NotUtf8, 1, 1, 0xFFFD},
+                    RefusalRow{"Windows1252Byte", "caf\xE9", TextRefusal::NotUtf8, 1, 4, 0xFFFD}),
     rowName<RefusalRow>);
 
 TEST(RefusalMessages, EachRefusalSaysWhatIsWrong)
@@ -147,23 +146,19 @@ TEST_P(CodePoints, HaveTheirScriptAndClass)
     EXPECT_EQ(isLetter(row.codePoint), row.letter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CodePoints,
-                         testing::Values(CodePointRow{"PlainLatin", U'q', Script::Latin, true},
-                                         CodePointRow{"LatinExtended", U'ł', Script::Latin, true},
-                                         CodePointRow{"RomanianComma", U'Ț', Script::Latin, true},
-                                         CodePointRow{"SharpS", U'ß', Script::Latin, true},
-                                         CodePointRow{"CapitalSharpS", U'ẞ', Script::Latin, true},
-                                         CodePointRow{"GreekTonos", U'ώ', Script::Greek, true},
-                                         CodePointRow{"GreekFinalSigma", U'ς', Script::Greek, true},
-                                         CodePointRow{"CyrillicShortI", U'й', Script::Cyrillic, true},
-                                         CodePointRow{"UkrainianGhe", U'Ґ', Script::Cyrillic, true},
-                                         CodePointRow{"Digit", U'7', Script::None, false},
-                                         CodePointRow{"Hyphen", U'-', Script::None, false},
-                                         CodePointRow{"Space", U' ', Script::None, false},
-                                         CodePointRow{"Euro", U'€', Script::None, false},
-                                         CodePointRow{"LoneAcute", U'\u0301', Script::None, false},
-                                         CodePointRow{"Chinese", U'中', Script::Other, true}),
-                         rowName<CodePointRow>);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CodePoints,
+    testing::Values(
+        CodePointRow{"PlainLatin", U'q', Script::Latin, true}, CodePointRow{"LatinExtended", U'ł', Script::Latin, true},
+        CodePointRow{"RomanianComma", U'Ț', Script::Latin, true}, CodePointRow{"SharpS", U'ß', Script::Latin, true},
+        CodePointRow{"CapitalSharpS", U'ẞ', Script::Latin, true}, CodePointRow{"GreekTonos", U'ώ', Script::Greek, true},
+        CodePointRow{"GreekFinalSigma", U'ς', Script::Greek, true},
+        CodePointRow{"CyrillicShortI", U'й', Script::Cyrillic, true},
+        CodePointRow{"UkrainianGhe", U'Ґ', Script::Cyrillic, true}, CodePointRow{"Digit", U'7', Script::None, false},
+        CodePointRow{"Hyphen", U'-', Script::None, false}, CodePointRow{"Space", U' ', Script::None, false},
+        CodePointRow{"Euro", U'€', Script::None, false}, CodePointRow{"LoneAcute", U'\u0301', Script::None, false},
+        CodePointRow{"Chinese", U'中', Script::Other, true}),
+    rowName<CodePointRow>);
 
 struct MainScriptRow {
     const char* name;
@@ -296,8 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCaseRow{"GreekAccentsGoInCapitals", U"ά έ ή ί ό ύ ώ", CaseLanguage::General, U"Α Ε Ή Ι Ο Υ Ω",
                     U"ά έ ή ί ό ύ ώ"},
         CellCaseRow{"GreekDiaeresisWithAccent", U"ΐΰ", CaseLanguage::General, U"ΪΫ", U"ΐΰ"},
-        CellCaseRow{"GreekDiaeresisMadeByTheDroppedAccent", U"Μάιος", CaseLanguage::General, U"ΜΑΪΟΣ",
-                    U"μάιος"},
+        CellCaseRow{"GreekDiaeresisMadeByTheDroppedAccent", U"Μάιος", CaseLanguage::General, U"ΜΑΪΟΣ", U"μάιος"},
         // ǰ has no capital of one code point (J and a caron): it stays, and
         // its neighbours still change.
         CellCaseRow{"LetterWithNoOneLetterCapital", U"ǰab", CaseLanguage::General, U"ǰAB", U"ǰab"},
@@ -333,17 +327,14 @@ TEST_P(Utf8Offsets, NameTheFirstBadByte)
     EXPECT_EQ(isValidUtf8(GetParam().bytes), GetParam().offset == std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Utf8Offsets,
-                         testing::Values(BadUtf8Row{"Valid", "Zażółć", std::string::npos},
-                                         BadUtf8Row{"Empty", "", std::string::npos},
-                                         BadUtf8Row{"LoneContinuation", "ab\x80", 2},
-                                         BadUtf8Row{"CutAtTheEnd", "\xC5\x82\xC5", 2},
-                                         BadUtf8Row{"CutBeforeALetter", "\xE2\x82z", 0},
-                                         BadUtf8Row{"Overlong", "a\xE0\x80\xAF", 1},
-                                         BadUtf8Row{"Surrogate", "\xED\xB0\x80", 0},
-                                         BadUtf8Row{"BeyondUnicode", "\xF4\x90\x80\x80", 0},
-                                         BadUtf8Row{"InvalidLeadByte", "ok\xFF", 2}),
-                         rowName<BadUtf8Row>);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8Offsets,
+    testing::Values(BadUtf8Row{"Valid", "Zażółć", std::string::npos}, BadUtf8Row{"Empty", "", std::string::npos},
+                    BadUtf8Row{"LoneContinuation", "ab\x80", 2}, BadUtf8Row{"CutAtTheEnd", "\xC5\x82\xC5", 2},
+                    BadUtf8Row{"CutBeforeALetter", "\xE2\x82z", 0}, BadUtf8Row{"Overlong", "a\xE0\x80\xAF", 1},
+                    BadUtf8Row{"Surrogate", "\xED\xB0\x80", 0}, BadUtf8Row{"BeyondUnicode", "\xF4\x90\x80\x80", 0},
+                    BadUtf8Row{"InvalidLeadByte", "ok\xFF", 2}),
+    rowName<BadUtf8Row>);
 
 }  // namespace
 }  // namespace vantrel

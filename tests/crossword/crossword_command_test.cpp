@@ -20,7 +20,8 @@ namespace {
 class CrosswordCommand : public testing::Test {
 protected:
     CrosswordCommand()
-        : context{out, err, [this](const std::string& path) -> std::unique_ptr<PrintSurface> {
+        : context{out, err,
+                  [this](const std::string& path) -> std::unique_ptr<PrintSurface> {
                       pdfPath = path;
                       recording_ = std::make_unique<RecordingSurface>();
                       surface_ = recording_.get();
@@ -111,9 +112,9 @@ TEST_F(CrosswordCommand, PartialCrosswordIsWrittenWithTheSorryMessage)
 TEST_F(CrosswordCommand, PartialCrosswordKeepsTheBestAttempt)
 {
     const std::vector<std::string> words = {
-        "cat",      "dog",     "horse",    "rabbit",  "elephant", "giraffe",  "kangaroo", "penguin", "dolphin",
-        "tortoise", "hamster", "leopard",  "squirrel", "owl",     "parrot",   "butterfly", "octopus", "antelope",
-        "flamingo", "ostrich", "porcupine", "mouse",  "beetle",   "spider",   "zzz"};
+        "cat",      "dog",     "horse",     "rabbit",   "elephant", "giraffe", "kangaroo",  "penguin", "dolphin",
+        "tortoise", "hamster", "leopard",   "squirrel", "owl",      "parrot",  "butterfly", "octopus", "antelope",
+        "flamingo", "ostrich", "porcupine", "mouse",    "beetle",   "spider",  "zzz"};
     CrosswordRows rows{};
     std::vector<WordRow> input;
     for (std::size_t i = 0; i < words.size(); ++i) {

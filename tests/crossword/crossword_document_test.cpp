@@ -199,7 +199,9 @@ TEST_F(CrosswordDocumentTest, FontDialogValuesAreTakenOneByOne)
         {"same values", {"Times New Roman", 14, true, false}, start, false},
         {"empty name is not taken", {"", 14, true, false}, start, false},
         {"new name", {"Arial", 14, true, false}, {"Arial", 14, true, false}, true},
-        {"size rounded to a whole point", {"Times New Roman", 10.6, true, false}, {"Times New Roman", 11, true, false},
+        {"size rounded to a whole point",
+         {"Times New Roman", 10.6, true, false},
+         {"Times New Roman", 11, true, false},
          true},
         {"bold and italic", {"Times New Roman", 14, false, true}, {"Times New Roman", 14, false, true}, true},
     };

@@ -21,8 +21,8 @@ CrosswordRows animals()
 {
     CrosswordRows rows{};
     const char* words[] = {"elephant", "tiger", "lion", "giraffe", "zebra", "hippo", "rhino"};
-    const char* clues[] = {"Big and grey", "Striped cat", "King, of the jungle", "Long neck", "", "River horse",
-                           "Horn"};
+    const char* clues[] = {"Big and grey", "Striped cat", "King, of the jungle", "Long neck", "",
+                           "River horse",  "Horn"};
     for (int i = 0; i < 7; ++i)
         rows[i] = {words[i], clues[i]};
     return rows;
@@ -208,22 +208,17 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 // cell n is line 177 + n.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CrosswordDamagedFile,
-    testing::Values(DamageCase{"placed count above 25", 1, " 26            2 ", false},
-                    DamageCase{"negative placed count", 1, "-1             2 ", false},
-                    DamageCase{"clue mode 3", 1, " 7             3 ", false},
-                    DamageCase{"start cell 400", 6, " 400 ", true},
-                    DamageCase{"negative start cell", 13, "-1 ", true},
-                    DamageCase{"direction 2", 7, " 2 ", true},
-                    DamageCase{"entry of row 25", 4, " 25 ", true},
-                    DamageCase{"placed word runs off the grid", 6, " 195 ", true},
-                    DamageCase{"placed entry without a row", 176, "-1 ", true},
-                    DamageCase{"cell code 256", 177, " 256 ", true},
-                    DamageCase{"negative cell code", 300, "-65 ", true},
-                    DamageCase{"text in a number line", 400, "abc", true},
-                    DamageCase{"number too large", 6 + 7 * 3, " 99999 ", true},
-                    DamageCase{"ends inside the rows", 60, nullptr, true},
-                    DamageCase{"ends inside the grid", 300, nullptr, true},
-                    DamageCase{"ends before the fonts", 583, nullptr, true}),
+    testing::Values(
+        DamageCase{"placed count above 25", 1, " 26            2 ", false},
+        DamageCase{"negative placed count", 1, "-1             2 ", false},
+        DamageCase{"clue mode 3", 1, " 7             3 ", false}, DamageCase{"start cell 400", 6, " 400 ", true},
+        DamageCase{"negative start cell", 13, "-1 ", true}, DamageCase{"direction 2", 7, " 2 ", true},
+        DamageCase{"entry of row 25", 4, " 25 ", true}, DamageCase{"placed word runs off the grid", 6, " 195 ", true},
+        DamageCase{"placed entry without a row", 176, "-1 ", true}, DamageCase{"cell code 256", 177, " 256 ", true},
+        DamageCase{"negative cell code", 300, "-65 ", true}, DamageCase{"text in a number line", 400, "abc", true},
+        DamageCase{"number too large", 6 + 7 * 3, " 99999 ", true},
+        DamageCase{"ends inside the rows", 60, nullptr, true}, DamageCase{"ends inside the grid", 300, nullptr, true},
+        DamageCase{"ends before the fonts", 583, nullptr, true}),
     caseName<DamageCase>);
 
 TEST_F(CrosswordFileTest, MissingFileIsReportedByItsKind)
@@ -288,8 +283,7 @@ TEST_F(CrosswordFileTest, DamagedSiblingFilesFail)
         AppSettings s;
         CrosswordDocument d(s);
         d.setUp();
-        const FileResult result = d.openBytes(std::string("cut.") + (name + std::string(name).size() - 3),
-                                                       bytes);
+        const FileResult result = d.openBytes(std::string("cut.") + (name + std::string(name).size() - 3), bytes);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.message, "Error opening file!");
         EXPECT_FALSE(d.puzzleExists());

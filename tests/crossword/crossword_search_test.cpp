@@ -42,10 +42,10 @@ std::vector<std::string> picture(const CrosswordGrid& grid)
 // The attempts leave out a word here (with seed 1 the best of the 100 lays
 // 23 of the 25), and the search lays all of them.
 const std::vector<std::string> kSearchNeeded = {
-    "condolence", "rankings",   "spindle",    "bulimics", "normal",       "halfpence",  "depressant",
-    "mentally",   "stagnated",  "lowers",     "enlistments", "papaya",    "stocking",   "constitution",
-    "swell",      "caustic",    "coniferous", "sashay",   "chickening",   "disaffected", "lifestyles",
-    "oversampling", "offers",   "adjunct",    "juvenile"};
+    "condolence",   "rankings",  "spindle",    "bulimics",    "normal",     "halfpence",   "depressant",
+    "mentally",     "stagnated", "lowers",     "enlistments", "papaya",     "stocking",    "constitution",
+    "swell",        "caustic",   "coniferous", "sashay",      "chickening", "disaffected", "lifestyles",
+    "oversampling", "offers",    "adjunct",    "juvenile"};
 
 // A full list that the attempts lay with the seeds below.
 const std::vector<std::string> kAnimals = {"elephant", "tiger", "lion", "giraffe", "zebra", "snake", "hen"};
@@ -59,14 +59,15 @@ struct LayoutCase {
 const LayoutCase kLayoutCases[] = {
     {"Animals", kAnimals},
     {"SearchNeeded", kSearchNeeded},
-    {"OddOneOut", {"cat", "dog", "horse", "rabbit", "elephant", "giraffe", "kangaroo", "penguin", "dolphin",
-                   "tortoise", "hamster", "leopard", "squirrel", "owl", "parrot", "butterfly", "octopus",
-                   "antelope", "flamingo", "ostrich", "porcupine", "mouse", "beetle", "spider", "zzz"}},
-    {"CrowdedLongWords", {"grandmother", "thermometer", "wheelbarrow", "caterpillar", "grasshopper",
-                          "supermarket", "electricity", "grandfather", "temperature", "celebration",
-                          "mathematics", "imagination", "information", "environment", "butterflies",
-                          "countryside", "marshmallow", "quarterback", "refrigerator", "photographer",
-                          "encyclopedia", "kindergarten", "neighborhood", "strawberries", "hippopotamus"}},
+    {"OddOneOut",
+     {"cat",      "dog",     "horse",     "rabbit",   "elephant", "giraffe", "kangaroo",  "penguin", "dolphin",
+      "tortoise", "hamster", "leopard",   "squirrel", "owl",      "parrot",  "butterfly", "octopus", "antelope",
+      "flamingo", "ostrich", "porcupine", "mouse",    "beetle",   "spider",  "zzz"}},
+    {"CrowdedLongWords",
+     {"grandmother",  "thermometer",  "wheelbarrow",  "caterpillar", "grasshopper",  "supermarket",  "electricity",
+      "grandfather",  "temperature",  "celebration",  "mathematics", "imagination",  "information",  "environment",
+      "butterflies",  "countryside",  "marshmallow",  "quarterback", "refrigerator", "photographer", "encyclopedia",
+      "kindergarten", "neighborhood", "strawberries", "hippopotamus"}},
     {"TwinsAndTinyWords", {"cat", "cat", "a", "at", "tact", "act", "ta"}},
 };
 
@@ -129,15 +130,18 @@ TEST_P(CrosswordLayoutCheck, FindsTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Layouts, CrosswordLayoutCheck,
     testing::Values(
-        BrokenLayout{"SoundCrossing", {"cat", "tea"}, {{{1, 0, 0}}, {{1, 2, 1}}}, {"....", "CAT.", "..E.", "..A."},
-                     true},
+        BrokenLayout{
+            "SoundCrossing", {"cat", "tea"}, {{{1, 0, 0}}, {{1, 2, 1}}}, {"....", "CAT.", "..E.", "..A."}, true},
         BrokenLayout{"WordInsideALongerOne", {"cats", "cat"}, {{{0, 0, 0}}, {{0, 0, 0}}}, {"CATS"}, true},
-        BrokenLayout{"CrossingOnDifferentLetters", {"cat", "dog"}, {{{0, 0, 0}}, {{0, 1, 1}}}, {"CAT.", ".O..", ".G.."},
+        BrokenLayout{
+            "CrossingOnDifferentLetters", {"cat", "dog"}, {{{0, 0, 0}}, {{0, 1, 1}}}, {"CAT.", ".O..", ".G.."}, false},
+        BrokenLayout{
+            "SideBySide", {"cat", "dog", "ad"}, {{{0, 0, 0}}, {{1, 1, 0}}, {{0, 1, 1}}}, {"CAT.", ".DOG"}, false},
+        BrokenLayout{"EndToEnd",
+                     {"cat", "dog", "tod"},
+                     {{{0, 0, 0}}, {{0, 3, 0}}, {{0, 2, 1}}},
+                     {"CATDOG", "..O...", "..D..."},
                      false},
-        BrokenLayout{"SideBySide", {"cat", "dog", "ad"}, {{{0, 0, 0}}, {{1, 1, 0}}, {{0, 1, 1}}},
-                     {"CAT.", ".DOG"}, false},
-        BrokenLayout{"EndToEnd", {"cat", "dog", "tod"}, {{{0, 0, 0}}, {{0, 3, 0}}, {{0, 2, 1}}},
-                     {"CATDOG", "..O...", "..D..."}, false},
         BrokenLayout{"OffTheGrid", {"elephant"}, {{{0, 15, 0}}}, {"...............ELEPH"}, false},
         BrokenLayout{"LetterOfNoWord", {"cat"}, {{{0, 0, 0}}}, {"CAT..X"}, false},
         BrokenLayout{"TwoSeparateGroups", {"cat", "dog"}, {{{0, 0, 0}}, {{2, 0, 0}}}, {"CAT", "...", "DOG"}, false},
@@ -320,24 +324,29 @@ TEST_P(CrosswordFitReport, NamesEachWordLeftOutWithItsReason)
     EXPECT_EQ(CrosswordMaker::missingWordsOf(puzzle, rows), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, CrosswordFitReport,
-    testing::Values(
-        FitCase{"EveryWordLaid", {"camel", "cat"}, {true, true}, {}},
-        FitCase{"SharesNoLetter", {"camel", "xyzzy", "cat"}, {true, false, true},
-                {{"xyzzy", MissingReason::SharesNoLetter}}},
-        // Small and capital letters are the same letter in the grid.
-        FitCase{"CaseDoesNotHideASharedLetter", {"CAMEL", "dog", "l"}, {true, false, false},
-                {{"dog", MissingReason::SharesNoLetter}, {"l", MissingReason::NoRoom}}},
-        FitCase{"LongerThanTheGrid", {"camel", "antidisestablishmentarianism", "cat"}, {true, false, true},
-                {{"antidisestablishmentarianism", MissingReason::LongerThanGrid}}},
-        FitCase{"RowOrderAndEveryReason",
-                {"tact", "qqq", "", "caterpillarscaterpillars", "act", "cat"},
-                {true, false, false, false, false, true},
-                {{"qqq", MissingReason::SharesNoLetter},
-                 {"caterpillarscaterpillars", MissingReason::LongerThanGrid},
-                 {"act", MissingReason::NoRoom}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, CrosswordFitReport,
+                         testing::Values(FitCase{"EveryWordLaid", {"camel", "cat"}, {true, true}, {}},
+                                         FitCase{"SharesNoLetter",
+                                                 {"camel", "xyzzy", "cat"},
+                                                 {true, false, true},
+                                                 {{"xyzzy", MissingReason::SharesNoLetter}}},
+                                         // Small and capital letters are the same letter in the grid.
+                                         FitCase{
+                                             "CaseDoesNotHideASharedLetter",
+                                             {"CAMEL", "dog", "l"},
+                                             {true, false, false},
+                                             {{"dog", MissingReason::SharesNoLetter}, {"l", MissingReason::NoRoom}}},
+                                         FitCase{"LongerThanTheGrid",
+                                                 {"camel", "antidisestablishmentarianism", "cat"},
+                                                 {true, false, true},
+                                                 {{"antidisestablishmentarianism", MissingReason::LongerThanGrid}}},
+                                         FitCase{"RowOrderAndEveryReason",
+                                                 {"tact", "qqq", "", "caterpillarscaterpillars", "act", "cat"},
+                                                 {true, false, false, false, false, true},
+                                                 {{"qqq", MissingReason::SharesNoLetter},
+                                                  {"caterpillarscaterpillars", MissingReason::LongerThanGrid},
+                                                  {"act", MissingReason::NoRoom}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CrosswordFitReport, LinesSayWhyInTheTeachersWords)
 {
@@ -369,8 +378,8 @@ TEST(CrosswordFitReport, AWordLongerThanTheGridIsNamedEvenWhenTheRestLie)
     EXPECT_EQ(maker.attemptCount(), 1);
     EXPECT_EQ(document.puzzle().placedCount, 2);
     ASSERT_TRUE(maker.message());
-    EXPECT_EQ(*maker.message(), "Sorry! I have only managed \n2 words.\n\"" + std::string(21, 'a') +
-                                    "\": it is longer than the grid.");
+    EXPECT_EQ(*maker.message(),
+              "Sorry! I have only managed \n2 words.\n\"" + std::string(21, 'a') + "\": it is longer than the grid.");
 }
 
 }  // namespace

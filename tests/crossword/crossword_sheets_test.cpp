@@ -224,8 +224,11 @@ TEST(CrosswordWorksheet, HiddenWordsFollowInColumnsTwentyApart)
         const char* word;
         double x;
         double y;
-    } expected[] = {{"ant", 1260, bottom + 1000}, {"bee", 4060, bottom + 1000}, {"dog", 6860, bottom + 1000},
-                    {"eel", 9660, bottom + 1000}, {"fox", 1260, bottom + 1000 + 560}};
+    } expected[] = {{"ant", 1260, bottom + 1000},
+                    {"bee", 4060, bottom + 1000},
+                    {"dog", 6860, bottom + 1000},
+                    {"eel", 9660, bottom + 1000},
+                    {"fox", 1260, bottom + 1000 + 560}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.word);
         const auto* t = findText(s, e.word);
@@ -304,8 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClueCase{"space_past_second_limit", x29 + "x yy", false, x29 + "x\nyy"},
                     ClueCase{"space_before_second_limit", x29.substr(1) + " yy", false, x29.substr(1) + " yy"},
                     ClueCase{"last_two_characters_stay", x37 + "ab", false, x37 + "ab"},
-                    ClueCase{"down_column", std::string(35, 'y') + "abcdef", true,
-                             std::string(35, 'y') + "-\nabcdef"}),
+                    ClueCase{"down_column", std::string(35, 'y') + "abcdef", true, std::string(35, 'y') + "-\nabcdef"}),
     [](const testing::TestParamInfo<ClueCase>& info) { return std::string(info.param.name); });
 
 TEST(CrosswordAnswers, LettersAndNumbersWhateverTheClueMode)

@@ -264,9 +264,7 @@ void MonkeyActor::scriptAnswers()
     p.dialogHandlers.clear();
     for (int i = 0; i < 3; ++i) {
         const int r = below(100);
-        p.messageAnswers.push_back(r < 30   ? MessageAnswer::Yes
-                                   : r < 75 ? MessageAnswer::No
-                                            : MessageAnswer::Cancel);
+        p.messageAnswers.push_back(r < 30 ? MessageAnswer::Yes : r < 75 ? MessageAnswer::No : MessageAnswer::Cancel);
     }
     for (int i = 0; i < 3; ++i)
         p.fileAnswers.push_back(fileAnswer());
@@ -295,12 +293,10 @@ void MonkeyActor::changeControl(QDialog& d, std::string& what)
     if (controls.empty())
         return;
     QWidget* c = pick(controls);
-    static const std::vector<QString> values = {"",   "0",  "1",  "2",     "5",  "8",  "12", "15",
-                                                "20", "25", "26", "30",    "40", "99", "-1", "x",
-                                                "é",  "\"", "5a", "65536", " 7", "*",  "#",  "3"};
-    static const std::vector<QString> texts = {"Name:",      "Find the words",  "",      "Line one\nLine two",
-                                               "\"Quoted\"", QString(120, 'w'), "Ünï é", "Ωmega",
-                                               "a,b"};
+    static const std::vector<QString> values = {"",   "0",  "1",  "2", "5", "8",  "12", "15",    "20", "25", "26", "30",
+                                                "40", "99", "-1", "x", "é", "\"", "5a", "65536", " 7", "*",  "#",  "3"};
+    static const std::vector<QString> texts = {
+        "Name:", "Find the words", "", "Line one\nLine two", "\"Quoted\"", QString(120, 'w'), "Ünï é", "Ωmega", "a,b"};
     if (auto* edit = qobject_cast<QLineEdit*>(c)) {
         const QString v = chance(70) ? pick(values) : pick(texts);
         edit->setFocus();
@@ -353,8 +349,7 @@ int MonkeyActor::answerDialog(QDialog& d)
         return d.result();
     }
     bool finished = false;
-    const QMetaObject::Connection watch =
-        QObject::connect(&d, &QDialog::finished, [&finished] { finished = true; });
+    const QMetaObject::Connection watch = QObject::connect(&d, &QDialog::finished, [&finished] { finished = true; });
     for (int round = 0; round < 3 && !finished; ++round) {
         const int changes = below(5);
         for (int i = 0; i < changes && !finished; ++i)

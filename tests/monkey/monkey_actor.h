@@ -51,7 +51,8 @@ private:
     // ---- Random choices
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     bool chance(int percent) { return below(100) < percent; }
-    template <class T> const T& pick(const std::vector<T>& from)
+    template <class T>
+    const T& pick(const std::vector<T>& from)
     {
         return from[static_cast<std::size_t>(below(static_cast<int>(from.size())))];
     }

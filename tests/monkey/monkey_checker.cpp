@@ -185,8 +185,8 @@ std::string MonkeyChecker::differences(const WindowView& a, const WindowView& b)
     if (a.caption != b.caption)
         out += " caption '" + a.caption.toStdString() + "' -> '" + b.caption.toStdString() + "';";
     if (a.modified != b.modified)
-        out += std::string(" modified ") + (a.modified ? "true" : "false") + " -> " +
-               (b.modified ? "true" : "false") + ";";
+        out += std::string(" modified ") + (a.modified ? "true" : "false") + " -> " + (b.modified ? "true" : "false") +
+               ";";
     if (!sameInput(a.input, b.input))
         out += " input " + describeInput(a.input) + " -> " + describeInput(b.input) + ";";
     if (a.puzzleExists != b.puzzleExists)
@@ -263,8 +263,7 @@ std::optional<std::string> MonkeyChecker::failedRead() const
         if (!chosen)
             continue;
         for (const auto& m : program_.platform().messages)
-            if (m.buttons == MessageButtons::Ok &&
-                m.text.endsWith(QLatin1Char('\n') + QString::fromStdString(*chosen)))
+            if (m.buttons == MessageButtons::Ok && m.text.endsWith(QLatin1Char('\n') + QString::fromStdString(*chosen)))
                 return chosen;
     }
     return std::nullopt;
@@ -421,8 +420,7 @@ void MonkeyChecker::check(const Before& before, const ActionNotes& notes)
             tally_.fail("a failed read of " + file + " changed the window:" + diff);
             return;
         }
-    } else if (openView_ && w && !program_.platform().openChoices.empty() &&
-               program_.platform().openChoices.back()) {
+    } else if (openView_ && w && !program_.platform().openChoices.empty() && program_.platform().openChoices.back()) {
         ++tally_.counts["files read"];
         noteOpenedWords(*w);
     }

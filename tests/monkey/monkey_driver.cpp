@@ -26,10 +26,7 @@ constexpr std::size_t kLogKept = 60;
 class Monkey {
 public:
     explicit Monkey(const MonkeyRun& run)
-        : run_(run),
-          only_(onlyTool(run)),
-          program_(run.seed, only_),
-          checker_(program_, tally_),
+        : run_(run), only_(onlyTool(run)), program_(run.seed, only_), checker_(program_, tally_),
           actor_(program_, tally_, run.seed, [this](ToolWindow& w) { checker_.openComing(w); })
     {
         program_.beforeFileDialog = [this](const FileDialogRequest& r) { checker_.fileDialogComing(r); };

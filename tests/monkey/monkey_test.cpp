@@ -24,7 +24,7 @@ void PrintTo(const SeedRow& row, std::ostream* out)
     *out << row.window << " seed " << row.seed << ", " << row.actions << " actions";
 }
 
-class MonkeyRunTest : public testing::TestWithParam<SeedRow> { };
+class MonkeyRunTest : public testing::TestWithParam<SeedRow> {};
 
 TEST_P(MonkeyRunTest, EveryInvariantHoldsAfterEveryAction)
 {

@@ -17,7 +17,8 @@ namespace {
 
 // A fresh document of type Doc over settings of a fresh start reads the file
 // and writes it again.
-template <class Doc> std::optional<std::string> readBackWith(const std::string& path)
+template <class Doc>
+std::optional<std::string> readBackWith(const std::string& path)
 {
     AppSettings scratch = AppSettings::startUp("/nonexistent");
     Doc doc(scratch);
@@ -46,13 +47,15 @@ ToolInput textInput(std::string text)
     return {std::nullopt, std::move(text)};
 }
 
-template <class W> W& as(ToolWindow& w)
+template <class W>
+W& as(ToolWindow& w)
 {
     return static_cast<W&>(w);
 }
 
 // The parts every row fills the same way for its window class W.
-template <class W> MonkeyTool toolRow(ToolKind kind, const char* name)
+template <class W>
+MonkeyTool toolRow(ToolKind kind, const char* name)
 {
     MonkeyTool t;
     t.kind = kind;

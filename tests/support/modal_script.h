@@ -85,8 +85,8 @@ private:
             return;
         }
         if (staleFor_.elapsed() > 3000) {
-            unexpected << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(top->metaObject()->className()),
-                                                         top->windowTitle());
+            unexpected << QStringLiteral("%1 \"%2\"")
+                              .arg(QString::fromLatin1(top->metaObject()->className()), top->windowTitle());
             stale_ = nullptr;
             if (auto* dialog = qobject_cast<QDialog*>(top))
                 dialog->reject();

@@ -26,7 +26,8 @@ inline void expectPreviewShowsThePrintedSheet(ToolWindow& window, ScriptedPlatfo
     platform.previewAnswers.push_back(true);
     platform.printAnswers.push_back({});
     window.trigger(command);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return platform.recordedJobs.size() > jobs && platform.recordedJobs.back()->ended(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return platform.recordedJobs.size() > jobs && platform.recordedJobs.back()->ended(); }, 5000));
     ASSERT_EQ(platform.previewedSheets.size(), previews + 1);
     const RecordingSurface& preview = *platform.previewedSheets.back();
     const RecordingSurface& printed = *platform.recordedJobs.back();

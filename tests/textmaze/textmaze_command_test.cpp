@@ -82,14 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, TextMazeMakeRefusal,
     testing::Values(
         RefusalRow{"TooShort", "Hi, yo!", {}, kRefused, "Text too short!\n"},
-        RefusalRow{"NoSpace", kText, {{"--across", "4"}, {"--down", "4"}}, kRefused,
+        RefusalRow{"NoSpace",
+                   kText,
+                   {{"--across", "4"}, {"--down", "4"}},
+                   kRefused,
                    "There is not enough space for your text.\nTry a larger box or shorten the text.\n"},
         RefusalRow{"BoxTooBig", kText, {{"--across", "21"}}, kRefused, "Box too big!\n"},
         RefusalRow{"BoxTooSmall", kText, {{"--across", "3"}, {"--down", "5"}}, kRefused, "Box too small!\n"},
         // A value that is no number is a usage error, as for every option.
         RefusalRow{"LettersInSizeBox", kText, {{"--down", "ten"}}, kUsage, "--down takes a whole number"},
-        RefusalRow{"SpacedFailure", "abcdefghijklmnop", {{"--across", "4"}, {"--down", "4"}, {"--spaced", ""}},
-                   kRefused, "Sorry, I haven't managed it!\nTry a larger box or shorten the text.\nOr change to Compact.\n"},
+        RefusalRow{"SpacedFailure",
+                   "abcdefghijklmnop",
+                   {{"--across", "4"}, {"--down", "4"}, {"--spaced", ""}},
+                   kRefused,
+                   "Sorry, I haven't managed it!\nTry a larger box or shorten the text.\nOr change to Compact.\n"},
         RefusalRow{"BoxedWithoutSpaced", kText, {{"--boxed", ""}}, kUsage, "--boxed"},
         RefusalRow{"FillOfTwoCharacters", kText, {{"--fill", "ab"}}, kUsage, "--fill"},
         RefusalRow{"UnknownCase", kText, {{"--case", "title"}}, kUsage, "--case"}),
@@ -121,8 +127,12 @@ TEST_F(TextMazeCommand, ExtraCharsKeepEveryCharacter)
 
 TEST_F(TextMazeCommand, OptionsReachTheFile)
 {
-    ASSERT_EQ(make(kText, {{"--across", "15"}, {"--down", "15"}, {"--fill", "*"}, {"--case", "upper"},
-                           {"--spaced", ""}, {"--boxed", ""}}),
+    ASSERT_EQ(make(kText, {{"--across", "15"},
+                           {"--down", "15"},
+                           {"--fill", "*"},
+                           {"--case", "upper"},
+                           {"--spaced", ""},
+                           {"--boxed", ""}}),
               kDone)
         << err.str();
     const std::string bytes = readWholeFile(outPath).bytes;

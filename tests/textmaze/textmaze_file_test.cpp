@@ -208,23 +208,22 @@ TEST_P(DamagedFile, FailsAndKeepsNoMaze)
     EXPECT_GE(app.headingFont.size, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DamagedFile,
-    testing::Values(DamageRow{"EndsInTheCells", 20, "", FileErrorKind::InputPastEnd},
-                    DamageRow{"EndsBeforeDoubleSpace", 32, "", FileErrorKind::InputPastEnd},
-                    DamageRow{"TextForANumber", 3, "big", FileErrorKind::TypeMismatch},
-                    DamageRow{"AcrossTooLarge", 13, " 21 4", FileErrorKind::BadContent},
-                    DamageRow{"AcrossOne", 13, " 1 16", FileErrorKind::BadContent},
-                    DamageRow{"TooFewCells", 13, " 3 5", FileErrorKind::BadContent},
-                    DamageRow{"TooManyCells", 13, " 20 21", FileErrorKind::BadContent},
-                    DamageRow{"NegativeSize", 13, "-4 -4", FileErrorKind::BadContent},
-                    DamageRow{"CaseThree", 14, " 42 3", FileErrorKind::BadContent},
-                    DamageRow{"FillCodeTooLarge", 14, " 300 0", FileErrorKind::BadContent},
-                    DamageRow{"CellCodeTooLarge", 17, " 256", FileErrorKind::BadContent},
-                    DamageRow{"CellCodeNegative", 17, "-1", FileErrorKind::BadContent},
-                    DamageRow{"PuzzleFontSizeZero", 3, " 0", FileErrorKind::BadContent},
-                    DamageRow{"HeadingFontSizeNegative", 7, "-12", FileErrorKind::BadContent}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, DamagedFile,
+                         testing::Values(DamageRow{"EndsInTheCells", 20, "", FileErrorKind::InputPastEnd},
+                                         DamageRow{"EndsBeforeDoubleSpace", 32, "", FileErrorKind::InputPastEnd},
+                                         DamageRow{"TextForANumber", 3, "big", FileErrorKind::TypeMismatch},
+                                         DamageRow{"AcrossTooLarge", 13, " 21 4", FileErrorKind::BadContent},
+                                         DamageRow{"AcrossOne", 13, " 1 16", FileErrorKind::BadContent},
+                                         DamageRow{"TooFewCells", 13, " 3 5", FileErrorKind::BadContent},
+                                         DamageRow{"TooManyCells", 13, " 20 21", FileErrorKind::BadContent},
+                                         DamageRow{"NegativeSize", 13, "-4 -4", FileErrorKind::BadContent},
+                                         DamageRow{"CaseThree", 14, " 42 3", FileErrorKind::BadContent},
+                                         DamageRow{"FillCodeTooLarge", 14, " 300 0", FileErrorKind::BadContent},
+                                         DamageRow{"CellCodeTooLarge", 17, " 256", FileErrorKind::BadContent},
+                                         DamageRow{"CellCodeNegative", 17, "-1", FileErrorKind::BadContent},
+                                         DamageRow{"PuzzleFontSizeZero", 3, " 0", FileErrorKind::BadContent},
+                                         DamageRow{"HeadingFontSizeNegative", 7, "-12", FileErrorKind::BadContent}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a line of a valid 4 x 4 maze file reads as when it holds a control
 // character: a fill that is one reads as no fill, a cell that is one (a line
@@ -254,18 +253,17 @@ TEST_P(ControlCharacterInFile, ReadsAsWhatShows)
     EXPECT_EQ(read.grid.cell(1), row.cell1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ControlCharacterInFile,
-    testing::Values(ControlRow{"FillLineFeed", 14, " 10 0", kNoFill, 193},
-                    ControlRow{"FillTab", 14, " 9 0", kNoFill, 193},
-                    ControlRow{"FillNul", 14, " 0 0", kNoFill, 193},
-                    ControlRow{"FillDelete", 14, " 127 0", kNoFill, 193},
-                    ControlRow{"FillPrintable", 14, " 35 0", '#', 193},
-                    ControlRow{"CellCarriageReturn", 16, " 13", '*', ' '},
-                    ControlRow{"CellEscape", 16, " 27", '*', ' '},
-                    ControlRow{"CellEmpty", 16, " 0", '*', 0},
-                    ControlRow{"CellPrintable", 16, " 33", '*', '!'}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ControlCharacterInFile,
+                         testing::Values(ControlRow{"FillLineFeed", 14, " 10 0", kNoFill, 193},
+                                         ControlRow{"FillTab", 14, " 9 0", kNoFill, 193},
+                                         ControlRow{"FillNul", 14, " 0 0", kNoFill, 193},
+                                         ControlRow{"FillDelete", 14, " 127 0", kNoFill, 193},
+                                         ControlRow{"FillPrintable", 14, " 35 0", '#', 193},
+                                         ControlRow{"CellCarriageReturn", 16, " 13", '*', ' '},
+                                         ControlRow{"CellEscape", 16, " 27", '*', ' '},
+                                         ControlRow{"CellEmpty", 16, " 0", '*', 0},
+                                         ControlRow{"CellPrintable", 16, " 33", '*', '!'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A text longer than a box takes is no text a tool wrote: the maze's own file
 // holds at most 400 characters, a sibling's at most the shared limit (and the
@@ -282,8 +280,7 @@ TEST(MazeFile, TextOverTheBoxLimitIsDamage)
     std::string text;
     EXPECT_EQ(readSiblingText("\"" + std::string(kTextBoxLimit, 'b') + "\"\r\n", text), FileErrorKind::None);
     EXPECT_EQ(text, std::string(400, 'b'));
-    EXPECT_EQ(readSiblingText("\"" + std::string(kTextBoxLimit + 1, 'b') + "\"\r\n", text),
-              FileErrorKind::BadContent);
+    EXPECT_EQ(readSiblingText("\"" + std::string(kTextBoxLimit + 1, 'b') + "\"\r\n", text), FileErrorKind::BadContent);
 }
 
 TEST(MazeFile, EmptyFileIsAnError)

@@ -29,17 +29,25 @@ TEST_P(PrepareLetters, KeepsTheRightCharacters)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PrepareLetters,
-    testing::Values(
-        LettersRow{"SpacesDigitsPunctuationDropped", "Hi, 2 you!\r\nOk", false, "HiyouOk"},
-        LettersRow{"CaseKept", "aBc", false, "aBc"},
-        LettersRow{"AccentedAndTimesAndDivideKept", "\xE9\xC0\xD7\xF7\xBF\xA1", false, "\xE9\xC0\xD7\xF7"},
-        LettersRow{"BoundaryCodes", "@AZ[`az{\xBF\xC0\xFF", false, "AZaz\xC0\xFF"},
-        LettersRow{"ExtraCharactersKeepEveryPrintableOne", "a b,~\x80\xA0\xBF" "1", true, "a b,~\x80\xA0\xBF" "1"},
-        LettersRow{"LineBreakIsOneSpace", "red.\r\nViolets", true, "red. Violets"},
-        LettersRow{"LoneLineEndsAreOneSpaceEach", "a\nb\rc\n\rd", true, "a b c  d"},
-        LettersRow{"TabIsASpace", "blue.\r\n\tSugar", true, "blue.  Sugar"},
-        LettersRow{"ControlCharactersLeftOut", std::string("a\0b\x01\x1B\x7F\x81" "c", 8), true, "abc"},
-        LettersRow{"NulNeverKept", std::string("a\0b", 3), true, "ab"}),
+    testing::Values(LettersRow{"SpacesDigitsPunctuationDropped", "Hi, 2 you!\r\nOk", false, "HiyouOk"},
+                    LettersRow{"CaseKept", "aBc", false, "aBc"},
+                    LettersRow{"AccentedAndTimesAndDivideKept", "\xE9\xC0\xD7\xF7\xBF\xA1", false, "\xE9\xC0\xD7\xF7"},
+                    LettersRow{"BoundaryCodes", "@AZ[`az{\xBF\xC0\xFF", false, "AZaz\xC0\xFF"},
+                    LettersRow{"ExtraCharactersKeepEveryPrintableOne",
+                               "a b,~\x80\xA0\xBF"
+                               "1",
+                               true,
+                               "a b,~\x80\xA0\xBF"
+                               "1"},
+                    LettersRow{"LineBreakIsOneSpace", "red.\r\nViolets", true, "red. Violets"},
+                    LettersRow{"LoneLineEndsAreOneSpaceEach", "a\nb\rc\n\rd", true, "a b c  d"},
+                    LettersRow{"TabIsASpace", "blue.\r\n\tSugar", true, "blue.  Sugar"},
+                    LettersRow{"ControlCharactersLeftOut",
+                               std::string("a\0b\x01\x1B\x7F\x81"
+                                           "c",
+                                           8),
+                               true, "abc"},
+                    LettersRow{"NulNeverKept", std::string("a\0b", 3), true, "ab"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the refusals of startMaking -------------------------------------------
@@ -62,17 +70,16 @@ TEST_P(LettersRefusal, GivesTheMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LettersRefusal,
-    testing::Values(
-        RefusalRow{"FiveTooShort", 5, 20, 20, "Text too short!"},
-        RefusalRow{"NoneTooShort", 0, 20, 20, "Text too short!"},
-        RefusalRow{"SixAccepted", 6, 20, 20, std::nullopt},
-        RefusalRow{"FourHundredAccepted", 400, 20, 20, std::nullopt},
-        RefusalRow{"FourHundredOneTooLong", 401, 20, 20, "Text too long!"},
-        RefusalRow{"FillsGridExactly", 16, 4, 4, std::nullopt},
-        RefusalRow{"OneMoreThanGrid", 17, 4, 4,
-                   "There is not enough space for your text.\nTry a larger box or shorten the text."},
-        RefusalRow{"HundredFiftyInTenByTen", 150, 10, 10,
-                   "There is not enough space for your text.\nTry a larger box or shorten the text."}),
+    testing::Values(RefusalRow{"FiveTooShort", 5, 20, 20, "Text too short!"},
+                    RefusalRow{"NoneTooShort", 0, 20, 20, "Text too short!"},
+                    RefusalRow{"SixAccepted", 6, 20, 20, std::nullopt},
+                    RefusalRow{"FourHundredAccepted", 400, 20, 20, std::nullopt},
+                    RefusalRow{"FourHundredOneTooLong", 401, 20, 20, "Text too long!"},
+                    RefusalRow{"FillsGridExactly", 16, 4, 4, std::nullopt},
+                    RefusalRow{"OneMoreThanGrid", 17, 4, 4,
+                               "There is not enough space for your text.\nTry a larger box or shorten the text."},
+                    RefusalRow{"HundredFiftyInTenByTen", 150, 10, 10,
+                               "There is not enough space for your text.\nTry a larger box or shorten the text."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- move tests --------------------------------------------------------------
@@ -101,14 +108,13 @@ using D = MazeDirection;
 
 INSTANTIATE_TEST_SUITE_P(
     Compact, CanMove,
-    testing::Values(
-        MoveRow{"RightIntoEmpty", {"A...", "....", "....", "...."}, false, 1, D::Right, true},
-        MoveRow{"RightFromRightmostColumn", {"...A", "....", "....", "...."}, false, 4, D::Right, false},
-        MoveRow{"LeftFromLeftmostColumn", {"....", "A...", "....", "...."}, false, 5, D::Left, false},
-        MoveRow{"DownFromBottomRow", {"....", "....", "....", ".A.."}, false, 14, D::Down, false},
-        MoveRow{"UpFromTopRow", {".A..", "....", "....", "...."}, false, 2, D::Up, false},
-        MoveRow{"IntoFilledCell", {"AB..", "....", "....", "...."}, false, 1, D::Right, false},
-        MoveRow{"AlongsideItselfAllowed", {"AB..", ".C..", "....", "...."}, false, 1, D::Down, true}),
+    testing::Values(MoveRow{"RightIntoEmpty", {"A...", "....", "....", "...."}, false, 1, D::Right, true},
+                    MoveRow{"RightFromRightmostColumn", {"...A", "....", "....", "...."}, false, 4, D::Right, false},
+                    MoveRow{"LeftFromLeftmostColumn", {"....", "A...", "....", "...."}, false, 5, D::Left, false},
+                    MoveRow{"DownFromBottomRow", {"....", "....", "....", ".A.."}, false, 14, D::Down, false},
+                    MoveRow{"UpFromTopRow", {".A..", "....", "....", "...."}, false, 2, D::Up, false},
+                    MoveRow{"IntoFilledCell", {"AB..", "....", "....", "...."}, false, 1, D::Right, false},
+                    MoveRow{"AlongsideItselfAllowed", {"AB..", ".C..", "....", "...."}, false, 1, D::Down, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

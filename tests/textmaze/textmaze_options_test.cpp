@@ -117,10 +117,10 @@ TEST(TextMazeOptionsDialog, FillIsOnePrintableCharacter)
         std::string box;
         std::optional<std::int16_t> code;
     };
-    const Row rows[] = {{"empty", "", kNoFill},          {"star", "*", '*'},
-                        {"pound", "\xA3", 163},          {"line feed", "\n", std::nullopt},
-                        {"tab", "\t", std::nullopt},      {"carriage return", "\r", std::nullopt},
-                        {"SOH", "\x01", std::nullopt},    {"DEL", "\x7F", std::nullopt}};
+    const Row rows[] = {{"empty", "", kNoFill},        {"star", "*", '*'},
+                        {"pound", "\xA3", 163},        {"line feed", "\n", std::nullopt},
+                        {"tab", "\t", std::nullopt},   {"carriage return", "\r", std::nullopt},
+                        {"SOH", "\x01", std::nullopt}, {"DEL", "\x7F", std::nullopt}};
     MazeSettings current;
     current.fillCode = '#';
     for (const Row& row : rows) {

@@ -58,9 +58,9 @@ TEST_P(WorksheetGrid, IsCentredOnTheLine)
     const double width = row.across * 450.0;
     const double height = row.down * 380.0 + 60;
     EXPECT_EQ(callsStarting(surface, "box"),
-              (std::vector<std::string>{"box " + std::to_string(static_cast<int>(row.x0)) + " 1500 "
-                                        + std::to_string(static_cast<int>(width)) + " "
-                                        + std::to_string(static_cast<int>(height))}));
+              (std::vector<std::string>{"box " + std::to_string(static_cast<int>(row.x0)) + " 1500 " +
+                                        std::to_string(static_cast<int>(width)) + " " +
+                                        std::to_string(static_cast<int>(height))}));
     ASSERT_FALSE(surface.texts().empty());
     EXPECT_EQ(surface.texts().front().x, row.x0 + 140);
     EXPECT_EQ(surface.texts().front().y, 1500 + 80);
@@ -106,7 +106,10 @@ TEST(WorksheetBody, FillShowsInEmptyCellsAndEveryPathCellIsBoxed)
 
 TEST(WorksheetBody, CaseModeChangesWhatIsShown)
 {
-    const MazeGrid grid = gridFromRows({"\xE9" "a\xFF" "B", "....", "....", "...."});
+    const MazeGrid grid = gridFromRows({"\xE9"
+                                        "a\xFF"
+                                        "B",
+                                        "....", "....", "...."});
     MazeSettings s = sized(4, 4);
     s.caseMode = CaseMode::UpperCase;
     RecordingSurface upper;
@@ -239,14 +242,13 @@ TEST(CopyPuzzle, FourByFourMazeByteForByte)
     const FileResult opened = document.open(std::string(VANTREL_TEST_DATA) + "/textmaze/jump.txm");
     ASSERT_TRUE(opened.ok()) << opened.message;
     ASSERT_TRUE(document.puzzleExists());
-    EXPECT_EQ(document.copyPuzzleText(),
-              "Follow the path\n\n"
-              "J  U  M  P  \n\n"
-              "*  E  V  O  \n\n"
-              "*  R  *  *  \n\n"
-              "*  I  T  *  \n\n"
-              "Answers\n\n"
-              "Jump over it.");
+    EXPECT_EQ(document.copyPuzzleText(), "Follow the path\n\n"
+                                         "J  U  M  P  \n\n"
+                                         "*  E  V  O  \n\n"
+                                         "*  R  *  *  \n\n"
+                                         "*  I  T  *  \n\n"
+                                         "Answers\n\n"
+                                         "Jump over it.");
 }
 
 TEST(CopyPuzzle, WithoutAWorksheetHeadingStartsWithOneLineFeed)
@@ -345,13 +347,14 @@ TEST(SolvedMaze, FollowsThePathBelowTheText)
     const double top = 2000 + 2 * 240;
     EXPECT_EQ(callsStarting(surface, "box"), (std::vector<std::string>{"box 5100 2480 1800 1580"}));
     auto centre = [top](int column, int row) {
-        return std::to_string(5100 + 200 + 450 * column) + " " + std::to_string(static_cast<int>(top) + 200 + 380 * row);
+        return std::to_string(5100 + 200 + 450 * column) + " " +
+               std::to_string(static_cast<int>(top) + 200 + 380 * row);
     };
     EXPECT_EQ(callsStarting(surface, "line "),
-              (std::vector<std::string>{"line " + centre(0, 0) + " " + centre(3, 0),   // J U M P
-                                        "line " + centre(3, 0) + " " + centre(3, 1),   // O
-                                        "line " + centre(3, 1) + " " + centre(1, 1),   // V E
-                                        "line " + centre(1, 1) + " " + centre(1, 3),   // R I
+              (std::vector<std::string>{"line " + centre(0, 0) + " " + centre(3, 0),     // J U M P
+                                        "line " + centre(3, 0) + " " + centre(3, 1),     // O
+                                        "line " + centre(3, 1) + " " + centre(1, 1),     // V E
+                                        "line " + centre(1, 1) + " " + centre(1, 3),     // R I
                                         "line " + centre(1, 3) + " " + centre(2, 3)}));  // T
     const auto widths = callsStarting(surface, "linewidth");
     ASSERT_FALSE(widths.empty());
@@ -379,8 +382,7 @@ TEST(SolvedMaze, GoesOnANewPageWhenItDoesNotFitBelowTheText)
         EXPECT_EQ(texts[i].page, i < 130 ? 0 : 1) << i;
     EXPECT_EQ(texts[129].y, 2000 + 55 * 240);
     EXPECT_EQ(texts[130].y, 800 + 80);
-    EXPECT_EQ(callsStarting(surface, "line "),
-              (std::vector<std::string>{"line 1700 1000 10250 1000"}));
+    EXPECT_EQ(callsStarting(surface, "line "), (std::vector<std::string>{"line 1700 1000 10250 1000"}));
 }
 
 TEST(SolvedMaze, OutlinesThePathsCellsWhenItsOrderIsLost)
@@ -389,8 +391,8 @@ TEST(SolvedMaze, OutlinesThePathsCellsWhenItsOrderIsLost)
     RecordingSurface surface;
     printMazeAnswerBody(surface, "abx", grid, sized(4, 4), kPuzzleFont, false);
     EXPECT_TRUE(callsStarting(surface, "line ").empty());
-    EXPECT_EQ(callsStarting(surface, "box"), (std::vector<std::string>{"box 5100 2480 450 380", "box 5550 2480 450 380",
-                                                                        "box 5550 2860 450 380"}));
+    EXPECT_EQ(callsStarting(surface, "box"),
+              (std::vector<std::string>{"box 5100 2480 450 380", "box 5550 2480 450 380", "box 5550 2860 450 380"}));
     EXPECT_EQ(callsStarting(surface, "linewidth").back(), "linewidth 8");
 }
 

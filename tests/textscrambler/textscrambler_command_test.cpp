@@ -116,9 +116,13 @@ std::string manyWords(int n)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextScramblerRefusal,
-    ::testing::Values(RefusalCase{"TooManySentences", manyLines(51), {{"--style", "sentences"}}, kRefused,
+    ::testing::Values(RefusalCase{"TooManySentences",
+                                  manyLines(51),
+                                  {{"--style", "sentences"}},
+                                  kRefused,
                                   "Too many sentences!\n(More than 50)\n"},
-                      RefusalCase{"SentenceTooLong", manyWords(51), {}, kRefused, "Sentence too long!\n(More than 50 words)\n"},
+                      RefusalCase{
+                          "SentenceTooLong", manyWords(51), {}, kRefused, "Sentence too long!\n(More than 50 words)\n"},
                       RefusalCase{"EmptyText", "", {}, kRefused, "There is no text to scramble."},
                       RefusalCase{"UnknownStyle", "text", {{"--style", "lines"}}, kUsage, "--style"},
                       RefusalCase{"UnknownCase", "text", {{"--case", "title"}}, kUsage, "--case"}),

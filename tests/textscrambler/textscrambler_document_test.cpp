@@ -185,8 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, FontChoiceTest,
     ::testing::Values(
         FontChoiceCase{"Same", "Times New Roman", 12, true, false, false, {"Times New Roman", 12, true, false}},
-        FontChoiceCase{"SizeRoundsToSame", "Times New Roman", 12.4, true, false, false, {"Times New Roman", 12, true, false}},
-        FontChoiceCase{"SizeRoundsUp", "Times New Roman", 12.6, true, false, true, {"Times New Roman", 13, true, false}},
+        FontChoiceCase{
+            "SizeRoundsToSame", "Times New Roman", 12.4, true, false, false, {"Times New Roman", 12, true, false}},
+        FontChoiceCase{
+            "SizeRoundsUp", "Times New Roman", 12.6, true, false, true, {"Times New Roman", 13, true, false}},
         FontChoiceCase{"NewFace", "Arial", 12, true, false, true, {"Arial", 12, true, false}},
         FontChoiceCase{"EmptyFaceKeepsFace", "", 12, false, true, true, {"Times New Roman", 12, false, true}},
         FontChoiceCase{"EmptyFaceOnlyIsNoChange", "", 12, true, false, false, {"Times New Roman", 12, true, false}}),
@@ -291,13 +293,13 @@ TEST_P(PrintOfferTest, NumberingIsOfferedOnlyWithLineBreaks)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PrintOfferTest,
-    ::testing::Values(PrintOfferCase{"NoBreaks", "one two three", ScrambleStyle::ScrambleWords, true, false, false, false},
-                      PrintOfferCase{"BreaksWords", "a b\r\nc d", ScrambleStyle::ScrambleWords, true, true, true, true},
-                      PrintOfferCase{"BreaksLetters", "ab\r\ncd", ScrambleStyle::ScrambleLetters, true, true, true, true},
-                      PrintOfferCase{"BreaksNotChosen", "a b\r\nc d", ScrambleStyle::ScrambleWords, false, true, false,
-                                     false},
-                      PrintOfferCase{"SentencesStartUnticked", "one line only", ScrambleStyle::ScrambleSentences, true,
-                                     true, false, true}),
+    ::testing::Values(
+        PrintOfferCase{"NoBreaks", "one two three", ScrambleStyle::ScrambleWords, true, false, false, false},
+        PrintOfferCase{"BreaksWords", "a b\r\nc d", ScrambleStyle::ScrambleWords, true, true, true, true},
+        PrintOfferCase{"BreaksLetters", "ab\r\ncd", ScrambleStyle::ScrambleLetters, true, true, true, true},
+        PrintOfferCase{"BreaksNotChosen", "a b\r\nc d", ScrambleStyle::ScrambleWords, false, true, false, false},
+        PrintOfferCase{"SentencesStartUnticked", "one line only", ScrambleStyle::ScrambleSentences, true, true, false,
+                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, PrintDialogsSuggestHeadingsFromTheDocumentName)

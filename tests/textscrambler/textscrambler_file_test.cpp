@@ -29,11 +29,10 @@ TEST_F(FileTest, WithoutAPuzzleTheFileHasFourteenLines)
     settings.worksheetHeading = "Sheet";
     const std::string bytes = document.fileBytes();
     EXPECT_EQ(lineBreaks(bytes), 14u);
-    EXPECT_EQ(bytes,
-              "\"The cat sat on the mat\"\r\n"
-              "Times New Roman\r\n 12 \r\n-1 \r\n 0 \r\n"
-              "Times New Roman\r\n 12 \r\n 0 \r\n 0 \r\n"
-              " 0 \r\n\"Sheet\"\r\n\"\"\r\n 2 \r\n 0 \r\n");
+    EXPECT_EQ(bytes, "\"The cat sat on the mat\"\r\n"
+                     "Times New Roman\r\n 12 \r\n-1 \r\n 0 \r\n"
+                     "Times New Roman\r\n 12 \r\n 0 \r\n 0 \r\n"
+                     " 0 \r\n\"Sheet\"\r\n\"\"\r\n 2 \r\n 0 \r\n");
 }
 
 TEST_F(FileTest, WithAPuzzleTheFileHasSeventeenLinesAndReadsBackWhole)

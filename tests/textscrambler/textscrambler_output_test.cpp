@@ -166,23 +166,21 @@ TEST_F(OutputTest, CopyPuzzleNumbersAndDoubleSpacesByteForByte)
     settings.answerHeading = "Key";
     document.setNumberLines(true);
     document.setDoubleSpace(true);
-    EXPECT_EQ(copyPuzzleText(document),
-              "Sheet\n\n\n"
-              "  1     two one\n\n\n\n   2     four three."
-              "\n\n\n\n\n"
-              "Key\n\n"
-              "  1     one two\n\n\n\n   2     three four");
+    EXPECT_EQ(copyPuzzleText(document), "Sheet\n\n\n"
+                                        "  1     two one\n\n\n\n   2     four three."
+                                        "\n\n\n\n\n"
+                                        "Key\n\n"
+                                        "  1     one two\n\n\n\n   2     three four");
 }
 
 TEST_F(OutputTest, CopyPuzzlePlainWithEmptyHeadings)
 {
     makeFrom(kThreeLines);
-    EXPECT_EQ(copyPuzzleText(document),
-              "\n\n"
-              "two one\n\nfour three."
-              "\n\n\n"
-              "\n\n"
-              "one two\n\nthree four");
+    EXPECT_EQ(copyPuzzleText(document), "\n\n"
+                                        "two one\n\nfour three."
+                                        "\n\n\n"
+                                        "\n\n"
+                                        "one two\n\nthree four");
 }
 
 TEST_F(OutputTest, CopyPuzzleNumbersFromTenStandOneSpaceFromTheMargin)

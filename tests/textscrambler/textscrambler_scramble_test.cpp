@@ -154,19 +154,21 @@ TEST_P(LimitTest, AcceptsFiftyItemsAndRefusesMore)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LimitTest,
-    ::testing::Values(
-        LimitCase{"FiftyWords", words(50), ScrambleStyle::ScrambleWords, nullptr},
-        LimitCase{"FiftyOneWords", words(51), ScrambleStyle::ScrambleWords, "Sentence too long!\n\r(More than 50 words)"},
-        LimitCase{"FiftyOneWordsLetters", words(51), ScrambleStyle::ScrambleLetters,
-                  "Sentence too long!\n\r(More than 50 words)"},
-        LimitCase{"SpaceAfterFiftiethWord", words(50) + " .", ScrambleStyle::ScrambleWords,
-                  "Sentence too long!\n\r(More than 50 words)"},
-        LimitCase{"FiftyInEachSection", words(50) + "* " + words(50), ScrambleStyle::ScrambleWords, nullptr},
-        LimitCase{"LimitPerSectionAfterGoodOne", words(3) + ". " + words(51), ScrambleStyle::ScrambleWords,
-                  "Sentence too long!\n\r(More than 50 words)"},
-        LimitCase{"FiftyLines", lines(50), ScrambleStyle::ScrambleSentences, nullptr},
-        LimitCase{"FiftyOneLines", lines(51), ScrambleStyle::ScrambleSentences, "Too many sentences!\n\r(More than 50)"},
-        LimitCase{"FiftyOneLinesFineForWords", lines(51), ScrambleStyle::ScrambleWords, nullptr}),
+    ::testing::Values(LimitCase{"FiftyWords", words(50), ScrambleStyle::ScrambleWords, nullptr},
+                      LimitCase{"FiftyOneWords", words(51), ScrambleStyle::ScrambleWords,
+                                "Sentence too long!\n\r(More than 50 words)"},
+                      LimitCase{"FiftyOneWordsLetters", words(51), ScrambleStyle::ScrambleLetters,
+                                "Sentence too long!\n\r(More than 50 words)"},
+                      LimitCase{"SpaceAfterFiftiethWord", words(50) + " .", ScrambleStyle::ScrambleWords,
+                                "Sentence too long!\n\r(More than 50 words)"},
+                      LimitCase{"FiftyInEachSection", words(50) + "* " + words(50), ScrambleStyle::ScrambleWords,
+                                nullptr},
+                      LimitCase{"LimitPerSectionAfterGoodOne", words(3) + ". " + words(51),
+                                ScrambleStyle::ScrambleWords, "Sentence too long!\n\r(More than 50 words)"},
+                      LimitCase{"FiftyLines", lines(50), ScrambleStyle::ScrambleSentences, nullptr},
+                      LimitCase{"FiftyOneLines", lines(51), ScrambleStyle::ScrambleSentences,
+                                "Too many sentences!\n\r(More than 50)"},
+                      LimitCase{"FiftyOneLinesFineForWords", lines(51), ScrambleStyle::ScrambleWords, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- sentence style ----

@@ -160,13 +160,17 @@ TEST_P(OptionsFont, TakenFieldByField)
     EXPECT_EQ(settings.puzzleFont, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, OptionsFont,
-    testing::Values(FontChoiceCase{"EmptyNameKeepsName", {WordCase::AsTyped, "", 9.4, false, true},
-                                   {"Times New Roman", 9, false, true}},
-                    FontChoiceCase{"SizeRoundedUp", {WordCase::AsTyped, "Arial", 13.5, true, false}, {"Arial", 14, true, false}},
-                    FontChoiceCase{"ImpossibleSizeKept", {WordCase::AsTyped, "Arial", 0.2, true, false}, {"Arial", 11, true, false}}),
-    [](const testing::TestParamInfo<FontChoiceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Choices, OptionsFont,
+                         testing::Values(FontChoiceCase{"EmptyNameKeepsName",
+                                                        {WordCase::AsTyped, "", 9.4, false, true},
+                                                        {"Times New Roman", 9, false, true}},
+                                         FontChoiceCase{"SizeRoundedUp",
+                                                        {WordCase::AsTyped, "Arial", 13.5, true, false},
+                                                        {"Arial", 14, true, false}},
+                                         FontChoiceCase{"ImpossibleSizeKept",
+                                                        {WordCase::AsTyped, "Arial", 0.2, true, false},
+                                                        {"Arial", 11, true, false}}),
+                         [](const testing::TestParamInfo<FontChoiceCase>& info) { return info.param.name; });
 
 TEST(ScramblerLabelFont, SizeLessAFifth)
 {

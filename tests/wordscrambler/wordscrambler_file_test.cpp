@@ -169,14 +169,12 @@ TEST_P(ScramblerFileBadValue, LeavesTheValueAsItWas)
     EXPECT_EQ(other.worksheetHeading, "Unscramble");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ScramblerFileBadValue,
-                         testing::Values(BadValueCase{"WordCaseSeven", 63, " 7 "},
-                                         BadValueCase{"WordCaseNegative", 63, "-1 "},
-                                         BadValueCase{"WordCaseText", 63, "upper"},
-                                         BadValueCase{"PuzzleFontSizeZero", 64, " 0 "},
-                                         BadValueCase{"HeadingFontSizeHuge", 65, " 30000 "},
-                                         BadValueCase{"EmptyFontName", 57, ""}),
-                         [](const testing::TestParamInfo<BadValueCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Values, ScramblerFileBadValue,
+    testing::Values(BadValueCase{"WordCaseSeven", 63, " 7 "}, BadValueCase{"WordCaseNegative", 63, "-1 "},
+                    BadValueCase{"WordCaseText", 63, "upper"}, BadValueCase{"PuzzleFontSizeZero", 64, " 0 "},
+                    BadValueCase{"HeadingFontSizeHuge", 65, " 30000 "}, BadValueCase{"EmptyFontName", 57, ""}),
+    [](const testing::TestParamInfo<BadValueCase>& info) { return info.param.name; });
 
 struct DamagedCase {
     const char* name;
@@ -280,10 +278,7 @@ TEST(ScramblerSiblingFiles, DamagedSiblingIsNotReadAsAnOlderWordScramblerFile)
 
 class ScramblerOpenSave : public ScramblerFileTest {
 protected:
-    void SetUp() override
-    {
-        folder = makeTempFolder("vantrel_ws_");
-    }
+    void SetUp() override { folder = makeTempFolder("vantrel_ws_"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::filesystem::path folder;

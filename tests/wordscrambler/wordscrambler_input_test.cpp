@@ -20,19 +20,20 @@ TEST_P(ScramblerBoxKeys, AcceptedByTheRulesOfThisTool)
     EXPECT_EQ(scramblerBoxAccepts(GetParam().c, true), GetParam().extra);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, ScramblerBoxKeys,
-    testing::Values(KeyCase{"Letter", 'q', true, true}, KeyCase{"Capital", 'Q', true, true},
-                    KeyCase{"Space", ' ', true, true}, KeyCase{"Apostrophe", '\'', true, true},
-                    KeyCase{"Hyphen", '-', true, true}, KeyCase{"FullStop", '.', true, true},
-                    KeyCase{"InvertedExclamation", 161, true, true}, KeyCase{"InvertedQuestion", 191, true, true},
-                    KeyCase{"AccentedLetter", 233, true, true}, KeyCase{"Digit", '7', false, true},
-                    KeyCase{"Exclamation", '!', false, true}, KeyCase{"Comma", ',', false, true},
-                    KeyCase{"Tilde", '~', false, true}, KeyCase{"Pound", 163, false, true},
-                    KeyCase{"DoubleQuote", '"', false, false}, KeyCase{"CarriageReturn", '\r', false, false},
-                    KeyCase{"Tab", '\t', false, false}, KeyCase{"Delete", 127, false, false},
-                    KeyCase{"Euro", 128, false, false}, KeyCase{"Section", 167, false, false}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Characters, ScramblerBoxKeys,
+                         testing::Values(KeyCase{"Letter", 'q', true, true}, KeyCase{"Capital", 'Q', true, true},
+                                         KeyCase{"Space", ' ', true, true}, KeyCase{"Apostrophe", '\'', true, true},
+                                         KeyCase{"Hyphen", '-', true, true}, KeyCase{"FullStop", '.', true, true},
+                                         KeyCase{"InvertedExclamation", 161, true, true},
+                                         KeyCase{"InvertedQuestion", 191, true, true},
+                                         KeyCase{"AccentedLetter", 233, true, true}, KeyCase{"Digit", '7', false, true},
+                                         KeyCase{"Exclamation", '!', false, true}, KeyCase{"Comma", ',', false, true},
+                                         KeyCase{"Tilde", '~', false, true}, KeyCase{"Pound", 163, false, true},
+                                         KeyCase{"DoubleQuote", '"', false, false},
+                                         KeyCase{"CarriageReturn", '\r', false, false},
+                                         KeyCase{"Tab", '\t', false, false}, KeyCase{"Delete", 127, false, false},
+                                         KeyCase{"Euro", 128, false, false}, KeyCase{"Section", 167, false, false}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 TEST(ScramblerBox, ClipboardKeysAndBackspacePass)
 {

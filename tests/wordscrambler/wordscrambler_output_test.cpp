@@ -66,11 +66,10 @@ TEST_F(ScramblerOutputTest, WorksheetNumbersFollowTheRows)
     printScramblerWorksheet(surface, document);
 
     // Empty heading: 800 + three 240-twip lines; 11-point rows of 220 twips.
-    EXPECT_EQ(layout(surface), (std::vector<std::string>{
-                                   "800,1520:   1 ", "1600,1520:tac", "6000,1520:.x37",
-                                   "800,1740:   2 ", "1600,1740:god", "6000,1740:.x37",
-                                   "800,1960:   6 ", "1600,1960:sirPa", "6000,1960:.x37",
-                                   "800,2180: 13 ", "1600,2180:neh", "6000,2180:.x37"}));
+    EXPECT_EQ(layout(surface),
+              (std::vector<std::string>{"800,1520:   1 ", "1600,1520:tac", "6000,1520:.x37", "800,1740:   2 ",
+                                        "1600,1740:god", "6000,1740:.x37", "800,1960:   6 ", "1600,1960:sirPa",
+                                        "6000,1960:.x37", "800,2180: 13 ", "1600,2180:neh", "6000,2180:.x37"}));
     EXPECT_EQ(surface.texts().back().x, 6000 + 36 * 110) << "the last dot starts at or before X 10000";
     EXPECT_EQ(surface.texts()[0].font, settings.puzzleFont);
 }
@@ -87,7 +86,8 @@ TEST_F(ScramblerOutputTest, WorksheetUpperCaseAndDoubleSpacedWithoutNumbers)
     std::vector<std::string> body = layout(surface);
     ASSERT_EQ(body.front(), "800,800:U") << "the heading is printed first";
     body.erase(body.begin(), body.begin() + 10);
-    EXPECT_EQ(body, (std::vector<std::string>{"800,1520:SIRPA", "6000,1520:.x37", "800,1960:\xC9\xC9T", "6000,1960:.x37"}));
+    EXPECT_EQ(body,
+              (std::vector<std::string>{"800,1520:SIRPA", "6000,1520:.x37", "800,1960:\xC9\xC9T", "6000,1960:.x37"}));
     EXPECT_EQ(document.row(0).scrambled, "sirPa");
 }
 
@@ -100,9 +100,9 @@ TEST_F(ScramblerOutputTest, AnswerSheetPutsLabelsBesideTheWordsAsTyped)
     RecordingSurface surface;
     printScramblerAnswers(surface, document);
 
-    EXPECT_EQ(layout(surface), (std::vector<std::string>{"675,900:Answers", "1130,2800: 1 ", "2000,2800:SIRPA",
-                                                         "6000,2800:Paris", "1000,3240: 10 ", "2000,3240:NODNOL",
-                                                         "6000,3240:London"}));
+    EXPECT_EQ(layout(surface),
+              (std::vector<std::string>{"675,900:Answers", "1130,2800: 1 ", "2000,2800:SIRPA", "6000,2800:Paris",
+                                        "1000,3240: 10 ", "2000,3240:NODNOL", "6000,3240:London"}));
 }
 
 TEST_F(ScramblerOutputTest, AnswerSheetWithoutNumbers)
@@ -120,13 +120,16 @@ TEST_F(ScramblerOutputTest, CopyPuzzleNumberedByteForByte)
     settings.answerHeading = "Answers";
     document.setPrintChoices(true, false);
     const std::string dots(30, '.');
-    EXPECT_EQ(scramblerCopyPuzzleText(document),
-              "Heading\n\n\n"
-              "  1    tac                           " + dots + "\n"
-              "11    seroh                         " + dots + "\n"
-              "\n\nAnswers\n\n\n"
-              "  1    tac                           cat\n"
-              "11    seroh                         horse\n");
+    EXPECT_EQ(scramblerCopyPuzzleText(document), "Heading\n\n\n"
+                                                 "  1    tac                           " +
+                                                     dots +
+                                                     "\n"
+                                                     "11    seroh                         " +
+                                                     dots +
+                                                     "\n"
+                                                     "\n\nAnswers\n\n\n"
+                                                     "  1    tac                           cat\n"
+                                                     "11    seroh                         horse\n");
 }
 
 TEST_F(ScramblerOutputTest, CopyPuzzleDoubleSpacingSkipsOnlyRow24sPuzzleLine)
@@ -135,13 +138,19 @@ TEST_F(ScramblerOutputTest, CopyPuzzleDoubleSpacingSkipsOnlyRow24sPuzzleLine)
     document.setPrintChoices(false, true);
     const std::string dots(30, '.');
     const std::string pad(28, ' ');
-    EXPECT_EQ(scramblerCopyPuzzleText(document),
-              "\n\n"
-              "ba" + pad + dots + "\n\n"
-              "dc" + pad + dots + "\n"
-              "\n\n\n\n\n"
-              "ba" + pad + "ab\n\n"
-              "dc" + pad + "cd\n\n");
+    EXPECT_EQ(scramblerCopyPuzzleText(document), "\n\n"
+                                                 "ba" +
+                                                     pad + dots +
+                                                     "\n\n"
+                                                     "dc" +
+                                                     pad + dots +
+                                                     "\n"
+                                                     "\n\n\n\n\n"
+                                                     "ba" +
+                                                     pad +
+                                                     "ab\n\n"
+                                                     "dc" +
+                                                     pad + "cd\n\n");
 }
 
 TEST_F(ScramblerOutputTest, CopyPuzzleLabelFillingTheColumnKeepsASpace)

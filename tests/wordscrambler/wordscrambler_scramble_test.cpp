@@ -55,10 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PieceCase{"Hyphenated", "top-secret", {"top", "-", "secret"}, {true, false, true}},
                     PieceCase{"FullStopAndSpace", "St. Ives", {"St", ".", " ", "Ives"}, {true, false, false, true}},
                     PieceCase{"LastSingleCharacter", "ab-c", {"ab", "-", "c"}, {true, false, false}},
-                    PieceCase{"LeadingAndDoubledSeparators", "-a  b.", {"-", "a", " ", " ", "b", "."},
+                    PieceCase{"LeadingAndDoubledSeparators",
+                              "-a  b.",
+                              {"-", "a", " ", " ", "b", "."},
                               {false, true, false, false, true, false}},
-                    PieceCase{"Apostrophe", "o'clock", {"o'clock"}, {true}},
-                    PieceCase{"Empty", "", {}, {}}),
+                    PieceCase{"Apostrophe", "o'clock", {"o'clock"}, {true}}, PieceCase{"Empty", "", {}, {}}),
     [](const testing::TestParamInfo<PieceCase>& info) { return info.param.name; });
 
 TEST(ScrambleWord, SeparatorsStayInPlaceAndRunsKeepTheirLetters)

@@ -58,15 +58,13 @@ TEST_F(CommandFixture, MakeWritesTheFileTheToolSavesAndRepeatsWithTheSeed)
 {
     const std::string a = dir + "cmd_a.vnw";
     const std::string b = dir + "cmd_b.vnw";
-    ASSERT_EQ(make(kAnimals, {{"--size", "10"}, {"--directions", "11111111"}, {"--case", "lower"},
-                              {"--distracters", ""}},
-                   a),
-              kDone)
+    ASSERT_EQ(
+        make(kAnimals, {{"--size", "10"}, {"--directions", "11111111"}, {"--case", "lower"}, {"--distracters", ""}}, a),
+        kDone)
         << err.str();
-    ASSERT_EQ(make(kAnimals, {{"--size", "10"}, {"--directions", "11111111"}, {"--case", "lower"},
-                              {"--distracters", ""}},
-                   b),
-              kDone);
+    ASSERT_EQ(
+        make(kAnimals, {{"--size", "10"}, {"--directions", "11111111"}, {"--case", "lower"}, {"--distracters", ""}}, b),
+        kDone);
     const FileBytes first = readWholeFile(a);
     ASSERT_TRUE(first.ok());
     EXPECT_EQ(first.bytes, readWholeFile(b).bytes);
@@ -103,8 +101,8 @@ TEST_F(CommandFixture, PartialSuccessIsWrittenAndReported)
 {
     const std::string path = dir + "cmd_sorry.vnw";
     std::vector<WordRow> rows;
-    for (const char* w : {"abcdefgh", "ijklmnop", "qrstuvwx", "yzabcdef", "ghijklmn", "opqrstuv", "wxyzabcd",
-                          "efghijkl", "mnopqrst"})
+    for (const char* w :
+         {"abcdefgh", "ijklmnop", "qrstuvwx", "yzabcdef", "ghijklmn", "opqrstuv", "wxyzabcd", "efghijkl", "mnopqrst"})
         rows.push_back({w, ""});
     // Nine 8-letter words of different letters cannot all lie in the 8 rows
     // and 8 columns of an 8 x 8 grid.

@@ -43,33 +43,31 @@ TEST_P(WordStartTable, DrawsTheFirstCellInOrder)
 
 // Size 10 and a 4-letter word: N - L = 6. The "order" rows use two different
 // draws so that swapping row and column would show.
-INSTANTIATE_TEST_SUITE_P(
-    Directions, WordStartTable,
-    ::testing::Values(
-        StartCase{"RightOrder", 1, 10, 4, {drawFor(7, 10), drawFor(2, 6)}, 7, 2},
-        StartCase{"RightLowest", 1, 10, 4, {0, 0}, 0, 0},
-        StartCase{"RightHighest", 1, 10, 4, {kTop, kTop}, 9, 5},
-        StartCase{"LeftOrder", 2, 10, 4, {drawFor(7, 10), drawFor(2, 6)}, 7, 7},
-        StartCase{"LeftLowest", 2, 10, 4, {0, 0}, 0, 9},
-        StartCase{"LeftHighest", 2, 10, 4, {kTop, kTop}, 9, 4},
-        StartCase{"DownOrder", 3, 10, 4, {drawFor(7, 10), drawFor(2, 6)}, 2, 7},
-        StartCase{"DownHighest", 3, 10, 4, {kTop, kTop}, 5, 9},
-        StartCase{"UpOrder", 4, 10, 4, {drawFor(7, 10), drawFor(2, 6)}, 7, 7},
-        StartCase{"UpHighest", 4, 10, 4, {kTop, kTop}, 4, 9},
-        StartCase{"DownRightOrder", 5, 10, 4, {drawFor(1, 6), drawFor(4, 6)}, 4, 1},
-        StartCase{"DownRightHighest", 5, 10, 4, {kTop, kTop}, 5, 5},
-        StartCase{"DownLeftOrder", 6, 10, 4, {drawFor(1, 6), drawFor(4, 6)}, 4, 8},
-        StartCase{"DownLeftHighest", 6, 10, 4, {kTop, kTop}, 5, 4},
-        StartCase{"UpRightOrder", 7, 10, 4, {drawFor(1, 6), drawFor(4, 6)}, 7, 5},
-        StartCase{"UpRightLowest", 7, 10, 4, {0, 0}, 8, 1},
-        StartCase{"UpRightHighest", 7, 10, 4, {kTop, kTop}, 3, 6},
-        StartCase{"UpLeftOrder", 8, 10, 4, {drawFor(1, 6), drawFor(4, 6)}, 5, 8},
-        StartCase{"UpLeftHighest", 8, 10, 4, {kTop, kTop}, 4, 4},
-        StartCase{"WholeRowRight", 1, 10, 10, {drawFor(3, 10)}, 3, 0},
-        StartCase{"WholeRowLeft", 2, 10, 10, {drawFor(3, 10)}, 3, 9},
-        StartCase{"WholeColumnDown", 3, 10, 10, {drawFor(3, 10)}, 0, 3},
-        StartCase{"WholeColumnUp", 4, 10, 10, {drawFor(3, 10)}, 9, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, WordStartTable,
+                         ::testing::Values(StartCase{"RightOrder", 1, 10, 4, {drawFor(7, 10), drawFor(2, 6)}, 7, 2},
+                                           StartCase{"RightLowest", 1, 10, 4, {0, 0}, 0, 0},
+                                           StartCase{"RightHighest", 1, 10, 4, {kTop, kTop}, 9, 5},
+                                           StartCase{"LeftOrder", 2, 10, 4, {drawFor(7, 10), drawFor(2, 6)}, 7, 7},
+                                           StartCase{"LeftLowest", 2, 10, 4, {0, 0}, 0, 9},
+                                           StartCase{"LeftHighest", 2, 10, 4, {kTop, kTop}, 9, 4},
+                                           StartCase{"DownOrder", 3, 10, 4, {drawFor(7, 10), drawFor(2, 6)}, 2, 7},
+                                           StartCase{"DownHighest", 3, 10, 4, {kTop, kTop}, 5, 9},
+                                           StartCase{"UpOrder", 4, 10, 4, {drawFor(7, 10), drawFor(2, 6)}, 7, 7},
+                                           StartCase{"UpHighest", 4, 10, 4, {kTop, kTop}, 4, 9},
+                                           StartCase{"DownRightOrder", 5, 10, 4, {drawFor(1, 6), drawFor(4, 6)}, 4, 1},
+                                           StartCase{"DownRightHighest", 5, 10, 4, {kTop, kTop}, 5, 5},
+                                           StartCase{"DownLeftOrder", 6, 10, 4, {drawFor(1, 6), drawFor(4, 6)}, 4, 8},
+                                           StartCase{"DownLeftHighest", 6, 10, 4, {kTop, kTop}, 5, 4},
+                                           StartCase{"UpRightOrder", 7, 10, 4, {drawFor(1, 6), drawFor(4, 6)}, 7, 5},
+                                           StartCase{"UpRightLowest", 7, 10, 4, {0, 0}, 8, 1},
+                                           StartCase{"UpRightHighest", 7, 10, 4, {kTop, kTop}, 3, 6},
+                                           StartCase{"UpLeftOrder", 8, 10, 4, {drawFor(1, 6), drawFor(4, 6)}, 5, 8},
+                                           StartCase{"UpLeftHighest", 8, 10, 4, {kTop, kTop}, 4, 4},
+                                           StartCase{"WholeRowRight", 1, 10, 10, {drawFor(3, 10)}, 3, 0},
+                                           StartCase{"WholeRowLeft", 2, 10, 10, {drawFor(3, 10)}, 3, 9},
+                                           StartCase{"WholeColumnDown", 3, 10, 10, {drawFor(3, 10)}, 0, 3},
+                                           StartCase{"WholeColumnUp", 4, 10, 10, {drawFor(3, 10)}, 9, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every start the ranges allow keeps the whole word inside the grid, and a
 // word shorter than the grid never reaches the far edge it runs towards
@@ -87,8 +85,8 @@ TEST(WordStart, EveryAllowedStartKeepsTheWordInsideWithoutWrapping)
                         const WordStart s = drawWordStart(direction, length, size, random);
                         const int endRow = s.row + rowStep[direction] * (length - 1);
                         const int endCol = s.col + colStep[direction] * (length - 1);
-                        SCOPED_TRACE(::testing::Message() << "size " << size << " length " << length
-                                                          << " direction " << direction);
+                        SCOPED_TRACE(::testing::Message()
+                                     << "size " << size << " length " << length << " direction " << direction);
                         ASSERT_TRUE(s.row >= 0 && s.row < size && s.col >= 0 && s.col < size);
                         ASSERT_TRUE(endRow >= 0 && endRow < size && endCol >= 0 && endCol < size);
                         if (direction != 7) {
@@ -137,16 +135,14 @@ TEST_P(CaseTable, WritesTheCodeOfTheCase)
 
 INSTANTIATE_TEST_SUITE_P(
     Letters, CaseTable,
-    ::testing::Values(CaseCase{"UpperA", 'a', false, 'A'}, CaseCase{"UpperZ", 'z', false, 'Z'},
-                      CaseCase{"LowerA", 'A', true, 'a'}, CaseCase{"LowerZ", 'Z', true, 'z'},
-                      CaseCase{"LowerThornBecomesSmallThorn", 222, true, 254},
-                      CaseCase{"UpperSmallThornStays", 254, false, 254},
-                      CaseCase{"UpperYDiaeresisBecomesY", 255, false, 89},
-                      CaseCase{"LowerYDiaeresisStays", 255, true, 255},
-                      CaseCase{"LowerAGrave", 192, true, 224}, CaseCase{"UpperAGrave", 224, false, 192},
-                      CaseCase{"LowerTimesSignMoves", 215, true, 247}, CaseCase{"UpperDivisionMoves", 247, false, 215},
-                      CaseCase{"DigitUnchangedLower", '7', true, '7'}, CaseCase{"DigitUnchangedUpper", '7', false, '7'},
-                      CaseCase{"SharpSUpperUnchanged", 223, false, 223}),
+    ::testing::Values(
+        CaseCase{"UpperA", 'a', false, 'A'}, CaseCase{"UpperZ", 'z', false, 'Z'}, CaseCase{"LowerA", 'A', true, 'a'},
+        CaseCase{"LowerZ", 'Z', true, 'z'}, CaseCase{"LowerThornBecomesSmallThorn", 222, true, 254},
+        CaseCase{"UpperSmallThornStays", 254, false, 254}, CaseCase{"UpperYDiaeresisBecomesY", 255, false, 89},
+        CaseCase{"LowerYDiaeresisStays", 255, true, 255}, CaseCase{"LowerAGrave", 192, true, 224},
+        CaseCase{"UpperAGrave", 224, false, 192}, CaseCase{"LowerTimesSignMoves", 215, true, 247},
+        CaseCase{"UpperDivisionMoves", 247, false, 215}, CaseCase{"DigitUnchangedLower", '7', true, '7'},
+        CaseCase{"DigitUnchangedUpper", '7', false, '7'}, CaseCase{"SharpSUpperUnchanged", 223, false, 223}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FitCase {
@@ -169,20 +165,16 @@ TEST_P(FitTable, ConflictRule)
 // the cell already shows what it would write.
 INSTANTIATE_TEST_SUITE_P(
     Cells, FitTable,
-    ::testing::Values(FitCase{"EmptyCell", 0, 'Q', false, true}, FitCase{"SameLetter", 'Q', 'Q', false, true},
-                      FitCase{"SmallWordOnCapitals", 'Q', 'q', false, true},
-                      FitCase{"CapitalWordOnSmallLetters", 'q', 'Q', true, true},
-                      FitCase{"OtherLetter", 'R', 'Q', false, false}, FitCase{"ThornPair", 254, 222, true, true},
-                      FitCase{"YDiaeresisOnYInCapitals", 'Y', 255, false, true},
-                      FitCase{"YDiaeresisOnSmallY", 'y', 255, true, false},
-                      FitCase{"YDiaeresisOnSharpS", 223, 255, true, false},
-                      FitCase{"SharpSOnYDiaeresis", 255, 223, true, false},
-                      FitCase{"SameDigit", '7', '7', false, true},
-                      FitCase{"DigitOnTheLetter32Away", 'W', '7', false, false},
-                      FitCase{"LetterOnTheDigit32Away", '7', 'W', false, false},
-                      FitCase{"ApostropheOnG", 'G', '\'', false, false},
-                      FitCase{"ApostropheOnSmallG", 'g', '\'', true, false},
-                      FitCase{"BangOnA", 'A', '!', false, false}),
+    ::testing::Values(
+        FitCase{"EmptyCell", 0, 'Q', false, true}, FitCase{"SameLetter", 'Q', 'Q', false, true},
+        FitCase{"SmallWordOnCapitals", 'Q', 'q', false, true},
+        FitCase{"CapitalWordOnSmallLetters", 'q', 'Q', true, true}, FitCase{"OtherLetter", 'R', 'Q', false, false},
+        FitCase{"ThornPair", 254, 222, true, true}, FitCase{"YDiaeresisOnYInCapitals", 'Y', 255, false, true},
+        FitCase{"YDiaeresisOnSmallY", 'y', 255, true, false}, FitCase{"YDiaeresisOnSharpS", 223, 255, true, false},
+        FitCase{"SharpSOnYDiaeresis", 255, 223, true, false}, FitCase{"SameDigit", '7', '7', false, true},
+        FitCase{"DigitOnTheLetter32Away", 'W', '7', false, false},
+        FitCase{"LetterOnTheDigit32Away", '7', 'W', false, false}, FitCase{"ApostropheOnG", 'G', '\'', false, false},
+        FitCase{"ApostropheOnSmallG", 'g', '\'', true, false}, FitCase{"BangOnA", 'A', '!', false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Every fitted word reads back from the grid ----------------------------
@@ -206,8 +198,7 @@ class EveryWordReadsBack : public ::testing::TestWithParam<CharacterClass> {};
 
 // A fitted word lies somewhere in the grid along an enabled direction, each
 // cell holding the code the word writes there.
-bool foundInGrid(const WordsearchFixture& f, const std::string& word, const std::array<bool, 8>& enabled,
-                 bool lower)
+bool foundInGrid(const WordsearchFixture& f, const std::string& word, const std::array<bool, 8>& enabled, bool lower)
 {
     const int n = f.doc.settings().size;
     const int length = static_cast<int>(word.size());
@@ -274,9 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterClass{"LettersAndDigits", "WAITERGwaiterg0123456789"},
                       CharacterClass{"LettersAndPunctuation", "GTOSINgtosin'!#$%&()*+,-./:;<=>?@[]^_`{|}~"},
                       CharacterClass{"AccentedLetters", characterRange(192, 255) + "Yy"},
-                      CharacterClass{"EveryCharacterTheBoxesTake",
-                                     characterRange(33, 33) + characterRange(35, 126) + "\xA3" +
-                                         characterRange(192, 255)}),
+                      CharacterClass{"EveryCharacterTheBoxesTake", characterRange(33, 33) + characterRange(35, 126) +
+                                                                       "\xA3" + characterRange(192, 255)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- placeAttempt -----------------------------------------------------------
@@ -384,8 +374,7 @@ TEST(WordsearchRun, DrawsDirectionThenFirstCellThenFill)
 TEST(WordsearchRun, DirectionIsDrawnAgainUntilEnabled)
 {
     WordsearchFixture f({"CAT"}, 8, 1000);  // upwards only
-    ScriptedRandom random(
-        withFill({drawFor(0, 8), drawFor(4, 8), drawFor(3, 8), drawFor(0, 8), drawFor(0, 5)}, 61));
+    ScriptedRandom random(withFill({drawFor(0, 8), drawFor(4, 8), drawFor(3, 8), drawFor(0, 8), drawFor(0, 5)}, 61));
     ASSERT_EQ(f.make(random), Status::Finished);
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_EQ(f.code(7, 0), 'C');
@@ -483,33 +472,32 @@ TEST_P(FinishMessage, ReportsHowManyWereFittedAndWhichWereLeftOut)
 // draws at 0.5 and only the diagonals on, words run down and right.
 INSTANTIATE_TEST_SUITE_P(
     Runs, FinishMessage,
-    ::testing::Values(
-        MessageCase{"SmallGridAsksForALargerSquare",
-                    {"AAAAAAAAAA", "CCC", "BBBB", "AAA", "AA"},
-                    10,
-                    "Sorry! I have only managed \n3 words.\nTry a larger square!"
-                    "\n\"CCC\": there was no room left (try a larger size or more directions)."
-                    "\n\"BBBB\": there was no room left (try a larger size or more directions)."},
-        MessageCase{"FullSizeGridDoesNot",
-                    {"AAAAAAAAAAAAAAAAAAAA", "BBB", "CCC", "AAA", "AA"},
-                    20,
-                    "Sorry! I have only managed \n3 words."
-                    "\n\"BBB\": there was no room left (try more directions)."
-                    "\n\"CCC\": there was no room left (try more directions)."},
-        MessageCase{"EveryDirectionOnAtFullSizeLeavesNoAdvice",
-                    {"AAAAAAAAAAAAAAAAAAAA", "BBB"},
-                    20,
-                    "Sorry! I have only managed \n1 words.\n\"BBB\": there was no room left.",
-                    11111111},
-        MessageCase{"WholeLineWordWithOnlyDiagonals",
-                    {"abcdefgh", "aaa"},
-                    8,
-                    "Sorry! I have only managed \n1 words.\nTry a larger square!"
-                    "\n\"abcdefgh\": it is as long as the grid, too long for the diagonal directions"
-                    " (try a larger size or more directions).",
-                    11110000,
-                    0.5},
-        MessageCase{"AllFittedSaysNothing", {"AAAA", "AAA"}, 10, ""}),
+    ::testing::Values(MessageCase{"SmallGridAsksForALargerSquare",
+                                  {"AAAAAAAAAA", "CCC", "BBBB", "AAA", "AA"},
+                                  10,
+                                  "Sorry! I have only managed \n3 words.\nTry a larger square!"
+                                  "\n\"CCC\": there was no room left (try a larger size or more directions)."
+                                  "\n\"BBBB\": there was no room left (try a larger size or more directions)."},
+                      MessageCase{"FullSizeGridDoesNot",
+                                  {"AAAAAAAAAAAAAAAAAAAA", "BBB", "CCC", "AAA", "AA"},
+                                  20,
+                                  "Sorry! I have only managed \n3 words."
+                                  "\n\"BBB\": there was no room left (try more directions)."
+                                  "\n\"CCC\": there was no room left (try more directions)."},
+                      MessageCase{"EveryDirectionOnAtFullSizeLeavesNoAdvice",
+                                  {"AAAAAAAAAAAAAAAAAAAA", "BBB"},
+                                  20,
+                                  "Sorry! I have only managed \n1 words.\n\"BBB\": there was no room left.",
+                                  11111111},
+                      MessageCase{"WholeLineWordWithOnlyDiagonals",
+                                  {"abcdefgh", "aaa"},
+                                  8,
+                                  "Sorry! I have only managed \n1 words.\nTry a larger square!"
+                                  "\n\"abcdefgh\": it is as long as the grid, too long for the diagonal directions"
+                                  " (try a larger size or more directions).",
+                                  11110000,
+                                  0.5},
+                      MessageCase{"AllFittedSaysNothing", {"AAAA", "AAA"}, 10, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordsearchRun, SortsLongestFirstInRowOrderAndRaisesTheSize)

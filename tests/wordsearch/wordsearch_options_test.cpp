@@ -125,10 +125,10 @@ TEST_F(OptionsFixture, FontChangesAreTakenOneByOne)
         std::int16_t expectedSize;
     };
     const std::string face = f.app.puzzleFont.name;
-    for (const Row& row : {Row{"EmptyFaceIgnored", "", 12, false, face, 12},
-                           Row{"SizeRoundsToTheSame", face, 11.6, false, face, 12},
-                           Row{"SizeRoundedAndTaken", face, 13.4, true, face, 13},
-                           Row{"NewFace", "Courier New", 12, true, "Courier New", 12}}) {
+    for (const Row& row :
+         {Row{"EmptyFaceIgnored", "", 12, false, face, 12}, Row{"SizeRoundsToTheSame", face, 11.6, false, face, 12},
+          Row{"SizeRoundedAndTaken", face, 13.4, true, face, 13},
+          Row{"NewFace", "Courier New", 12, true, "Courier New", 12}}) {
         f.app.puzzleFont = FontSpec{face, 12, true, false};
         flags = {};
         choice = optionsValues(f.doc);

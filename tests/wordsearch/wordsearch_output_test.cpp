@@ -276,22 +276,21 @@ TEST_P(CopyPuzzleAnswerHeading, StartsOnALineOfItsOwn)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, CopyPuzzleAnswerHeading,
-    ::testing::Values(
-        CopyListCase{"SevenWordsLastRowOpen",
-                     {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"},
-                     {},
-                     "Words:\n\n"
-                     "ONE               TWO               THREE             FOUR              \n\n"
-                     "FIVE              SIX               SEVEN             \n"
-                     "Answers\n\n"},
-        CopyListCase{"FourWordsRowBroke",
-                     {"ONE", "TWO", "THREE", "FOUR"},
-                     {},
-                     "Words:\n\n"
-                     "ONE               TWO               THREE             FOUR              \n\n"
-                     "Answers\n\n"},
-        CopyListCase{"OneWord", {"ONE"}, {}, "Words:\n\nONE               \nAnswers\n\n"},
-        CopyListCase{"NoneFitted", {"ONE", "TWO"}, {false, false}, "Words:\n\nAnswers\n\n"}),
+    ::testing::Values(CopyListCase{"SevenWordsLastRowOpen",
+                                   {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"},
+                                   {},
+                                   "Words:\n\n"
+                                   "ONE               TWO               THREE             FOUR              \n\n"
+                                   "FIVE              SIX               SEVEN             \n"
+                                   "Answers\n\n"},
+                      CopyListCase{"FourWordsRowBroke",
+                                   {"ONE", "TWO", "THREE", "FOUR"},
+                                   {},
+                                   "Words:\n\n"
+                                   "ONE               TWO               THREE             FOUR              \n\n"
+                                   "Answers\n\n"},
+                      CopyListCase{"OneWord", {"ONE"}, {}, "Words:\n\nONE               \nAnswers\n\n"},
+                      CopyListCase{"NoneFitted", {"ONE", "TWO"}, {false, false}, "Words:\n\nAnswers\n\n"}),
     [](const ::testing::TestParamInfo<CopyListCase>& info) { return std::string(info.param.name); });
 
 TEST(CopyPuzzle, ClueModeZeroGivesOnlyHeadingAndLetters)

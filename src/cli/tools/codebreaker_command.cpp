@@ -13,7 +13,6 @@ namespace vantrel::cli {
 
 namespace {
 
-
 constexpr const char* kEmptyTextMessage = "There is no text to code.";
 
 // The code letters named by --reveal ("QXZ", any case): nullopt when it holds

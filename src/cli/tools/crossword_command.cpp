@@ -89,8 +89,8 @@ public:
         if (!surface)
             return kFileError;
         const CrosswordSheets sheets(document.rows(), document.puzzle(), settings);
-        const CrosswordPrintResult result = request.answers ? sheets.printAnswers(*surface)
-                                                            : sheets.printWorksheet(*surface);
+        const CrosswordPrintResult result =
+            request.answers ? sheets.printAnswers(*surface) : sheets.printWorksheet(*surface);
         if (!result.done) {
             reportMessage(context, result.message.empty() ? kPrintFailedMessage : result.message);
             return kFileError;

@@ -22,7 +22,7 @@ public:
 
     std::vector<OptionSpec> makeOptions() const override
     {
-        return {{"--across", true}, {"--down", true}, {"--fill", true},
+        return {{"--across", true}, {"--down", true},    {"--fill", true},
                 {"--case", true},   {"--spaced", false}, {"--boxed", false}};
     }
 

@@ -61,12 +61,10 @@ CluesBox::CluesBox(QWidget* parent) : QFrame(parent)
     for (int column = 1; column <= kLetterCount; ++column) {
         const double x = keyPanelColumnX(column);
         auto* top = new KeyLetterBox(QStringLiteral("CodeLetterBox(%1)").arg(column - 1), this);
-        top->setGeometry(twipsRect(x, kCodeLetterBoxY, kKeyBoxWidth,
-                                   kKeyBoxHeight));
+        top->setGeometry(twipsRect(x, kCodeLetterBoxY, kKeyBoxWidth, kKeyBoxHeight));
         top->setText(QString(QChar('A' + column - 1)));
         auto* bottom = new KeyLetterBox(QStringLiteral("RealLetter(%1)").arg(column - 1), this);
-        bottom->setGeometry(twipsRect(x, kSolutionBoxY, kKeyBoxWidth,
-                                      kKeyBoxHeight));
+        bottom->setGeometry(twipsRect(x, kSolutionBoxY, kKeyBoxWidth, kKeyBoxHeight));
         bottom->setToolTip(QStringLiteral("Click letters to highlight them"));
         connect(top, &KeyLetterBox::pressed, this, [this, column] { emit columnClicked(column); });
         connect(bottom, &KeyLetterBox::pressed, this, [this, column] { emit columnClicked(column); });

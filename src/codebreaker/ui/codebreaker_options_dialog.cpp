@@ -24,7 +24,8 @@ QRadioButton* optionAt(const QString& caption, QWidget* parent, double x, double
 
 }  // namespace
 
-CodeBreakerOptionsDialog::CodeBreakerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, CodeBreakerDocument& document)
+CodeBreakerOptionsDialog::CodeBreakerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
+                                                   CodeBreakerDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
     setObjectName(QStringLiteral("CodeBreakerOptionsDialog"));
@@ -91,8 +92,9 @@ CodeBreakerOptionsDialog::CodeBreakerOptionsDialog(QWidget* parent, Platform& pl
         form_.chooseRandomMix();
         showForm();
     });
-    const std::pair<QRadioButton*, CodeWhat> whats[] = {
-        {vowelsOnly_, CodeWhat::VowelsOnly}, {consonantsOnly_, CodeWhat::ConsonantsOnly}, {allLetters_, CodeWhat::AllLetters}};
+    const std::pair<QRadioButton*, CodeWhat> whats[] = {{vowelsOnly_, CodeWhat::VowelsOnly},
+                                                        {consonantsOnly_, CodeWhat::ConsonantsOnly},
+                                                        {allLetters_, CodeWhat::AllLetters}};
     for (const auto& [option, value] : whats) {
         connect(option, &QRadioButton::clicked, this, [this, value] {
             form_.chooseCodeWhat(value);

@@ -59,7 +59,8 @@ CodeBreakerWindow::CodeBreakerWindow(AppContext& context)
     connect(cluesBox_, &CluesBox::solutionDoubleClicked, this, &CodeBreakerWindow::doubleClickSolution);
     charPanel()->raise();
 
-    options_ = new CodeBreakerOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new CodeBreakerOptionsDialog(
+        this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::CodeBreaker, this);
 }
 

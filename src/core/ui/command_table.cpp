@@ -12,10 +12,10 @@ namespace vantrel {
 ToolCommands::Command commandOfButton(int button)
 {
     static const ToolCommands::Command commands[] = {
-        ToolCommands::CmdToolbar, ToolCommands::CmdMainMenu, ToolCommands::CmdNew,      ToolCommands::CmdOpen,
-        ToolCommands::CmdSave,    ToolCommands::CmdPrint,    ToolCommands::CmdCut,      ToolCommands::CmdCopy,
-        ToolCommands::CmdPaste,   ToolCommands::CmdUndo,     ToolCommands::CmdMake,     ToolCommands::CmdShowInput,
-        ToolCommands::CmdShowPuzzle, ToolCommands::CmdOptions, ToolCommands::CmdHeadings, ToolCommands::CmdCharPanel,
+        ToolCommands::CmdToolbar,    ToolCommands::CmdMainMenu, ToolCommands::CmdNew,      ToolCommands::CmdOpen,
+        ToolCommands::CmdSave,       ToolCommands::CmdPrint,    ToolCommands::CmdCut,      ToolCommands::CmdCopy,
+        ToolCommands::CmdPaste,      ToolCommands::CmdUndo,     ToolCommands::CmdMake,     ToolCommands::CmdShowInput,
+        ToolCommands::CmdShowPuzzle, ToolCommands::CmdOptions,  ToolCommands::CmdHeadings, ToolCommands::CmdCharPanel,
         ToolCommands::CmdCount};
     return commands[button];
 }

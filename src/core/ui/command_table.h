@@ -19,15 +19,47 @@ class PictureToolbar;
 // The names of a tool window's commands and of its toolbar buttons.
 struct ToolCommands {
     enum Command {
-        CmdNew, CmdOpen, CmdSave, CmdSaveAs, CmdPrint, CmdPrintAnswers, CmdMainMenu, CmdExit,
-        CmdUndo, CmdMake, CmdCut, CmdCopy, CmdPaste, CmdCopyList, CmdCopyPuzzle,
-        CmdShowInput, CmdShowPuzzle, CmdOptions, CmdHeadings, CmdCharPanel, CmdToolbar,
+        CmdNew,
+        CmdOpen,
+        CmdSave,
+        CmdSaveAs,
+        CmdPrint,
+        CmdPrintAnswers,
+        CmdMainMenu,
+        CmdExit,
+        CmdUndo,
+        CmdMake,
+        CmdCut,
+        CmdCopy,
+        CmdPaste,
+        CmdCopyList,
+        CmdCopyPuzzle,
+        CmdShowInput,
+        CmdShowPuzzle,
+        CmdOptions,
+        CmdHeadings,
+        CmdCharPanel,
+        CmdToolbar,
         CmdCount
     };
     enum Button {
-        ButtonToolbar, ButtonMainMenu, ButtonNew, ButtonOpen, ButtonSave, ButtonPrint, ButtonCut, ButtonCopy,
-        ButtonPaste, ButtonUndo, ButtonMake, ButtonShowInput, ButtonShowPuzzle, ButtonOptions, ButtonHeadings,
-        ButtonCharPanel, ButtonHelp
+        ButtonToolbar,
+        ButtonMainMenu,
+        ButtonNew,
+        ButtonOpen,
+        ButtonSave,
+        ButtonPrint,
+        ButtonCut,
+        ButtonCopy,
+        ButtonPaste,
+        ButtonUndo,
+        ButtonMake,
+        ButtonShowInput,
+        ButtonShowPuzzle,
+        ButtonOptions,
+        ButtonHeadings,
+        ButtonCharPanel,
+        ButtonHelp
     };
 };
 

@@ -19,9 +19,9 @@ bool FileFlow::askSaveChanges()
     host_.checkModified();
     if (!s.modified || !host_.saveOffered())
         return true;
-    const QString text = s.documentName.empty()
-                             ? QStringLiteral("Save file?")
-                             : QStringLiteral("Save changes to ") + QString::fromStdString(s.documentName) + QLatin1Char('?');
+    const QString text = s.documentName.empty() ? QStringLiteral("Save file?")
+                                                : QStringLiteral("Save changes to ") +
+                                                      QString::fromStdString(s.documentName) + QLatin1Char('?');
     switch (platform_.message(host_.dialogParent(), text, MessageButtons::YesNoCancel, MessageIcon::None)) {
     case MessageAnswer::Yes:
         save();
@@ -174,8 +174,8 @@ void FileFlow::readChosen(const std::string& chosen, const BeforeOpen& before)
 void FileFlow::reportReadFailure(const std::string& path, const QString& error)
 {
     platform_.beep();
-    platform_.message(host_.dialogParent(), error + QLatin1Char('\n') + QString::fromStdString(path), MessageButtons::Ok,
-                      MessageIcon::Exclamation);
+    platform_.message(host_.dialogParent(), error + QLatin1Char('\n') + QString::fromStdString(path),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace vantrel

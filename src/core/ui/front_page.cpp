@@ -169,8 +169,7 @@ void FrontPage::resizeEvent(QResizeEvent* event)
                    std::max(0, frame->height() / 2 - twipsToPixels(3300)));
 }
 
-SplashWindow::SplashWindow()
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Start"));
     setFixedSize(twipsSize(5085, 3885));

@@ -66,10 +66,9 @@ bool HeadingFontBox::choose(Platform& platform, QWidget* parent)
     return true;
 }
 
-HeadingDialogBase::HeadingDialogBase(AppSettings& settings, Platform& platform, QWidget* parent,
-                                     const QString& caption, double widthTwips, double heightTwips)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      settings_(settings),
+HeadingDialogBase::HeadingDialogBase(AppSettings& settings, Platform& platform, QWidget* parent, const QString& caption,
+                                     double widthTwips, double heightTwips)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings),
       platform_(platform)
 {
     setWindowTitle(caption);
@@ -217,8 +216,14 @@ GetPrintDialog::GetPrintDialog(AppSettings& settings, Platform& platform, QWidge
     // The clue choice and the spacing choice are separate groups.
     for (QRadioButton* b : {singleOption_, doubleOption_})
         b->setAutoExclusive(false);
-    connect(singleOption_, &QRadioButton::toggled, this, [this](bool on) { if (on) doubleOption_->setChecked(false); });
-    connect(doubleOption_, &QRadioButton::toggled, this, [this](bool on) { if (on) singleOption_->setChecked(false); });
+    connect(singleOption_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            doubleOption_->setChecked(false);
+    });
+    connect(doubleOption_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            singleOption_->setChecked(false);
+    });
     // Below the other choices, where a grid tool shows it under its clue
     // choice and a text tool's choices never stand; the dialog grows for it
     // (prepare).

@@ -94,7 +94,7 @@ private:
 // in either dialog stores it in the settings (fillPage), where the next
 // print of any of them finds it.
 struct PrintChoices {
-    bool showClueChoice = false;   // word tools
+    bool showClueChoice = false;  // word tools
     bool ownCluesEnabled = true;
     std::int16_t clueMode = 1;     // 1 hidden words, 2 own clues, 0 none
     bool showNumbering = false;    // text tools
@@ -102,7 +102,7 @@ struct PrintChoices {
     bool numberLines = false;
     bool showSpacing = false;
     bool doubleSpace = false;
-    bool showFillPage = false;     // grid tools
+    bool showFillPage = false;  // grid tools
     bool fillPage = false;
 };
 

@@ -73,8 +73,7 @@ HelpContent helpContent(HelpPage page)
                                 "file of its own type."),
                  QString(),
                  QStringLiteral("-  Word tools: {Crossword Maker}, {Wordsearch Maker} and {Word Scrambler}."),
-                 QStringLiteral("-  Text tools: {Text Maze}, {Code Breaker} and {Text Scrambler}."),
-                 QString(),
+                 QStringLiteral("-  Text tools: {Text Maze}, {Code Breaker} and {Text Scrambler}."), QString(),
                  QStringLiteral("Words typed into one word tool come along when you move to another word tool with "
                                 "the {Tools} menu, and a text typed into one text tool comes along to the other text "
                                 "tools, so you can make several worksheets from the same words or text."),
@@ -116,8 +115,7 @@ HelpContent helpContent(HelpPage page)
                 {QString(),
                  QStringLiteral("Type up to 25 words in the {Words} column. The {Clues} column is optional: use it "
                                 "only when you want the worksheet to show clues in place of the hidden words."),
-                 QString(),
-                 QStringLiteral("{View} > {Options} lets you choose:"),
+                 QString(), QStringLiteral("{View} > {Options} lets you choose:"),
                  QStringLiteral("-  upper or lower case letters;"),
                  QStringLiteral("-  which of the eight directions the words may run in;"),
                  QStringLiteral("-  the size of the square (up to 20 X 20);"),
@@ -137,54 +135,43 @@ HelpContent helpContent(HelpPage page)
                  QStringLiteral("{File} > {Save} keeps the words and the puzzle in a file for another day.")}};
     case HelpPage::WordScrambler:
         return {QStringLiteral("Word Scrambler"),
-                {QString(),
-                 QStringLiteral("Type up to 25 words, one in each box."),
-                 QString(),
+                {QString(), QStringLiteral("Type up to 25 words, one in each box."), QString(),
                  QStringLiteral("{Edit} > {Scramble All Words} (Ctrl+M) mixes up the letters of every word; "
                                 "{Edit} > {Scramble Current Word} (Ctrl+A) mixes up only the word you are in."),
-                 QString(),
-                 QStringLiteral("{View} > {Options} sets the letter case and the print font.")},
-                {QString(),
-                 QStringLiteral("{View} > {Headings} sets the heading and instructions."),
-                 QString(),
+                 QString(), QStringLiteral("{View} > {Options} sets the letter case and the print font.")},
+                {QString(), QStringLiteral("{View} > {Headings} sets the heading and instructions."), QString(),
                  QStringLiteral("{File} > {Print} prints the scrambled words with single or double line spacing, "
                                 "numbered if you wish. {File} > {Print Answers} takes the same choices."),
-                 QString(),
-                 QStringLiteral("{File} > {Save} keeps the words in a file for another day.")}};
+                 QString(), QStringLiteral("{File} > {Save} keeps the words in a file for another day.")}};
     case HelpPage::TextMaze:
         return {QStringLiteral("Text Maze"),
                 {QString(),
                  QStringLiteral("Type or paste a text. You are allowed up to 400 characters, but a 20 X 20 maze "
                                 "holds far fewer: a compact maze takes a text of about 150 to 200 letters, a spread "
                                 "one about 100 to 125."),
-                 QString(),
-                 QStringLiteral("{View} > {Options} lets you choose:"),
+                 QString(), QStringLiteral("{View} > {Options} lets you choose:"),
                  QStringLiteral("-  the letter case;"),
                  QStringLiteral("-  the width and height of the maze (up to 20 X 20);"),
                  QStringLiteral("-  a compact or a spread maze, and boxed letters;"),
                  QStringLiteral("-  the print font, and a fill character (blank for none).")},
-                {QString(),
-                 QStringLiteral("{Edit} > {Make Puzzle} takes longer for long texts and small mazes."),
+                {QString(), QStringLiteral("{Edit} > {Make Puzzle} takes longer for long texts and small mazes."),
                  QString(),
                  QStringLiteral("For a compact maze, make it large first, save it, then make it again a little "
                                 "smaller each time until it no longer fits."),
                  QString(),
                  QStringLiteral("{View} > {Headings} sets the heading and instructions. {File} > {Print} prints the "
                                 "maze; {File} > {Print Answers} prints the text as you typed it."),
-                 QString(),
-                 QStringLiteral("{File} > {Save} keeps the text and the maze in a file.")}};
+                 QString(), QStringLiteral("{File} > {Save} keeps the text and the maze in a file.")}};
     case HelpPage::CodeBreaker:
         return {QStringLiteral("Code Breaker"),
                 {QString(),
                  QStringLiteral("Type or paste a text. Accents are ignored when coding: \u00E0 and \u00E4 count as a, "
                                 "\u00DF as ss."),
-                 QString(),
-                 QStringLiteral("{View} > {Options} lets you choose:"),
+                 QString(), QStringLiteral("{View} > {Options} lets you choose:"),
                  QStringLiteral("-  moving the letters a number of places forward, or a random mix;"),
                  QStringLiteral("-  coding all letters, the vowels only or the consonants only, and whether y "
                                 "counts as a vowel;"),
-                 QStringLiteral("-  the letter case and the print font."),
-                 QString(),
+                 QStringLiteral("-  the letter case and the print font."), QString(),
                  QStringLiteral("{Edit} > {Make Puzzle} shows the coded text with the key underneath.")},
                 {QString(),
                  QStringLiteral("Click letters of the key to give them away on the worksheet; a double click gives "
@@ -193,28 +180,20 @@ HelpContent helpContent(HelpPage page)
                  QStringLiteral("{View} > {Headings} sets the heading and instructions. {File} > {Print} prints with "
                                 "the line spacing and numbering of lines you choose; {File} > {Print Answers} prints "
                                 "the text as typed, with the same choices."),
-                 QString(),
-                 QStringLiteral("{File} > {Save} keeps the text and the code in a file.")}};
+                 QString(), QStringLiteral("{File} > {Save} keeps the text and the code in a file.")}};
     case HelpPage::TextScrambler:
         return {QStringLiteral("Text Scrambler"),
-                {QString(),
-                 QStringLiteral("Type or paste a text."),
-                 QString(),
+                {QString(), QStringLiteral("Type or paste a text."), QString(),
                  QStringLiteral("Scrambling words works section by section: a section ends at a full stop, a comma, "
                                 "a line break and the like. Put an asterisk (*) where you want a further break."),
-                 QString(),
-                 QStringLiteral("To scramble sentences, type one sentence on each line."),
-                 QString(),
+                 QString(), QStringLiteral("To scramble sentences, type one sentence on each line."), QString(),
                  QStringLiteral("{View} > {Options} chooses letters, words or sentences, the letter case and the "
                                 "print font.")},
-                {QString(),
-                 QStringLiteral("{Edit} > {Make Puzzle} scrambles the text."),
-                 QString(),
+                {QString(), QStringLiteral("{Edit} > {Make Puzzle} scrambles the text."), QString(),
                  QStringLiteral("{View} > {Headings} sets the heading and instructions. {File} > {Print} prints with "
                                 "the line spacing and numbering you choose; {File} > {Print Answers} prints the text "
                                 "as typed."),
-                 QString(),
-                 QStringLiteral("{File} > {Save} keeps the text in a file.")}};
+                 QString(), QStringLiteral("{File} > {Save} keeps the text in a file.")}};
     case HelpPage::Printing:
         return {QStringLiteral("Printing"),
                 {QString(),
@@ -232,8 +211,7 @@ HelpContent helpContent(HelpPage page)
                  QStringLiteral("{Fill the page} in the heading dialog of the Wordsearch Maker, the Crossword Maker "
                                 "and the Text Maze prints the grid, with its letters and list, as large as the page "
                                 "holds: large print for pupils who need it."),
-                 QString(),
-                 QStringLiteral("Without a printer, choose to print to a PDF file in the {Print} dialog.")},
+                 QString(), QStringLiteral("Without a printer, choose to print to a PDF file in the {Print} dialog.")},
                 {}};
     }
     return {};
@@ -386,7 +364,8 @@ AboutBox::AboutBox(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     auto* icon = new QLabel(this);
-    icon->setPixmap(QPixmap::fromImage(programIcon()).scaled(twipsSize(720, 720), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(
+        QPixmap::fromImage(programIcon()).scaled(twipsSize(720, 720), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setGeometry(twipsRect(240, 240, 720, 720));
     auto* line = new QLabel(QStringLiteral("Vantrel Version 2.0"), this);
     QFont f(QString::fromLatin1(kWindowFontFace));

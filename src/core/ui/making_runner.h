@@ -43,10 +43,10 @@ MakingSteps stepsOf(Stepper& stepper)
 // How one making shows itself.
 struct MakingPlan {
     QString title = QStringLiteral("Making up Puzzle");
-    QString progress;              // the progress label's first text
-    QPointF cancelBoxAt;           // twips in the content area
-    int startDelayMs = 20;         // before the first turn
-    int finishDelayMs = 20;        // between the last step and the report
+    QString progress;        // the progress label's first text
+    QPointF cancelBoxAt;     // twips in the content area
+    int startDelayMs = 20;   // before the first turn
+    int finishDelayMs = 20;  // between the last step and the report
 };
 
 // Runs a making on the GUI thread and shows the `CancelBox` meanwhile.
@@ -63,7 +63,7 @@ struct MakingPlan {
 class MakingRunner : public QObject {
     Q_OBJECT
 public:
-    static constexpr double kBoxWidth = 2775;   // twips
+    static constexpr double kBoxWidth = 2775;  // twips
     static constexpr double kBoxHeight = 1320;
 
     MakingRunner(QWidget* content, Platform& platform, std::function<void(StepStatus)> ended);

@@ -17,8 +17,7 @@ bool isEnterKey(const QKeyEvent& key)
 }
 
 OptionsDialog::OptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      platform_(platform),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), platform_(platform),
       showHelp_(std::move(showHelp))
 {
     setWindowTitle(QStringLiteral("Options"));

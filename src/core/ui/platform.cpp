@@ -62,7 +62,8 @@ public:
         }
         const QString name = printer_.printerName();
         const QByteArray queueName = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-        cups_dest_t* dest = name.isEmpty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.constData(), nullptr);
+        cups_dest_t* dest =
+            name.isEmpty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.constData(), nullptr);
         const QString lookupWords = dest ? QString() : schedulerWords();
         if (dest)
             cupsFreeDests(1, dest);
@@ -254,8 +255,8 @@ std::optional<std::string> QtPlatform::fileDialog(QWidget* parent, const FileDia
             if (!request.save || !QFileInfo::exists(QString::fromStdString(fileWrittenFor(request, path))))
                 return path;
             QMessageBox question(QMessageBox::Warning, QStringLiteral("Vantrel"),
-                                 replaceQuestion(fileWrittenFor(request, path)),
-                                 QMessageBox::Yes | QMessageBox::No, &dialog);
+                                 replaceQuestion(fileWrittenFor(request, path)), QMessageBox::Yes | QMessageBox::No,
+                                 &dialog);
             question.setDefaultButton(QMessageBox::No);
             question.setEscapeButton(QMessageBox::No);
             if (question.exec() == QMessageBox::Yes)

@@ -104,7 +104,9 @@ std::string programUsage()
            "text mazes, coded texts and scrambled texts.\n"
            "\n"
            "  FILE        a worksheet file to open in the tool that made it\n"
-           "              (" + extensions + ")\n"
+           "              (" +
+           extensions +
+           ")\n"
            "  --help      show this text and end\n"
            "  --version   show the version and end\n"
            "\n"

@@ -14,10 +14,7 @@ public:
     explicit RecordingJob(std::shared_ptr<RecordingSurface> s) : surface_(std::move(s)) {}
     PrintSurface& surface() override { return *surface_; }
     bool started() const override { return true; }
-    bool succeeded() const override
-    {
-        return surface_->ended() && !surface_->aborted() && surface_->failure().empty();
-    }
+    bool succeeded() const override { return surface_->ended() && !surface_->aborted() && surface_->failure().empty(); }
 
 private:
     std::shared_ptr<RecordingSurface> surface_;

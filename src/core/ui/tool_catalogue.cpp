@@ -38,8 +38,8 @@ std::array<ToolEntry, 6> makeCatalogue()
     std::array<ToolEntry, 6> all;
     auto put = [&all](ToolEntry e) { all[static_cast<int>(e.kind)] = std::move(e); };
 
-    ToolEntry wordsearch = wordTool(ToolKind::Wordsearch, "Wordsearch Maker", "&Wordsearch Maker",
-                                    HelpPage::Wordsearch);
+    ToolEntry wordsearch =
+        wordTool(ToolKind::Wordsearch, "Wordsearch Maker", "&Wordsearch Maker", HelpPage::Wordsearch);
     wordsearch.openFilter =
         QStringLiteral("Wordsearch Files (*.vnw)|*.vnw|All Compatible Files (*.vn*)|*.vn*|All Files (*.*)|*.*");
     wordsearch.saveFilter = QStringLiteral("WordSearch Puzzle (*.vnw)|*.vnw");
@@ -54,8 +54,8 @@ std::array<ToolEntry, 6> makeCatalogue()
     crossword.copyListItem = QStringLiteral("Copy &List");
     put(crossword);
 
-    ToolEntry scrambler = wordTool(ToolKind::WordScrambler, "Word Scrambler", "Word &Scrambler",
-                                   HelpPage::WordScrambler);
+    ToolEntry scrambler =
+        wordTool(ToolKind::WordScrambler, "Word Scrambler", "Word &Scrambler", HelpPage::WordScrambler);
     scrambler.openFilter =
         QStringLiteral("WordScrambler (*.vns)|*.vns|All Compatible Files (*.vn*)|*.vn*|All Files (*.*)|*.*");
     scrambler.saveFilter = QStringLiteral("WordScrambler (*.vns)|*.vns|");
@@ -83,8 +83,8 @@ std::array<ToolEntry, 6> makeCatalogue()
 
     ToolEntry text = textTool(ToolKind::TextScrambler, "Text Scrambler", "T&ext Scrambler", HelpPage::TextScrambler);
     text.toolsMenuText = QStringLiteral("&Text Scrambler");
-    text.openFilter = QStringLiteral(
-        "Text Scrambler Files (*.txs)|*.txs|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*");
+    text.openFilter =
+        QStringLiteral("Text Scrambler Files (*.txs)|*.txs|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*");
     text.saveFilter = QStringLiteral("Text Scrambler (*.txs)|*.txs");
     text.background = QColor(0x14, 0xFF, 0xC8);
     text.charPanelAt = QPoint(7620, 1080);

@@ -20,22 +20,22 @@ enum class HelpPage { General, Crossword, Wordsearch, WordScrambler, TextMaze, C
 // text. Filters are lists of description and pattern pairs joined by "|".
 struct ToolEntry {
     ToolKind kind = ToolKind::Wordsearch;
-    QString title;                 // in the caption: "Wordsearch Maker"
-    QString buttonCaption;         // the main menu's button
-    QString toolsMenuText;         // the Tools menus and Help > Tools
+    QString title;          // in the caption: "Wordsearch Maker"
+    QString buttonCaption;  // the main menu's button
+    QString toolsMenuText;  // the Tools menus and Help > Tools
     HelpPage helpPage = HelpPage::General;
-    bool textTool = false;         // " Show Text " and View > Text
-    bool hasPuzzleView = true;     // View > Words and View > Puzzle exist
+    bool textTool = false;      // " Show Text " and View > Text
+    bool hasPuzzleView = true;  // View > Words and View > Puzzle exist
     // From the table of tool files (kToolFiles): own first, then siblings.
-    std::string ownExtension;      // ".vnw"
+    std::string ownExtension;  // ".vnw"
     std::vector<std::string> acceptedExtensions;
     QString openFilter;
     QString saveFilter;
     QColor background;
-    QPoint charPanelAt;            // twips, in the content area
-    QString makeItem;              // Edit menu: "&Make Puzzle"
-    QString copyListItem;          // Edit menu; empty when the tool has no Copy List
-    QString toolbarItem;           // View menu: "&Toolbar" or "Tool&bar"
+    QPoint charPanelAt;    // twips, in the content area
+    QString makeItem;      // Edit menu: "&Make Puzzle"
+    QString copyListItem;  // Edit menu; empty when the tool has no Copy List
+    QString toolbarItem;   // View menu: "&Toolbar" or "Tool&bar"
 };
 
 // A tool's window traits are its catalogue entry.

@@ -78,14 +78,20 @@ void ToolWindow::buildToolbarAndContent()
 
     toolbar_ = new PictureToolbar(QString::fromStdString(settings().buttonsFolder), frame_);
     toolbar_->move(0, 0);
-    static const char* tips[PictureToolbar::kCount] = {
-        " Hide Toolbar ", " Main Menu ", " New Worksheet ", " Open File ", " Save File ", " Print Worksheet ",
-        " Cut ", " Copy ", " Paste ", " Undo", " Make Puzzle ", nullptr, " Show Puzzle ", " Show Options ",
-        " Show Headings ", " Show Extended Character Set ", " Help "};
+    static const char* tips[PictureToolbar::kCount] = {" Hide Toolbar ",  " Main Menu ",
+                                                       " New Worksheet ", " Open File ",
+                                                       " Save File ",     " Print Worksheet ",
+                                                       " Cut ",           " Copy ",
+                                                       " Paste ",         " Undo",
+                                                       " Make Puzzle ",   nullptr,
+                                                       " Show Puzzle ",   " Show Options ",
+                                                       " Show Headings ", " Show Extended Character Set ",
+                                                       " Help "};
     for (int b = 0; b < PictureToolbar::kCount; ++b)
         if (tips[b])
             toolbar_->setTip(b, QString::fromLatin1(tips[b]));
-    toolbar_->setTip(ButtonShowInput, traits_.textTool ? QStringLiteral(" Show Text ") : QStringLiteral(" Show Words "));
+    toolbar_->setTip(ButtonShowInput,
+                     traits_.textTool ? QStringLiteral(" Show Text ") : QStringLiteral(" Show Words "));
     connect(toolbar_, &PictureToolbar::clicked, this, &ToolWindow::onButton);
 
     // The content stands on a stage inside a scroll area below the toolbar:
@@ -172,8 +178,7 @@ void ToolWindow::buildMenus()
     connect(help->addAction(QStringLiteral("&About Vantrel")), &QAction::triggered, this,
             [this] { context_.showAbout(this); });
     // F1 shows the page of the window in front, as its Help button does.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { showToolHelp(this); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { showToolHelp(this); });
 
     menus_ = {file, edit, view, tools, help};
     for (QMenu* m : menus_) {
@@ -227,8 +232,8 @@ void ToolWindow::changeEvent(QEvent* event)
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove &&
-        (watched == frame_ || watched == content_ || watched == stage_ || (scroller_ && watched == scroller_->viewport())))
+    if (event->type() == QEvent::MouseMove && (watched == frame_ || watched == content_ || watched == stage_ ||
+                                               (scroller_ && watched == scroller_->viewport())))
         toolbar_->clearHighlight();
     if (event->type() == QEvent::Resize && watched == frame_)
         placeContent();

@@ -11,8 +11,17 @@ namespace vantrel {
 int twipsToPixels(double twips);
 double pixelsToTwips(double pixels);
 
-inline QSize twipsSize(double w, double h) { return {twipsToPixels(w), twipsToPixels(h)}; }
-inline QPoint twipsPoint(double x, double y) { return {twipsToPixels(x), twipsToPixels(y)}; }
-inline QRect twipsRect(double x, double y, double w, double h) { return {twipsPoint(x, y), twipsSize(w, h)}; }
+inline QSize twipsSize(double w, double h)
+{
+    return {twipsToPixels(w), twipsToPixels(h)};
+}
+inline QPoint twipsPoint(double x, double y)
+{
+    return {twipsToPixels(x), twipsToPixels(y)};
+}
+inline QRect twipsRect(double x, double y, double w, double h)
+{
+    return {twipsPoint(x, y), twipsSize(w, h)};
+}
 
 }  // namespace vantrel

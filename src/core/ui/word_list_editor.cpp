@@ -86,12 +86,15 @@ WordListEditor::WordListEditor(EditorHost& host, WordListOwner& owner, QWidget* 
     font.setPixelSize(11);
     for (int i = 0; i < 2 * kRows; ++i) {
         auto* box = new ListBox(*this, i, content);
-        box->setObjectName(QStringLiteral("%1(%2)").arg(i < kRows ? QStringLiteral("FrenchBox") : QStringLiteral("EnglishBox")).arg(i % kRows));
+        box->setObjectName(QStringLiteral("%1(%2)")
+                               .arg(i < kRows ? QStringLiteral("FrenchBox") : QStringLiteral("EnglishBox"))
+                               .arg(i % kRows));
         box->setFont(font);
         box->setTextMargins(0, 0, 0, 0);
         box->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
         const double x = i < kRows ? shape_.wordLeft : 5400;
-        box->setGeometry(twipsRect(x, shape_.rowTop + 240 * (i % kRows), i < kRows ? shape_.wordWidth : shape_.clueWidth, 240));
+        box->setGeometry(
+            twipsRect(x, shape_.rowTop + 240 * (i % kRows), i < kRows ? shape_.wordWidth : shape_.clueWidth, 240));
         box->setMaxLength(limitOf(i));
         if (i < kRows)
             connect(box, &QLineEdit::textChanged, this, [this, i] { wordChanged(i); });
@@ -105,8 +108,8 @@ WordListEditor::WordListEditor(EditorHost& host, WordListOwner& owner, QWidget* 
     wordsLabel_->setToolTip(QStringLiteral("Enter the words you wish to appear in the puzzle."));
     cluesLabel_ = new QLabel(shape_.cluesLabel, content);
     cluesLabel_->setGeometry(twipsRect(3960, 240, 1400, 240));
-    cluesLabel_->setToolTip(QStringLiteral(
-        "Do not retype your list of words here. Use these only if you want to have separate clues."));
+    cluesLabel_->setToolTip(
+        QStringLiteral("Do not retype your list of words here. Use these only if you want to have separate clues."));
     for (QLabel* l : {wordsLabel_, cluesLabel_})
         l->setFont(font);
     if (!shape_.clueColumn) {
@@ -300,7 +303,8 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
     }
 
     const auto c = static_cast<unsigned char>(code);
-    const bool accepted = code == 8 || (word ? shape_.wordAccepts(c, host_.settings().extraCharsAllowed) : clueBoxAccepts(c));
+    const bool accepted =
+        code == 8 || (word ? shape_.wordAccepts(c, host_.settings().extraCharsAllowed) : clueBoxAccepts(c));
     if (accepted) {
         if (newEditBurst_)
             takeEditSnapshot();
@@ -405,8 +409,8 @@ void WordListEditor::pasteText(const QString& clipboard)
             }
             line += ch;
         }
-        std::string kept = isWordBox(index) && shape_.wordPasteLine ? shape_.wordPasteLine(line)
-                                                                     : pasteFilter(line, isWordBox(index));
+        std::string kept =
+            isWordBox(index) && shape_.wordPasteLine ? shape_.wordPasteLine(line) : pasteFilter(line, isWordBox(index));
         // Control characters (a tab, for example) cannot be typed either.
         std::erase_if(kept, [](char c) { return static_cast<unsigned char>(c) < 32; });
         const std::size_t wanted = kept.size();
@@ -418,8 +422,7 @@ void WordListEditor::pasteText(const QString& clipboard)
         box->insert(toQString(kept));  // the box's limit cuts what does not fit
         if (static_cast<std::size_t>(box->text().size() - before) < wanted)
             cuts.push_back(std::string(isWordBox(index) ? "the word" : "the clue") + " of row " +
-                           std::to_string(index % kRows + 1) + " to " + std::to_string(limitOf(index)) +
-                           " characters");
+                           std::to_string(index % kRows + 1) + " to " + std::to_string(limitOf(index)) + " characters");
         lastFilled = index;
         if (!(endedByBreak && pos < text.size() && index < columnEnd))
             break;

@@ -17,7 +17,8 @@ constexpr double kButtonHeight = 375;
 
 }  // namespace
 
-CrosswordOptionsDialog::CrosswordOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, CrosswordDocument& document)
+CrosswordOptionsDialog::CrosswordOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
+                                               CrosswordDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
     setObjectName(QStringLiteral("CrosswordOptionsDialog"));

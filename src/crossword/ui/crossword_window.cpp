@@ -35,7 +35,8 @@ constexpr double kBoxHeight = 6085;
 
 }  // namespace
 
-CrosswordWindow::CrosswordWindow(AppContext& context) : ToolWindow(context, ToolKind::Crossword), doc_(context.settings())
+CrosswordWindow::CrosswordWindow(AppContext& context)
+    : ToolWindow(context, ToolKind::Crossword), doc_(context.settings())
 {
     setObjectName(QStringLiteral("Crossword"));
     editor_ = new WordListEditor(*this, *this, content(), crosswordShape());
@@ -48,7 +49,8 @@ CrosswordWindow::CrosswordWindow(AppContext& context) : ToolWindow(context, Tool
     printTimer_.setInterval(20);
     connect(&printTimer_, &QTimer::timeout, this, &CrosswordWindow::printWorksheetTick);
 
-    options_ = new CrosswordOptionsDialog(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new CrosswordOptionsDialog(
+        this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::Crossword, this);
 }
 
@@ -407,8 +409,8 @@ void CrosswordWindow::printAnswers()
     PrintChoices choices;
     choices.showFillPage = true;
     choices.fillPage = settings().fillPage;
-    PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Answers,
-                                     choices, [this](PrintSurface& surface) { sheets().printAnswers(surface); });
+    PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Answers, choices,
+                                     [this](PrintSurface& surface) { sheets().printAnswers(surface); });
     if (!start.job)
         return;
     sheets().printAnswers(start.job->surface());

@@ -38,7 +38,8 @@ QLineEdit* addBox(const QString& name, int maxLength, QWidget* parent, double x,
 
 }  // namespace
 
-TextMazeOptionsDialog::TextMazeOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, TextMazeDocument& document)
+TextMazeOptionsDialog::TextMazeOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
+                                             TextMazeDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
     setObjectName(QStringLiteral("TextMazeOptionsDialog"));
@@ -129,7 +130,7 @@ MazeOptionsInput TextMazeOptionsDialog::input() const
     in.acrossText = fromQString(acrossBox_->text());
     in.downText = fromQString(downBox_->text());
     in.fillText = fromQString(fillBox_->text());
-    in.caseMode = upperCase_->isChecked() ? CaseMode::UpperCase
+    in.caseMode = upperCase_->isChecked()   ? CaseMode::UpperCase
                   : lowerCase_->isChecked() ? CaseMode::LowerCase
                                             : CaseMode::AsTyped;
     in.spaced = spaced_->isChecked();

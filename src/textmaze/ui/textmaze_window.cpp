@@ -49,7 +49,8 @@ TextMazeWindow::TextMazeWindow(AppContext& context) : ToolWindow(context, ToolKi
     box_->setObjectName(QStringLiteral("PuzzleBox"));
     box_->hide();
 
-    options_ = new TextMazeOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new TextMazeOptionsDialog(
+        this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::TextMaze, this);
 }
 

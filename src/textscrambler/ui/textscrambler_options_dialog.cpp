@@ -17,7 +17,7 @@ constexpr double kOptionHeight = 285;
 }  // namespace
 
 TextScramblerOptionsDialog::TextScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
-                                   TextScramblerDocument& document)
+                                                       TextScramblerDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
     setObjectName(QStringLiteral("TextScramblerOptionsDialog"));

@@ -20,7 +20,8 @@ namespace vantrel {
 class TextScramblerOptionsDialog : public OptionsDialog {
     Q_OBJECT
 public:
-    TextScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, TextScramblerDocument& document);
+    TextScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
+                               TextScramblerDocument& document);
 
     void prepare();
     TextScramblerOptionChoices choices() const;

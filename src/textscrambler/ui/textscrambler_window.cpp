@@ -43,7 +43,8 @@ TextScramblerWindow::TextScramblerWindow(AppContext& context)
     view_->setGeometry(twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
     view_->hide();
 
-    options_ = new TextScramblerOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new TextScramblerOptionsDialog(
+        this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::TextScrambler, this);
 }
 

@@ -17,7 +17,7 @@ constexpr double kButtonHeight = 375;
 }  // namespace
 
 WordScramblerOptionsDialog::WordScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
-                                   WordScramblerDocument& document)
+                                                       WordScramblerDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
     setObjectName(QStringLiteral("WordScramblerOptionsDialog"));

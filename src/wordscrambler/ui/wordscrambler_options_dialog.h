@@ -17,7 +17,8 @@ namespace vantrel {
 class WordScramblerOptionsDialog : public OptionsDialog {
     Q_OBJECT
 public:
-    WordScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, WordScramblerDocument& document);
+    WordScramblerOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
+                               WordScramblerDocument& document);
 
     void prepare();
 

@@ -73,7 +73,8 @@ WordScramblerWindow::WordScramblerWindow(AppContext& context)
     charPanel()->raise();
 
     adaptMenus();
-    options_ = new WordScramblerOptionsDialog(this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new WordScramblerOptionsDialog(
+        this, context.platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::WordScrambler, this);
 }
 

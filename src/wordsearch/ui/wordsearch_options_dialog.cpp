@@ -58,7 +58,8 @@ void ArrowPicture::mousePressEvent(QMouseEvent*)
     emit clicked();
 }
 
-WordsearchOptionsDialog::WordsearchOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp, WordsearchDocument& document)
+WordsearchOptionsDialog::WordsearchOptionsDialog(QWidget* parent, Platform& platform, HelpCallback showHelp,
+                                                 WordsearchDocument& document)
     : OptionsDialog(parent, platform, std::move(showHelp)), document_(document)
 {
     setObjectName(QStringLiteral("WordsearchOptionsDialog"));
@@ -152,8 +153,7 @@ bool WordsearchOptionsDialog::applyOk()
     const WordsearchOptionsOkResult result = applyOptionsOk(document_, choice(), flags_);
     sizeList_->setCurrentIndex(result.shownSizeEntry);
     if (!result.closed) {
-        platform().message(this, QString::fromStdString(result.message), MessageButtons::Ok,
-                           MessageIcon::Exclamation);
+        platform().message(this, QString::fromStdString(result.message), MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
     return true;

@@ -29,7 +29,8 @@ WordsearchWindow::WordsearchWindow(AppContext& context)
     puzzleBox_->move(twipsPoint(kBoxLeft, kBoxTop));
     puzzleBox_->hide();
 
-    options_ = new WordsearchOptionsDialog(this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
+    options_ = new WordsearchOptionsDialog(
+        this, platform(), [this](QWidget* over) { showToolHelp(over); }, doc_);
     context.addToolWindow(ToolKind::Wordsearch, this);
 }
 
@@ -166,7 +167,8 @@ void WordsearchWindow::drawPuzzle()
 void WordsearchWindow::showPuzzle()
 {
     doc_.dropUndo();
-    showPictureView(*editor_, *puzzleBox_, [this] { sizeBox(); }, [this] { drawPuzzle(); });
+    showPictureView(
+        *editor_, *puzzleBox_, [this] { sizeBox(); }, [this] { drawPuzzle(); });
 }
 
 void WordsearchWindow::showWords()

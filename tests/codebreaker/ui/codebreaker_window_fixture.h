@@ -89,7 +89,8 @@ protected:
     template <class Act>
     void runOptions(Act act)
     {
-        platform_.dialogHandlers.push_back([act](QDialog& d) { return act(static_cast<CodeBreakerOptionsDialog&>(d)); });
+        platform_.dialogHandlers.push_back(
+            [act](QDialog& d) { return act(static_cast<CodeBreakerOptionsDialog&>(d)); });
         window_->trigger(ToolWindow::CmdOptions);
     }
     template <class Fill>

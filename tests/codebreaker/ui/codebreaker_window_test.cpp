@@ -117,8 +117,8 @@ TEST_F(CodeBreakerWindowTest, EditingTheTextAfterShowTextDiscardsThePuzzle)
     EXPECT_TRUE(enabled(ToolWindow::CmdShowPuzzle));
     EXPECT_TRUE(enabled(ToolWindow::CmdPrint));
     typeText(QStringLiteral("d"));
-    for (auto c : {ToolWindow::CmdShowPuzzle, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers,
-                   ToolWindow::CmdCopyPuzzle})
+    for (auto c :
+         {ToolWindow::CmdShowPuzzle, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle})
         EXPECT_FALSE(enabled(c)) << c;
     EXPECT_FALSE(doc().puzzleExists());
     EXPECT_EQ(doc().plainText(), "abcd");
@@ -313,10 +313,11 @@ TEST_P(KeyPanelDoubleClick, FlipsTheColumnsThePanelSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, KeyPanelDoubleClick,
-    testing::Values(DoubleClickRow{"NothingHighlightedHighlightsAll", CodeWhat::AllLetters, {}, true, 5, range(1, 26)},
-                    DoubleClickRow{"MixedFlipsAllButTheOneClicked", CodeWhat::AllLetters, {1, 2}, true, 2, range(3, 26)},
-                    DoubleClickRow{"CodeLetterCountsOnce", CodeWhat::AllLetters, {}, false, 4, {4}},
-                    DoubleClickRow{"VowelsOnlyLeavesTheDashes", CodeWhat::VowelsOnly, {}, true, 1, {1, 5, 9, 15, 21, 25}}),
+    testing::Values(
+        DoubleClickRow{"NothingHighlightedHighlightsAll", CodeWhat::AllLetters, {}, true, 5, range(1, 26)},
+        DoubleClickRow{"MixedFlipsAllButTheOneClicked", CodeWhat::AllLetters, {1, 2}, true, 2, range(3, 26)},
+        DoubleClickRow{"CodeLetterCountsOnce", CodeWhat::AllLetters, {}, false, 4, {4}},
+        DoubleClickRow{"VowelsOnlyLeavesTheDashes", CodeWhat::VowelsOnly, {}, true, 1, {1, 5, 9, 15, 21, 25}}),
     [](const testing::TestParamInfo<DoubleClickRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CodeBreakerWindowTest, SecondDoubleClickOnAFullPanelClearsIt)
@@ -419,7 +420,8 @@ TEST_P(EnterKey, ActsAsOkOnlyInTheCodeWhatOptionsAndTheCheckBox)
     bool accepted = false;
     runOptions([&](CodeBreakerOptionsDialog& o) {
         o.codeWhatOption(CodeWhat::VowelsOnly)->click();
-        for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        for (Qt::KeyboardModifiers mods :
+             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
             QKeyEvent enter(QEvent::KeyPress, mods == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, mods,
                             QStringLiteral("\r"));
             QApplication::sendEvent(row.control(o), &enter);
@@ -436,12 +438,16 @@ TEST_P(EnterKey, ActsAsOkOnlyInTheCodeWhatOptionsAndTheCheckBox)
 INSTANTIATE_TEST_SUITE_P(
     Rows, EnterKey,
     testing::Values(
-        EnterRow{"VowelsOption", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.codeWhatOption(CodeWhat::VowelsOnly); }, true},
-        EnterRow{"AllLettersOption", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.codeWhatOption(CodeWhat::AllLetters); }, true},
+        EnterRow{"VowelsOption",
+                 [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.codeWhatOption(CodeWhat::VowelsOnly); }, true},
+        EnterRow{"AllLettersOption",
+                 [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.codeWhatOption(CodeWhat::AllLetters); }, true},
         EnterRow{"CheckBox", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.yIsVowelBox(); }, true},
-        EnterRow{"CaseOption", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.caseOption(CaseMode::UpperCase); }, false},
+        EnterRow{"CaseOption",
+                 [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.caseOption(CaseMode::UpperCase); }, false},
         EnterRow{"RandomMixOption", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.randomMixOption(); }, false},
-        EnterRow{"CancelButtonPressesCancel", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.cancelButton(); }, false}),
+        EnterRow{"CancelButtonPressesCancel", [](CodeBreakerOptionsDialog& o) -> QWidget* { return o.cancelButton(); },
+                 false}),
     [](const testing::TestParamInfo<EnterRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CodeBreakerWindowTest, MoveLettersWithNoPlacesReopensAsRandomMix)
@@ -514,8 +520,8 @@ TEST_F(CodeBreakerWindowTest, MovingLettersInTheTextViewDiscardsThePuzzle)
         o.moveLetterText()->setText(QStringLiteral("3"));
     });
     EXPECT_FALSE(doc().puzzleExists());
-    for (auto c : {ToolWindow::CmdShowPuzzle, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers,
-                   ToolWindow::CmdCopyPuzzle})
+    for (auto c :
+         {ToolWindow::CmdShowPuzzle, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle})
         EXPECT_FALSE(enabled(c)) << c;
     EXPECT_TRUE(enabled(ToolWindow::CmdUndo));
     window_->trigger(ToolWindow::CmdUndo);
@@ -591,7 +597,10 @@ TEST_F(CodeBreakerWindowTest, YAloneUnderAllLettersKeepsThePuzzle)
 // gives up the text it is told to.
 class StandInTextTool : public ToolWindow {
 public:
-    StandInTextTool(AppContext& context, ToolKind kind) : ToolWindow(context, kind) { context.addToolWindow(kind, this); }
+    StandInTextTool(AppContext& context, ToolKind kind) : ToolWindow(context, kind)
+    {
+        context.addToolWindow(kind, this);
+    }
     std::optional<std::string> handed;
     std::string text;
 
@@ -645,15 +654,16 @@ TEST_P(HandOver, TextTravelsBetweenTheTextTools)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, HandOver,
-    testing::Values(HandOverRow{"ToTextMazeCutTo400", ToolKind::TextMaze, true, std::string(450, 'q'), std::string(400, 'q')},
-                    HandOverRow{"ToTextScramblerWhole", ToolKind::TextScrambler, true, "Two *stars*\r\nand more",
-                                "Two *stars*\r\nand more"},
-                    HandOverRow{"FromTextMaze", ToolKind::TextMaze, false, "maze text\r\nline two", "maze text\r\nline two"},
-                    HandOverRow{"FromTextScramblerWithoutStars", ToolKind::TextScrambler, false, "a*b* c**",
-                                "ab c"}),
-    [](const testing::TestParamInfo<HandOverRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, HandOver,
+                         testing::Values(HandOverRow{"ToTextMazeCutTo400", ToolKind::TextMaze, true,
+                                                     std::string(450, 'q'), std::string(400, 'q')},
+                                         HandOverRow{"ToTextScramblerWhole", ToolKind::TextScrambler, true,
+                                                     "Two *stars*\r\nand more", "Two *stars*\r\nand more"},
+                                         HandOverRow{"FromTextMaze", ToolKind::TextMaze, false, "maze text\r\nline two",
+                                                     "maze text\r\nline two"},
+                                         HandOverRow{"FromTextScramblerWithoutStars", ToolKind::TextScrambler, false,
+                                                     "a*b* c**", "ab c"}),
+                         [](const testing::TestParamInfo<HandOverRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CodeBreakerWindowTest, LeavingForTheMainMenuDropsTheText)
 {
@@ -701,7 +711,8 @@ TEST_F(CodeBreakerWindowTest, LongPassageIsCodedAndHighlightedOnScreen)
 {
     std::string passage;
     while (passage.size() < 20000)
-        passage += "Les \xE9l\xE8ves lisent: the quick brown fox jumps over the lazy dog, na\xEFve Stra\xDF" "e!\r\n";
+        passage += "Les \xE9l\xE8ves lisent: the quick brown fox jumps over the lazy dog, na\xEFve Stra\xDF"
+                   "e!\r\n";
     passage.resize(20000);
     doc().setPlainText(passage);
     window_->editor().putText(passage);
@@ -723,8 +734,9 @@ TEST_F(CodeBreakerWindowTest, LongPassageIsCodedAndHighlightedOnScreen)
     const double clickMs = clock.nsecsElapsed() / 1e6;
     EXPECT_TRUE(panel()->highlightShown(12));
 
-    std::printf("20000 characters: Make Puzzle to coded text on screen %.1f ms; key-panel click to panel on screen %.2f ms\n",
-                makeMs, clickMs);
+    std::printf(
+        "20000 characters: Make Puzzle to coded text on screen %.1f ms; key-panel click to panel on screen %.2f ms\n",
+        makeMs, clickMs);
     RecordProperty("make_ms", std::to_string(makeMs));
     RecordProperty("click_ms", std::to_string(clickMs));
 }

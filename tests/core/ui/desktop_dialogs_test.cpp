@@ -19,7 +19,7 @@ struct NameBoxCase {
     const char* shown;
 };
 
-class FileDialogNameBox : public ::testing::TestWithParam<NameBoxCase> { };
+class FileDialogNameBox : public ::testing::TestWithParam<NameBoxCase> {};
 
 TEST_P(FileDialogNameBox, ShowsTheRequestedName)
 {
@@ -58,7 +58,7 @@ TEST(FileDialog, APatternInTheNameBoxIsNoFile)
 
 // ---- The font dialog opens at the font it changes
 
-class FontDialogStart : public ::testing::TestWithParam<FontSpec> { };
+class FontDialogStart : public ::testing::TestWithParam<FontSpec> {};
 
 TEST_P(FontDialogStart, ShowsTheFaceSizeAndStyleAndGivesThemBackUnchanged)
 {

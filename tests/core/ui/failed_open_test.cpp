@@ -37,7 +37,7 @@ struct DamagedCase {
     const char* bytes;
 };
 
-class FailedOpen : public DocumentFrameTest, public ::testing::WithParamInterface<DamagedCase> { };
+class FailedOpen : public DocumentFrameTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(FailedOpen, PutsTheWindowBackAndNamesTheFile)
 {
@@ -122,7 +122,7 @@ struct PromptAnswerCase {
 };
 
 class PromptNeverWritesUnasked : public DocumentFrameTest,
-                                 public ::testing::WithParamInterface<std::tuple<LeaveCase, PromptAnswerCase>> { };
+                                 public ::testing::WithParamInterface<std::tuple<LeaveCase, PromptAnswerCase>> {};
 
 TEST_P(PromptNeverWritesUnasked, OnlyYesWrites)
 {

@@ -3,8 +3,8 @@
 // edited in its input view; a damaged file of the tool's own type or of a
 // sibling type is chosen; the window must show what it showed before, with
 // the same document behind it. Built only when every tool window is.
-#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) && \
-    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) && \
+#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) &&                                         \
+    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) &&                                       \
     defined(VANTREL_WINDOW_CODEBREAKER) && defined(VANTREL_WINDOW_TEXTSCRAMBLER)
 
 #include <QApplication>
@@ -185,8 +185,7 @@ protected:
                 if (parts.size() > 1) {
                     const int at = firstEmptyRow() - 1;
                     QLineEdit* clue = list_->clueBox(at);
-                    clickAndType(clue, QPoint(clue->width() - 2, clue->height() / 2), clue,
-                                 parts[1].toStdString());
+                    clickAndType(clue, QPoint(clue->width() - 2, clue->height() / 2), clue, parts[1].toStdString());
                 }
             }
             return;
@@ -376,15 +375,30 @@ void scrambleLetters(ScriptedPlatform& platform, ToolWindow& window)
 std::vector<ToolRow> toolRows()
 {
     return {
-        {"Wordsearch", ToolKind::Wordsearch, "stone|hard\ntent\nnest", "apple\npear|green\nplum", {},
-         "wordsearch/sibling.vns", 177},
-        {"Crossword", ToolKind::Crossword, "stone|hard rock\nnotes|music\nten|a number", "apple|fruit\npeal|bells",
-         {}, "crossword/treats.vns", 190},
-        {"WordScrambler", ToolKind::WordScrambler, "stone\ntent\nnest", "apple\npear\nplum", {},
-         "wordscrambler/sky.vnx", 405},
+        {"Wordsearch",
+         ToolKind::Wordsearch,
+         "stone|hard\ntent\nnest",
+         "apple\npear|green\nplum",
+         {},
+         "wordsearch/sibling.vns",
+         177},
+        {"Crossword",
+         ToolKind::Crossword,
+         "stone|hard rock\nnotes|music\nten|a number",
+         "apple|fruit\npeal|bells",
+         {},
+         "crossword/treats.vns",
+         190},
+        {"WordScrambler",
+         ToolKind::WordScrambler,
+         "stone\ntent\nnest",
+         "apple\npear\nplum",
+         {},
+         "wordscrambler/sky.vnx",
+         405},
         {"TextMaze", ToolKind::TextMaze, "Stones in a tent", "Apples and pears", spacedMaze, "textmaze/coded.txc", 0},
-        {"CodeBreaker", ToolKind::CodeBreaker, "Meet me by the stone tent", "Apples and pears grow here",
-         vowelsOnly, "codebreaker/story.txm", 0},
+        {"CodeBreaker", ToolKind::CodeBreaker, "Meet me by the stone tent", "Apples and pears grow here", vowelsOnly,
+         "codebreaker/story.txm", 0},
         {"TextScrambler", ToolKind::TextScrambler, "Seven stones stand in the tent",
          "Apples and pears grow in the garden", scrambleLetters, "textscrambler/story.txc", 0},
     };
@@ -437,7 +451,7 @@ class FillPageToolsTest : public FailedOpenToolsTest {
 protected:
     struct Printed {
         bool boxShown = false;
-        bool boxTicked = false;           // as the dialog opened
+        bool boxTicked = false;                   // as the dialog opened
         std::shared_ptr<RecordingSurface> sheet;  // null when nothing was printed
     };
 
@@ -448,17 +462,16 @@ protected:
     {
         Printed printed;
         platform_.dialogHandlers.push_back([&printed, answers, tick](QDialog& d) {
-            QCheckBox* box = answers ? static_cast<GetTitleDialog&>(d).fillPageBox()
-                                     : static_cast<GetPrintDialog&>(d).fillPageBox();
+            QCheckBox* box =
+                answers ? static_cast<GetTitleDialog&>(d).fillPageBox() : static_cast<GetPrintDialog&>(d).fillPageBox();
             printed.boxShown = !box->isHidden();
             printed.boxTicked = box->isChecked();
             if (printed.boxShown)
                 box->setChecked(tick);
             return clickOk(d);
         });
-        platform_.printAnswers.push_back({cancelPrint ? ScriptedPlatform::PrintAnswer::Cancel
-                                                      : ScriptedPlatform::PrintAnswer::Recording,
-                                          {}});
+        platform_.printAnswers.push_back(
+            {cancelPrint ? ScriptedPlatform::PrintAnswer::Cancel : ScriptedPlatform::PrintAnswer::Recording, {}});
         const std::size_t jobs = platform_.recordedJobs.size();
         window_->trigger(answers ? ToolWindow::CmdPrintAnswers : ToolWindow::CmdPrint);
         if (cancelPrint)
@@ -489,8 +502,8 @@ protected:
 TEST_P(FillPageToolsTest, OfferedByTheGridToolsKeptAndPrintedLarger)
 {
     const ToolRow& tool = row();
-    const bool grid = tool.kind == ToolKind::Wordsearch || tool.kind == ToolKind::Crossword ||
-                      tool.kind == ToolKind::TextMaze;
+    const bool grid =
+        tool.kind == ToolKind::Wordsearch || tool.kind == ToolKind::Crossword || tool.kind == ToolKind::TextMaze;
     if (tool.kind == ToolKind::TextMaze) {
         // Boxed letters, so that the maze's cells show as boxes.
         platform_.dialogHandlers.push_back([](QDialog& d) {

@@ -48,7 +48,7 @@ struct FolderCase {
     std::string expected;  // below home, "" for home itself
 };
 
-class FirstFileFolder : public ::testing::TestWithParam<FolderCase> { };
+class FirstFileFolder : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(FirstFileFolder, IsTheDocumentsFolderWhenItExistsElseHome)
 {

@@ -2,8 +2,8 @@
 // input typed into one tool, a Tools menu switch (or File > Main Menu and a
 // main menu button) answered No at "Save file?", and what the next tool
 // shows once it is set up. Built only when every tool window is.
-#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) && \
-    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) && \
+#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) &&                                         \
+    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) &&                                       \
     defined(VANTREL_WINDOW_CODEBREAKER) && defined(VANTREL_WINDOW_TEXTSCRAMBLER)
 
 #include <QAction>
@@ -106,20 +106,28 @@ protected:
     WordListEditor* listEditor(ToolKind kind)
     {
         switch (kind) {
-        case ToolKind::Wordsearch: return &wordsearch_->editor();
-        case ToolKind::Crossword: return &crossword_->editor();
-        case ToolKind::WordScrambler: return &scrambler_->editor();
-        default: return nullptr;
+        case ToolKind::Wordsearch:
+            return &wordsearch_->editor();
+        case ToolKind::Crossword:
+            return &crossword_->editor();
+        case ToolKind::WordScrambler:
+            return &scrambler_->editor();
+        default:
+            return nullptr;
         }
     }
 
     TextEditor* textEditor(ToolKind kind)
     {
         switch (kind) {
-        case ToolKind::TextMaze: return &maze_->editor();
-        case ToolKind::CodeBreaker: return &code_->editor();
-        case ToolKind::TextScrambler: return &textScrambler_->editor();
-        default: return nullptr;
+        case ToolKind::TextMaze:
+            return &maze_->editor();
+        case ToolKind::CodeBreaker:
+            return &code_->editor();
+        case ToolKind::TextScrambler:
+            return &textScrambler_->editor();
+        default:
+            return nullptr;
         }
     }
 
@@ -158,9 +166,12 @@ protected:
             for (int i = 0; i < 25; ++i)
                 words[i] = scrambler_->document().row(i).word;
             return listContent(words, clues);
-        case ToolKind::TextMaze: return withLf(maze_->document().text());
-        case ToolKind::CodeBreaker: return withLf(code_->document().plainText());
-        case ToolKind::TextScrambler: return withLf(textScrambler_->document().text());
+        case ToolKind::TextMaze:
+            return withLf(maze_->document().text());
+        case ToolKind::CodeBreaker:
+            return withLf(code_->document().plainText());
+        case ToolKind::TextScrambler:
+            return withLf(textScrambler_->document().text());
         }
         return {};
     }
@@ -279,8 +290,8 @@ struct PairRow {
     ToolKind from;
     ToolKind to;
     std::string typed;
-    std::string shown;   // what the target shows after its set-up
-    std::string parked;  // what then waits in the Crossword Maker's boxes (not its target)
+    std::string shown;      // what the target shows after its set-up
+    std::string parked;     // what then waits in the Crossword Maker's boxes (not its target)
     const char* told = "";  // the message naming what the hand-over cut
 };
 
@@ -400,7 +411,10 @@ std::vector<PathRow> pathRows()
         {"CodeBreakerBackToItself", K::CodeBreaker, kMazeText, {{K::CodeBreaker, true}}, ""},
         {"TextScramblerBackToItself", K::TextScrambler, kTextScramblerText, {{K::TextScrambler, true}}, ""},
         // Only the Wordsearch list waits in the Crossword Maker.
-        {"WordsearchThroughMainMenuToCrossword", K::Wordsearch, kWordsearchList, {{K::Crossword, true}},
+        {"WordsearchThroughMainMenuToCrossword",
+         K::Wordsearch,
+         kWordsearchList,
+         {{K::Crossword, true}},
          kWordsearchList},
         {"WordScramblerThroughMainMenuToCrossword", K::WordScrambler, kScramblerList, {{K::Crossword, true}}, ""},
         {"WordsearchThroughMainMenuToWordScrambler", K::Wordsearch, kWordsearchList, {{K::WordScrambler, true}}, ""},
@@ -408,13 +422,22 @@ std::vector<PathRow> pathRows()
         {"TextScramblerThroughMainMenuToTextMaze", K::TextScrambler, kTextScramblerText, {{K::TextMaze, true}}, ""},
         // A Wordsearch list through the Word Scrambler to the Crossword Maker
         // arrives with its clues, which waited in the Crossword Maker's boxes.
-        {"WordsearchThroughWordScramblerToCrossword", K::Wordsearch, kWordsearchList,
-         {{K::WordScrambler, false}, {K::Crossword, false}}, kWordsearchList},
+        {"WordsearchThroughWordScramblerToCrossword",
+         K::Wordsearch,
+         kWordsearchList,
+         {{K::WordScrambler, false}, {K::Crossword, false}},
+         kWordsearchList},
         // A Wordsearch list left for a text tool is found in the Crossword Maker.
-        {"WordsearchThroughTextMazeToCrossword", K::Wordsearch, kWordsearchList,
-         {{K::TextMaze, false}, {K::Crossword, false}}, kWordsearchList},
-        {"WordsearchThroughCodeBreakerAndMainMenuToCrossword", K::Wordsearch, kWordsearchList,
-         {{K::CodeBreaker, false}, {K::Crossword, true}}, kWordsearchList},
+        {"WordsearchThroughTextMazeToCrossword",
+         K::Wordsearch,
+         kWordsearchList,
+         {{K::TextMaze, false}, {K::Crossword, false}},
+         kWordsearchList},
+        {"WordsearchThroughCodeBreakerAndMainMenuToCrossword",
+         K::Wordsearch,
+         kWordsearchList,
+         {{K::CodeBreaker, false}, {K::Crossword, true}},
+         kWordsearchList},
     };
 }
 
@@ -442,7 +465,8 @@ TEST_P(ToolPathTest, LastToolShowsWhatTravelledAndEveryToolLeftIsEmpty)
     EXPECT_EQ(shown(at), r.shown);
     EXPECT_EQ(stored(at), r.shown);
     EXPECT_FALSE(settings_.modified);
-    EXPECT_EQ(window(at).windowTitle(), QStringLiteral("Vantrel - ") + toolEntry(at).title + QStringLiteral(" - Untitled"));
+    EXPECT_EQ(window(at).windowTitle(),
+              QStringLiteral("Vantrel - ") + toolEntry(at).title + QStringLiteral(" - Untitled"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ToolPathTest, testing::ValuesIn(pathRows()),
@@ -494,8 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CancelRow{"CrosswordToWordsearch", ToolKind::Crossword, ToolKind::Wordsearch, kCrosswordList},
                     CancelRow{"WordsearchToCrossword", ToolKind::Wordsearch, ToolKind::Crossword, kWordsearchList},
                     CancelRow{"WordsearchToMainMenu", ToolKind::Wordsearch, std::nullopt, kWordsearchList},
-                    CancelRow{"WordScramblerToCrossword", ToolKind::WordScrambler, ToolKind::Crossword,
-                              kScramblerList},
+                    CancelRow{"WordScramblerToCrossword", ToolKind::WordScrambler, ToolKind::Crossword, kScramblerList},
                     CancelRow{"TextMazeToTextScrambler", ToolKind::TextMaze, ToolKind::TextScrambler, kMazeText},
                     CancelRow{"CodeBreakerToTextMaze", ToolKind::CodeBreaker, ToolKind::TextMaze, kMazeText},
                     CancelRow{"TextScramblerToCodeBreaker", ToolKind::TextScrambler, ToolKind::CodeBreaker,
@@ -537,11 +560,11 @@ TEST_P(LongWordTest, ALongCrosswordWordArrivesAsTheTargetHoldsIt)
     EXPECT_EQ(arrived.substr(at, arrived.find_first_of("|\n", at) - at), r.arrives);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, LongWordTest,
-    testing::Values(LongWordRow{"Wordsearch", ToolKind::Wordsearch, "supercalifragilistic"},
-                    LongWordRow{"WordScrambler", ToolKind::WordScrambler, "supercalifragilisticexpialidocious"}),
-    [](const testing::TestParamInfo<LongWordRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, LongWordTest,
+                         testing::Values(LongWordRow{"Wordsearch", ToolKind::Wordsearch, "supercalifragilistic"},
+                                         LongWordRow{"WordScrambler", ToolKind::WordScrambler,
+                                                     "supercalifragilisticexpialidocious"}),
+                         [](const testing::TestParamInfo<LongWordRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel

@@ -139,8 +139,7 @@ TEST_P(PreviewTest, PrintFromThePreviewPrintsWhatThePreviewShowed)
     const RecordingSurface& printed = *platform.recordedJobs[0];
     EXPECT_TRUE(preview.ended());
     EXPECT_EQ(preview.calls(), printed.calls());
-    EXPECT_NE(std::find(printed.calls().begin(), printed.calls().end(), "box 100 200 300 400"),
-              printed.calls().end());
+    EXPECT_NE(std::find(printed.calls().begin(), printed.calls().end(), "box 100 200 300 400"), printed.calls().end());
     EXPECT_EQ(platform.busyDepth, 0);
     EXPECT_TRUE(platform.unexpected.empty());
 }
@@ -167,8 +166,7 @@ TEST_P(PreviewTest, BackReturnsToTheHeadingDialogWithWhatItStored)
     EXPECT_FALSE(out.confirmed);
     EXPECT_FALSE(out.printed);
     EXPECT_EQ(shownAgain, worksheet ? QStringLiteral("Read carefully") : QStringLiteral("Key"));
-    EXPECT_EQ(worksheet ? settings.worksheetHeading : settings.answerHeading,
-              worksheet ? "Read carefully" : "Key");
+    EXPECT_EQ(worksheet ? settings.worksheetHeading : settings.answerHeading, worksheet ? "Read carefully" : "Key");
     EXPECT_EQ(platform.printDialogs, 0);
     EXPECT_EQ(platform.previewedSheets.size(), 1u);
     EXPECT_TRUE(platform.unexpected.empty());

@@ -37,10 +37,10 @@ const std::string kSchedulerScript = std::string(VANTREL_TEST_DATA) + "/../suppo
 // after the last (and by the script itself should the program die).
 struct Scheduler {
     bool up = false;
-    std::string why;  // why it is not up
+    std::string why;     // why it is not up
     std::string folder;  // its folder (configuration, spool, logs)
-    std::string queue;  // the PDF queue
-    std::string out;  // where the queue writes its PDF files
+    std::string queue;   // the PDF queue
+    std::string out;     // where the queue writes its PDF files
 };
 
 Scheduler& scheduler()

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{"Version", {"--version"}, false, true, std::nullopt, ""},
                       ArgumentsCase{"HelpBesideAFile", {"story.vnw", "--help"}, true, false, "story.vnw", ""},
                       ArgumentsCase{"EmptyArgumentIsNoFile", {""}, false, false, std::nullopt, ""},
-                      ArgumentsCase{"UnknownOption", {"--print"}, false, false, std::nullopt, "unknown option '--print'"},
+                      ArgumentsCase{
+                          "UnknownOption", {"--print"}, false, false, std::nullopt, "unknown option '--print'"},
                       ArgumentsCase{"TwoFiles", {"a.vnw", "b.vnx"}, false, false, "a.vnw", "one file at a time"}),
     [](const ::testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
@@ -207,14 +208,17 @@ TEST_P(UnknownExtension, ShowsTheMainMenuWithTheTypesItOpens)
 INSTANTIATE_TEST_SUITE_P(Names, UnknownExtension,
                          ::testing::Values(UnknownCase{"Text", "notes.txt"}, UnknownCase{"CapitalLetters", "story.VNW"},
                                            UnknownCase{"NoExtension", "story"}),
-                         [](const ::testing::TestParamInfo<UnknownCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UnknownCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FirstWindowTest, AFileOfAToolThisBuildLacksListsOnlyTheToolsBuilt)
 {
     makeWindows({ToolKind::Wordsearch, ToolKind::Crossword});
     write("maze.txm", "words");
     showFirstWindow(*context_, path("maze.txm"), splash_.get());
-    expectMainMenuWith(QStringLiteral("Vantrel cannot open maze.txm.\nIt opens worksheet files ending in .vnx or .vnw."));
+    expectMainMenuWith(
+        QStringLiteral("Vantrel cannot open maze.txm.\nIt opens worksheet files ending in .vnx or .vnw."));
 }
 
 TEST_F(FirstWindowTest, ARelativeNameIsTakenFromTheWorkingFolder)

@@ -114,8 +114,8 @@ CliRun runCli(const std::vector<std::string>& args)
 
 struct ToolRow {
     const char* name;
-    const char* tool;     // the command line's name
-    const char* file;     // under the test data
+    const char* tool;  // the command line's name
+    const char* file;  // under the test data
     bool answers;
     const char* letters;  // the puzzle's letters, in the order the text elements hold them
     const char* heading;  // the sheet's heading

@@ -160,8 +160,8 @@ TEST_F(QtPrintSurfaceTest, LongPassageGoesOnOverAsManyPagesAsItNeeds)
     std::smatch last;
     ASSERT_TRUE(std::regex_search(first, last, std::regex("([0-9]+) +Passage line [0-9]+ ends here\\.\\s*$")));
     const int lastOnFirst = std::stoi(last[1]);
-    EXPECT_TRUE(std::regex_search(second, std::regex("^\\s*" + std::to_string(lastOnFirst + 1) +
-                                                       " +Passage line " + std::to_string(lastOnFirst + 1))))
+    EXPECT_TRUE(std::regex_search(second, std::regex("^\\s*" + std::to_string(lastOnFirst + 1) + " +Passage line " +
+                                                     std::to_string(lastOnFirst + 1))))
         << second;
 }
 
@@ -246,7 +246,10 @@ TEST(QtText, RoundTripAndLineBreaks)
     EXPECT_EQ(q, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D\nnext"));
     EXPECT_EQ(fromQString(q, true), cp);
     int dropped = 0;
-    EXPECT_EQ(fromQString(QString::fromUtf8("a\xE4\xB8\xAD" "b"), false, &dropped), "ab");
+    EXPECT_EQ(fromQString(QString::fromUtf8("a\xE4\xB8\xAD"
+                                            "b"),
+                          false, &dropped),
+              "ab");
     EXPECT_EQ(dropped, 1);
     EXPECT_FALSE(fitsCp1252(QString::fromUtf8("\xE4\xB8\xAD")));
     EXPECT_TRUE(fitsCp1252(QString::fromUtf8("\xC3\xA9")));

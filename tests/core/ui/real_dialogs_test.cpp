@@ -34,7 +34,7 @@
 namespace vantrel {
 namespace {
 
-const ToolKind kTools[] = {ToolKind::Wordsearch, ToolKind::Crossword, ToolKind::WordScrambler,
+const ToolKind kTools[] = {ToolKind::Wordsearch, ToolKind::Crossword,   ToolKind::WordScrambler,
                            ToolKind::TextMaze,   ToolKind::CodeBreaker, ToolKind::TextScrambler};
 
 std::string toolName(ToolKind kind)
@@ -122,8 +122,7 @@ protected:
 enum class Typed { Bare, OwnExtension, Capitals, SiblingExtension };
 enum class Answer { No, Yes };
 
-class SaveAsOverExisting : public RealDialogs,
-                           public testing::WithParamInterface<std::tuple<ToolKind, Typed, Answer>> {
+class SaveAsOverExisting : public RealDialogs, public testing::WithParamInterface<std::tuple<ToolKind, Typed, Answer>> {
 protected:
     void SetUp() override { bringUpTool(std::get<0>(GetParam())); }
 
@@ -198,12 +197,12 @@ TEST_P(SaveAsOverExisting, AsksAboutTheWrittenFileAndNoKeepsItWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SixTools, SaveAsOverExisting,
-    testing::Combine(testing::ValuesIn(kTools),
-                     testing::Values(Typed::Bare, Typed::OwnExtension, Typed::Capitals, Typed::SiblingExtension),
-                     testing::Values(Answer::No, Answer::Yes)),
-    saveAsRowName);
+INSTANTIATE_TEST_SUITE_P(SixTools, SaveAsOverExisting,
+                         testing::Combine(testing::ValuesIn(kTools),
+                                          testing::Values(Typed::Bare, Typed::OwnExtension, Typed::Capitals,
+                                                          Typed::SiblingExtension),
+                                          testing::Values(Answer::No, Answer::Yes)),
+                         saveAsRowName);
 
 class SaveAsBesideSibling : public RealDialogs, public testing::WithParamInterface<ToolKind> {
 protected:
@@ -321,8 +320,8 @@ TEST_P(EnterOnAButton, PressesThatButton)
     if (pressed == Button::Font)
         script_.on<QFontDialog>("the font dialog", [](QFontDialog* font) { pressKey(font, Qt::Key_Escape); });
     // A cancelled font dialog closes the Crossword Maker's options as Cancel.
-    const bool closedByButton = pressed == Button::Ok || pressed == Button::Cancel ||
-                                (pressed == Button::Font && tool == ToolKind::Crossword);
+    const bool closedByButton =
+        pressed == Button::Ok || pressed == Button::Cancel || (pressed == Button::Font && tool == ToolKind::Crossword);
     if (!closedByButton)
         script_.on<OptionsDialog>("Options again", [](OptionsDialog* d) { pressKey(d, Qt::Key_Escape); });
     window_->trigger(ToolWindow::CmdOptions);
@@ -436,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(SixTools, FixedDialogs, testing::ValuesIn(kTools),
 
 enum class HeadingKind { GetPrint, GetTitle };
 
-class HeadingFontFocus : public testing::TestWithParam<std::tuple<HeadingKind, bool>> { };
+class HeadingFontFocus : public testing::TestWithParam<std::tuple<HeadingKind, bool>> {};
 
 // Chosen or cancelled, the font dialog hands the focus back to the heading
 // box, where Enter is OK (GetTitle) or a new line (GetPrint's box of several lines).
@@ -488,13 +487,13 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, HeadingFontFocus,
                                           testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param) == HeadingKind::GetPrint ? "GetPrint"
-                                                                                                   : "GetTitle") +
+                                                                                                 : "GetTitle") +
                                     (std::get<1>(info.param) ? "_Chosen" : "_Cancelled");
                          });
 
 enum class HeadingDialog { Headings, GetPrint, GetTitle };
 
-class HeadingHelp : public testing::TestWithParam<HeadingDialog> { };
+class HeadingHelp : public testing::TestWithParam<HeadingDialog> {};
 
 std::string headingDialogName(HeadingDialog d)
 {
@@ -632,8 +631,8 @@ TEST(FileDialogColumns, SizeTypeAndDateReadWhole)
         const QString text = view->model()->index(first.row(), column, view->rootIndex()).data().toString();
         EXPECT_GE(view->header()->sectionSize(column), metrics.horizontalAdvance(text))
             << "column " << column << ": " << text.toStdString();
-        EXPECT_GE(view->header()->sectionSize(column), metrics.horizontalAdvance(
-            view->model()->headerData(column, Qt::Horizontal).toString()));
+        EXPECT_GE(view->header()->sectionSize(column),
+                  metrics.horizontalAdvance(view->model()->headerData(column, Qt::Horizontal).toString()));
     }
     EXPECT_GE(view->header()->sectionSize(0), metrics.horizontalAdvance(QStringLiteral("plants.vnw")));
     dialog.reject();

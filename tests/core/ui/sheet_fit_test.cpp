@@ -57,7 +57,10 @@ public:
         useFont(font());
     }
 
-    double textWidth(std::string_view text) const override { return twips(metrics_->horizontalAdvance(toQString(text))); }
+    double textWidth(std::string_view text) const override
+    {
+        return twips(metrics_->horizontalAdvance(toQString(text)));
+    }
     double lineHeight() const override { return twips(metrics_->height()); }
 
     double pageWidth() const { return pageWidth_; }
@@ -133,19 +136,19 @@ std::string fitFaults(const MeasuredSurface& s)
     const auto& boxes = s.boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto& a = boxes[i];
-        if (a.left < -kSlack || a.top < -kSlack || a.right > s.pageWidth() + kSlack
-            || a.bottom > s.printableHeight() + kSlack)
+        if (a.left < -kSlack || a.top < -kSlack || a.right > s.pageWidth() + kSlack ||
+            a.bottom > s.printableHeight() + kSlack)
             note("outside the printable area: " + describe(a));
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const auto& b = boxes[j];
-            if (a.page == b.page && std::min(a.right, b.right) - std::max(a.left, b.left) > kSlack
-                && std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > kSlack)
+            if (a.page == b.page && std::min(a.right, b.right) - std::max(a.left, b.left) > kSlack &&
+                std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > kSlack)
                 note("overlap: " + describe(a) + " and " + describe(b));
         }
     }
     for (const auto& d : s.drawings()) {
-        if (d.left < -kSlack || d.top < -kSlack || d.right > s.pageWidth() + kSlack
-            || d.bottom > s.printableHeight() + kSlack) {
+        if (d.left < -kSlack || d.top < -kSlack || d.right > s.pageWidth() + kSlack ||
+            d.bottom > s.printableHeight() + kSlack) {
             std::ostringstream o;
             o << "drawing outside the printable area: " << d.left << "," << d.top << " to " << d.right << ","
               << d.bottom << " on page " << d.page + 1;
@@ -187,11 +190,11 @@ std::vector<cli::WordRow> wideRows(std::size_t wordLength, std::size_t clueLengt
 // Ordinary words that cross readily, with clues of `clueLength` characters.
 std::vector<cli::WordRow> crossingRows(int count, std::size_t clueLength)
 {
-    const char* words[] = {"WATERMELON",      "MOMENTUM",      "WOMBAT",       "MEMORANDUM",   "WHEELBARROW",
-                           "MARSHMALLOW",     "WOODWORM",      "MUMMY",        "WINDMILL",     "MAMMOTH",
-                           "WHIRLWIND",       "MINIMUM",       "WAXWORK",      "MEMBERSHIP",   "WILLOW",
-                           "MOTORWAY",        "WARMTH",        "MAXIMUM",      "WORKMANSHIP",  "MANTELPIECE",
-                           "WOMANHOOD",       "MUSHROOM",      "MERRYMAKING",  "WATERWORKS",   "MICROWAVE"};
+    const char* words[] = {"WATERMELON",  "MOMENTUM", "WOMBAT",      "MEMORANDUM",  "WHEELBARROW",
+                           "MARSHMALLOW", "WOODWORM", "MUMMY",       "WINDMILL",    "MAMMOTH",
+                           "WHIRLWIND",   "MINIMUM",  "WAXWORK",     "MEMBERSHIP",  "WILLOW",
+                           "MOTORWAY",    "WARMTH",   "MAXIMUM",     "WORKMANSHIP", "MANTELPIECE",
+                           "WOMANHOOD",   "MUSHROOM", "MERRYMAKING", "WATERWORKS",  "MICROWAVE"};
     std::vector<cli::WordRow> rows;
     for (int i = 0; i < count; ++i)
         rows.push_back({words[i], repeated("Wide WMW clue " + std::to_string(i) + " ", clueLength)});
@@ -231,7 +234,12 @@ std::vector<SheetInput> sheetInputs()
             {"crossword", crossingRows(25, 80), {}, {}, size, size, longHeading(), 2},
             {"crossword", crossingRows(12, 80), {}, {}, size, size, {}, 1},
             {"crossword", crossingRows(4, 10), {}, {}, size, size, {}, 2},
-            {"textmaze", {}, repeated("WOMAN MOWS \xC6WM ", 90), {{"--spaced", ""}, {"--boxed", ""}}, size, size,
+            {"textmaze",
+             {},
+             repeated("WOMAN MOWS \xC6WM ", 90),
+             {{"--spaced", ""}, {"--boxed", ""}},
+             size,
+             size,
              longHeading()},
             {"textmaze", {}, repeated("WOMAN MOWS \xC6WM ", 190), {}, size, size},
             {"textmaze", {}, "A SMALL MAZE", {{"--spaced", ""}, {"--boxed", ""}}, size, size},
@@ -321,7 +329,9 @@ TEST_P(SheetFit, NothingOverlapsAndNothingLeavesThePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(AwkwardInputs, SheetFit, testing::ValuesIn(sheetInputs()),
-                         [](const testing::TestParamInfo<SheetInput>& info) { return rowName(info.param, info.index); });
+                         [](const testing::TestParamInfo<SheetInput>& info) {
+                             return rowName(info.param, info.index);
+                         });
 
 }  // namespace
 }  // namespace vantrel

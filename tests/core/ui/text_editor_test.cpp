@@ -123,7 +123,8 @@ public:
     // A click into the box, which puts the caret at the end of the text.
     void click()
     {
-        QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, QPoint(box()->viewport()->width() - 4, box()->viewport()->height() - 4));
+        QTest::mouseClick(box()->viewport(), Qt::LeftButton, {},
+                          QPoint(box()->viewport()->width() - 4, box()->viewport()->height() - 4));
         QTextCursor c = box()->textCursor();
         c.movePosition(QTextCursor::End);
         box()->setTextCursor(c);
@@ -173,74 +174,72 @@ TEST_P(UndoSteps, UndoGoesBackOneStep)
     EXPECT_FALSE(enabled(ToolWindow::CmdUndo));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, UndoSteps,
-    testing::Values(
-        UndoRow{"ARunOfTypingIsOneStep",
-                [](TextEditorTest& t) {
-                    t.type("a");
-                    t.type("bcd");
-                },
-                ""},
-        UndoRow{"AClickStartsANewStep",
-                [](TextEditorTest& t) {
-                    t.type("ab");
-                    t.click();
-                    t.type("cd");
-                },
-                "ab"},
-        UndoRow{"ThreePanelInsertionsAreOneStep",
-                [](TextEditorTest& t) {
-                    t.type("ab");
-                    t.click();
-                    t.panel(233);
-                    t.panel(224);
-                    t.panel(191);
-                },
-                "ab"},
-        UndoRow{"BackspaceAfterAClickIsItsOwnStep",
-                [](TextEditorTest& t) {
-                    t.type("abc");
-                    t.click();
-                    t.key(Qt::Key_Backspace);
-                    t.key(Qt::Key_Backspace);
-                },
-                "abc"},
-        UndoRow{"DeleteAfterAClickIsItsOwnStep",
-                [](TextEditorTest& t) {
-                    t.type("abc");
-                    t.click();
-                    t.key(Qt::Key_Home);
-                    t.key(Qt::Key_Delete);
-                },
-                "abc"},
-        UndoRow{"EnterBelongsToTheRun",
-                [](TextEditorTest& t) {
-                    t.type("ab");
-                    t.click();
-                    t.key(Qt::Key_Return);
-                    t.type("cd");
-                },
-                "ab"},
-        UndoRow{"CutIsAStepOfItsOwn",
-                [](TextEditorTest& t) {
-                    t.type("abc");
-                    t.selectAll();
-                    t.window_->trigger(ToolWindow::CmdCut);
-                },
-                "abc"},
-        UndoRow{"PasteJoinsTheRunItInterrupts",
-                [](TextEditorTest& t) {
-                    t.type("ab");
-                    t.click();
-                    t.type("c");
-                    t.platform_.clipboard = QStringLiteral("XY");
-                    t.window_->setClipboardState(true);
-                    t.window_->trigger(ToolWindow::CmdPaste);
-                    t.type("d");
-                },
-                "ab"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, UndoSteps,
+                         testing::Values(UndoRow{"ARunOfTypingIsOneStep",
+                                                 [](TextEditorTest& t) {
+                                                     t.type("a");
+                                                     t.type("bcd");
+                                                 },
+                                                 ""},
+                                         UndoRow{"AClickStartsANewStep",
+                                                 [](TextEditorTest& t) {
+                                                     t.type("ab");
+                                                     t.click();
+                                                     t.type("cd");
+                                                 },
+                                                 "ab"},
+                                         UndoRow{"ThreePanelInsertionsAreOneStep",
+                                                 [](TextEditorTest& t) {
+                                                     t.type("ab");
+                                                     t.click();
+                                                     t.panel(233);
+                                                     t.panel(224);
+                                                     t.panel(191);
+                                                 },
+                                                 "ab"},
+                                         UndoRow{"BackspaceAfterAClickIsItsOwnStep",
+                                                 [](TextEditorTest& t) {
+                                                     t.type("abc");
+                                                     t.click();
+                                                     t.key(Qt::Key_Backspace);
+                                                     t.key(Qt::Key_Backspace);
+                                                 },
+                                                 "abc"},
+                                         UndoRow{"DeleteAfterAClickIsItsOwnStep",
+                                                 [](TextEditorTest& t) {
+                                                     t.type("abc");
+                                                     t.click();
+                                                     t.key(Qt::Key_Home);
+                                                     t.key(Qt::Key_Delete);
+                                                 },
+                                                 "abc"},
+                                         UndoRow{"EnterBelongsToTheRun",
+                                                 [](TextEditorTest& t) {
+                                                     t.type("ab");
+                                                     t.click();
+                                                     t.key(Qt::Key_Return);
+                                                     t.type("cd");
+                                                 },
+                                                 "ab"},
+                                         UndoRow{"CutIsAStepOfItsOwn",
+                                                 [](TextEditorTest& t) {
+                                                     t.type("abc");
+                                                     t.selectAll();
+                                                     t.window_->trigger(ToolWindow::CmdCut);
+                                                 },
+                                                 "abc"},
+                                         UndoRow{"PasteJoinsTheRunItInterrupts",
+                                                 [](TextEditorTest& t) {
+                                                     t.type("ab");
+                                                     t.click();
+                                                     t.type("c");
+                                                     t.platform_.clipboard = QStringLiteral("XY");
+                                                     t.window_->setClipboardState(true);
+                                                     t.window_->trigger(ToolWindow::CmdPaste);
+                                                     t.type("d");
+                                                 },
+                                                 "ab"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextEditorTest, FocusComingBackFromAMenuKeepsTheRun)
 {
@@ -278,7 +277,8 @@ TEST_F(TextEditorTest, DoubleQuoteIsRefusedWithABeep)
 TEST_F(TextEditorTest, CharactersWindows1252CannotHoldAreRefusedSilently)
 {
     type(QStringLiteral("a\u0416b\u20ACc"));  // a Cyrillic letter; the euro sign is in Windows-1252
-    EXPECT_EQ(window_->text, "ab\x80" "c");
+    EXPECT_EQ(window_->text, "ab\x80"
+                             "c");
     EXPECT_EQ(platform_.beeps, 0);
 }
 
@@ -323,18 +323,21 @@ TEST_P(PasteRules, PastedTextFollowsTheBoxRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PasteRules,
-    testing::Values(
-        PasteRow{"QuotesDropped", QStringLiteral("He said \"yes\"."), 0, "", "He said yes."},
-        PasteRow{"UnholdableDropped", QStringLiteral("caf\u00E9 \u263A \u0416ok"), 0, "", "caf\xE9  ok"},
-        PasteRow{"LineBreaksOfAnyKindBecomeCrLf", QStringLiteral("a\r\nb\nc\rd"), 0, "", "a\r\nb\r\nc\r\nd"},
-        PasteRow{"ControlCharactersDroppedTabsKept", QStringLiteral("a\tb\x01" "c"), 0, "", "a\tbc"},
-        PasteRow{"CutToTheRoomLeft", QStringLiteral("abcdefgh"), 10, "12345", "12345abcde",
-                 "Cut to what the boxes take: the text to 10 characters."},
-        PasteRow{"ALineBreakNeedsTwoCharacters", QStringLiteral("a\nb"), 7, "12345", "12345a",
-                 "Cut to what the boxes take: the text to 7 characters."},
-        PasteRow{"NothingWhenFull", QStringLiteral("xyz"), 5, "12345", "12345",
-                 "Cut to what the boxes take: the text to 5 characters."},
-        PasteRow{"JustFits", QStringLiteral("a\nb"), 9, "12345", "12345a\r\nb"}),
+    testing::Values(PasteRow{"QuotesDropped", QStringLiteral("He said \"yes\"."), 0, "", "He said yes."},
+                    PasteRow{"UnholdableDropped", QStringLiteral("caf\u00E9 \u263A \u0416ok"), 0, "", "caf\xE9  ok"},
+                    PasteRow{"LineBreaksOfAnyKindBecomeCrLf", QStringLiteral("a\r\nb\nc\rd"), 0, "",
+                             "a\r\nb\r\nc\r\nd"},
+                    PasteRow{"ControlCharactersDroppedTabsKept",
+                             QStringLiteral("a\tb\x01"
+                                            "c"),
+                             0, "", "a\tbc"},
+                    PasteRow{"CutToTheRoomLeft", QStringLiteral("abcdefgh"), 10, "12345", "12345abcde",
+                             "Cut to what the boxes take: the text to 10 characters."},
+                    PasteRow{"ALineBreakNeedsTwoCharacters", QStringLiteral("a\nb"), 7, "12345", "12345a",
+                             "Cut to what the boxes take: the text to 7 characters."},
+                    PasteRow{"NothingWhenFull", QStringLiteral("xyz"), 5, "12345", "12345",
+                             "Cut to what the boxes take: the text to 5 characters."},
+                    PasteRow{"JustFits", QStringLiteral("a\nb"), 9, "12345", "12345a\r\nb"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextEditorTest, PasteKeyGoesThroughThePasteRules)
@@ -410,8 +413,8 @@ TEST_F(TextEditorTest, AnEditDiscardsThePuzzle)
     ASSERT_TRUE(enabled(ToolWindow::CmdPrint));
     type("d");
     EXPECT_FALSE(window_->puzzle);
-    for (auto c : {ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle,
-                   ToolWindow::CmdShowPuzzle})
+    for (auto c :
+         {ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle, ToolWindow::CmdShowPuzzle})
         EXPECT_FALSE(enabled(c)) << c;
 }
 

@@ -1,7 +1,7 @@
 // The menus of the six tool windows as the keyboard reaches them. Built only
 // when every tool window is.
-#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) && \
-    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) && \
+#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) &&                                         \
+    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) &&                                       \
     defined(VANTREL_WINDOW_CODEBREAKER) && defined(VANTREL_WINDOW_TEXTSCRAMBLER)
 
 #include <QAction>
@@ -35,12 +35,24 @@ protected:
     {
         startProgram("vantrel-menus-");
         switch (GetParam()) {
-        case ToolKind::Wordsearch: window_ = std::make_unique<WordsearchWindow>(*context_); break;
-        case ToolKind::Crossword: window_ = std::make_unique<CrosswordWindow>(*context_); break;
-        case ToolKind::WordScrambler: window_ = std::make_unique<WordScramblerWindow>(*context_); break;
-        case ToolKind::TextMaze: window_ = std::make_unique<TextMazeWindow>(*context_); break;
-        case ToolKind::CodeBreaker: window_ = std::make_unique<CodeBreakerWindow>(*context_); break;
-        case ToolKind::TextScrambler: window_ = std::make_unique<TextScramblerWindow>(*context_); break;
+        case ToolKind::Wordsearch:
+            window_ = std::make_unique<WordsearchWindow>(*context_);
+            break;
+        case ToolKind::Crossword:
+            window_ = std::make_unique<CrosswordWindow>(*context_);
+            break;
+        case ToolKind::WordScrambler:
+            window_ = std::make_unique<WordScramblerWindow>(*context_);
+            break;
+        case ToolKind::TextMaze:
+            window_ = std::make_unique<TextMazeWindow>(*context_);
+            break;
+        case ToolKind::CodeBreaker:
+            window_ = std::make_unique<CodeBreakerWindow>(*context_);
+            break;
+        case ToolKind::TextScrambler:
+            window_ = std::make_unique<TextScramblerWindow>(*context_);
+            break;
         }
         bringUp(*window_);
     }

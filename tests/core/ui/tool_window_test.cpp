@@ -164,7 +164,8 @@ TEST_P(SavePromptTest, NewAsksAndObeys)
     type(QStringLiteral("apple"));
     platform_.messageAnswers.push_back(c.answer);
     if (c.answer == MessageAnswer::Yes)
-        platform_.fileAnswers.push_back(c.saveAsAnswered ? std::optional<std::string>(path("fruit.vnw")) : std::nullopt);
+        platform_.fileAnswers.push_back(c.saveAsAnswered ? std::optional<std::string>(path("fruit.vnw"))
+                                                         : std::nullopt);
 
     window_->trigger(ToolWindow::CmdNew);
 
@@ -319,10 +320,10 @@ TEST_F(FrameTest, HelpButtonOpensTheToolsPageOnPageOne)
 
 struct StateCase {
     const char* name;
-    bool input;          // text typed
+    bool input;  // text typed
     bool puzzleExists;
     bool puzzleShown;
-    bool selection;      // text selected in the box
+    bool selection;  // text selected in the box
     std::vector<ToolWindow::Command> on;
 };
 
@@ -341,9 +342,9 @@ TEST_P(CommandStateTest, EveryCommandFollowsTheState)
     }
     window_->setPuzzle(c.puzzleExists, c.puzzleShown);
     using C = ToolWindow;
-    for (auto cmd : {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
-                     C::CmdShowInput, C::CmdShowPuzzle, C::CmdCut, C::CmdCopy, C::CmdPaste, C::CmdUndo,
-                     C::CmdCharPanel}) {
+    for (auto cmd :
+         {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle, C::CmdShowInput,
+          C::CmdShowPuzzle, C::CmdCut, C::CmdCopy, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}) {
         const bool expected = std::find(c.on.begin(), c.on.end(), cmd) != c.on.end();
         EXPECT_EQ(enabled(cmd), expected) << cmd;
         const int button = buttonOfCommand(cmd);
@@ -356,19 +357,34 @@ TEST_P(CommandStateTest, EveryCommandFollowsTheState)
 using C = ToolWindow;
 INSTANTIATE_TEST_SUITE_P(
     States, CommandStateTest,
-    testing::Values(
-        StateCase{"Empty", false, false, false, false, {C::CmdPaste, C::CmdCharPanel}},
-        StateCase{"Typed", true, false, false, false,
-                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
-        StateCase{"TypedAndSelected", true, false, false, true,
-                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdCut, C::CmdCopy, C::CmdPaste, C::CmdUndo,
-                   C::CmdCharPanel}},
-        StateCase{"PuzzleMadeInputShown", true, true, false, false,
-                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
-                   C::CmdShowPuzzle, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
-        StateCase{"PuzzleShown", true, true, true, true,
-                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
-                   C::CmdShowInput}}),
+    testing::Values(StateCase{"Empty", false, false, false, false, {C::CmdPaste, C::CmdCharPanel}},
+                    StateCase{"Typed",
+                              true,
+                              false,
+                              false,
+                              false,
+                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
+                    StateCase{"TypedAndSelected",
+                              true,
+                              false,
+                              false,
+                              true,
+                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdCut, C::CmdCopy, C::CmdPaste, C::CmdUndo,
+                               C::CmdCharPanel}},
+                    StateCase{"PuzzleMadeInputShown",
+                              true,
+                              true,
+                              false,
+                              false,
+                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                               C::CmdShowPuzzle, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
+                    StateCase{"PuzzleShown",
+                              true,
+                              true,
+                              true,
+                              true,
+                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                               C::CmdShowInput}}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, PasteFollowsTheClipboardWhenTheEditMenuOpensButNotInThePuzzleView)

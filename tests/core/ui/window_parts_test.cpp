@@ -223,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(Names, AnswerSuggestionTest,
                          testing::Values(SuggestionCase{"Untitled", "", "", "Answer sheet"},
                                          SuggestionCase{"Named", "Test", "", "Test - Answer sheet"},
                                          SuggestionCase{"OwnHeading", "Test", "Key", "Key"}),
-                         [](const testing::TestParamInfo<SuggestionCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SuggestionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(HeadingDialogs, GetPrintSuggestsTheDocumentNameOnlyWithoutAHeading)
 {
@@ -336,10 +338,14 @@ TEST(HelpWindow, EveryPageHasItsCaptionAndNamesCommandsInRed)
         const char* caption;
         bool twoPages;
     };
-    const Row rows[] = {{HelpPage::General, "Vantrel", true},          {HelpPage::Crossword, "Crossword Maker", false},
-                        {HelpPage::Wordsearch, "Wordsearch Maker", true}, {HelpPage::WordScrambler, "Word Scrambler", true},
-                        {HelpPage::TextMaze, "Text Maze", true},       {HelpPage::CodeBreaker, "Code Breaker", true},
-                        {HelpPage::TextScrambler, "Text Scrambler", true}, {HelpPage::Printing, "Printing", false}};
+    const Row rows[] = {{HelpPage::General, "Vantrel", true},
+                        {HelpPage::Crossword, "Crossword Maker", false},
+                        {HelpPage::Wordsearch, "Wordsearch Maker", true},
+                        {HelpPage::WordScrambler, "Word Scrambler", true},
+                        {HelpPage::TextMaze, "Text Maze", true},
+                        {HelpPage::CodeBreaker, "Code Breaker", true},
+                        {HelpPage::TextScrambler, "Text Scrambler", true},
+                        {HelpPage::Printing, "Printing", false}};
     for (const Row& r : rows) {
         HelpWindow w(r.page);
         w.showFirstPage();

@@ -49,7 +49,7 @@ public:
     }
 
     ToolInput giveUpInput(std::optional<ToolKind>) override { return {}; }
-    void takeInput(const HandedInput&) override { }
+    void takeInput(const HandedInput&) override {}
 
     WordListEditor* editor = nullptr;
     std::array<std::string, 25> words, clues, undoWords, undoClues;
@@ -66,7 +66,7 @@ protected:
         editor->startEditBurst();
         applySharedSetUp();
     }
-    void compareWithSaved() override { }
+    void compareWithSaved() override {}
     InputEditor* inputEditor() override { return editor; }
     CommandState commandState() const override
     {
@@ -140,7 +140,7 @@ struct FocusBackCase {
     bool newBurst;  // Undo after the paste takes back only the paste
 };
 
-class FocusBack : public WordListEditorTest, public ::testing::WithParamInterface<FocusBackCase> { };
+class FocusBack : public WordListEditorTest, public ::testing::WithParamInterface<FocusBackCase> {};
 
 TEST_P(FocusBack, OnlyTheUserMovingIntoTheBoxStartsANewBurst)
 {
@@ -190,7 +190,7 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
 };
 
-class KeyEndsSelection : public WordListEditorTest, public ::testing::WithParamInterface<KeyCase> { };
+class KeyEndsSelection : public WordListEditorTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyEndsSelection, CutAndCopyGoOffAndCopyKeepsTheClipboard)
 {
@@ -228,7 +228,7 @@ struct PasteCase {
     const char* told = "";  // the one message when lines were cut to fit
 };
 
-class MultiLinePaste : public WordListEditorTest, public ::testing::WithParamInterface<PasteCase> { };
+class MultiLinePaste : public WordListEditorTest, public ::testing::WithParamInterface<PasteCase> {};
 
 TEST_P(MultiLinePaste, EachFurtherLineTakesThePlaceOfTheNextBoxsText)
 {
@@ -254,11 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{
             "ThreeLinesCrLf", QStringLiteral("cat\r\ndog\r\nhorse"), {"ant", "bee", "cow"}, {"cat", "dog", "horse"}},
         PasteCase{"EmptyMiddleLine", QStringLiteral("cat\n\nhorse"), {"ant", "bee", "cow"}, {"cat", "", "horse"}},
-        PasteCase{"LongLinesCutAndToldOnce", QStringLiteral("abcdefghijklmnopqrstuvwxyz\ndog\nhippopotamusesandmore"),
-                  {"ant", "bee", "cow"}, {"abcdefghijklmnopqrst", "dog", "hippopotamusesandmor"},
+        PasteCase{"LongLinesCutAndToldOnce",
+                  QStringLiteral("abcdefghijklmnopqrstuvwxyz\ndog\nhippopotamusesandmore"),
+                  {"ant", "bee", "cow"},
+                  {"abcdefghijklmnopqrst", "dog", "hippopotamusesandmor"},
                   "Cut to what the boxes take: the word of row 1 to 20 characters, the word of row 3 to 20 "
                   "characters."},
-        PasteCase{"TwentyFitExactly", QStringLiteral("abcdefghijklmnopqrst"), {"ant", "bee", "cow"},
+        PasteCase{"TwentyFitExactly",
+                  QStringLiteral("abcdefghijklmnopqrst"),
+                  {"ant", "bee", "cow"},
                   {"abcdefghijklmnopqrst", "bee", "cow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -27,10 +27,10 @@ const std::vector<std::pair<QString, QString>> kJob = {
 // 25 words, none of which shares a letter with "qqq": no attempt lays them all.
 QStringList neverFits()
 {
-    QStringList words = {"cat", "dog", "horse", "rabbit", "elephant", "giraffe", "kangaroo", "penguin",
-                         "dolphin", "tortoise", "hamster", "leopard", "parrot", "owl", "butterfly", "octopus",
-                         "antelope", "flamingo", "ostrich", "porcupine", "mouse", "beetle", "spider", "donkey",
-                         "zzz"};
+    QStringList words = {"cat",       "dog",     "horse",    "rabbit",   "elephant", "giraffe",   "kangaroo",
+                         "penguin",   "dolphin", "tortoise", "hamster",  "leopard",  "parrot",    "owl",
+                         "butterfly", "octopus", "antelope", "flamingo", "ostrich",  "porcupine", "mouse",
+                         "beetle",    "spider",  "donkey",   "zzz"};
     return words;
 }
 
@@ -51,8 +51,7 @@ TEST_F(CrosswordWindowTest, SetUpShowsTheWordListUntitledWithItsLabelsAndLimits)
     EXPECT_TRUE(wordBox(0)->hasFocus());
     EXPECT_EQ(settings_.puzzleFont, (FontSpec{"Times New Roman", 14, true, false}));
     for (auto c : {ToolWindow::CmdMake, ToolWindow::CmdSave, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers,
-                   ToolWindow::CmdCopyPuzzle, ToolWindow::CmdShowPuzzle, ToolWindow::CmdShowInput,
-                   ToolWindow::CmdUndo})
+                   ToolWindow::CmdCopyPuzzle, ToolWindow::CmdShowPuzzle, ToolWindow::CmdShowInput, ToolWindow::CmdUndo})
         EXPECT_FALSE(enabled(c)) << c;
     EXPECT_FALSE(window_->toolsAction(ToolKind::Crossword)->isEnabled());
     EXPECT_EQ(window_->action(ToolWindow::CmdCopyList)->text(), QStringLiteral("Copy &List"));
@@ -90,13 +89,16 @@ TEST_P(CrosswordPasteTest, ALineFillsABoxUpToItsLimit)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CrosswordPasteTest,
-    testing::Values(
-        PasteCase{"LongWordCutTo20", false, QString(30, QLatin1Char('a')), {QString(20, QLatin1Char('a'))}},
-        PasteCase{"LongClueCutTo80", true, QString(100, QLatin1Char('b')), {QString(80, QLatin1Char('b'))}},
-        PasteCase{"WordsKeepOnlyLetters", false, QStringLiteral("ice cream\nsun-hat\n"),
-                  {QStringLiteral("icecream"), QStringLiteral("sunhat")}},
-        PasteCase{"CluesKeepSpacesAndDropQuotes", true, QStringLiteral("a \"cold\" treat\r\nhot sun"),
-                  {QStringLiteral("a cold treat"), QStringLiteral("hot sun")}}),
+    testing::Values(PasteCase{"LongWordCutTo20", false, QString(30, QLatin1Char('a')), {QString(20, QLatin1Char('a'))}},
+                    PasteCase{"LongClueCutTo80", true, QString(100, QLatin1Char('b')), {QString(80, QLatin1Char('b'))}},
+                    PasteCase{"WordsKeepOnlyLetters",
+                              false,
+                              QStringLiteral("ice cream\nsun-hat\n"),
+                              {QStringLiteral("icecream"), QStringLiteral("sunhat")}},
+                    PasteCase{"CluesKeepSpacesAndDropQuotes",
+                              true,
+                              QStringLiteral("a \"cold\" treat\r\nhot sun"),
+                              {QStringLiteral("a cold treat"), QStringLiteral("hot sun")}}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 // ---- clueMode

@@ -111,8 +111,8 @@ TEST_F(TextMazeWindowTest, ATextEditDiscardsTheMazeAndUndoBringsItBack)
 
     type("x");
     EXPECT_FALSE(doc().puzzleExists());
-    for (auto c : {ToolWindow::CmdShowPuzzle, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers,
-                   ToolWindow::CmdCopyPuzzle})
+    for (auto c :
+         {ToolWindow::CmdShowPuzzle, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle})
         EXPECT_FALSE(enabled(c)) << c;
 
     window_->trigger(ToolWindow::CmdUndo);
@@ -297,8 +297,8 @@ TEST_F(TextMazeWindowTest, AThousandFailingAttemptsKeepTheWindowReacting)
     EXPECT_TRUE(platform_.messages[0].text.startsWith(QStringLiteral("Sorry, I haven't managed it!")));
     RecordProperty("longest_turn_ms", std::to_string(window_->runner().longestTurnMs()));
     RecordProperty("failure_message_ms", std::to_string(messageAt));
-    std::printf("longest event-loop turn %.2f ms; failure message after %lld ms\n",
-                window_->runner().longestTurnMs(), static_cast<long long>(messageAt));
+    std::printf("longest event-loop turn %.2f ms; failure message after %lld ms\n", window_->runner().longestTurnMs(),
+                static_cast<long long>(messageAt));
     EXPECT_TRUE(reactedWhileMaking);
 }
 
@@ -345,8 +345,7 @@ TEST_P(OptionsSize, OkChecksTheBoxSize)
 INSTANTIATE_TEST_SUITE_P(Rows, OptionsSize,
                          testing::Values(SizeRow{"FourByFour", "4", "4", ""},
                                          SizeRow{"ThreeByFive", "3", "5", "Box too small!"},
-                                         SizeRow{"TwoByEight", "2", "8", ""},
-                                         SizeRow{"TwentyByTwenty", "20", "20", ""},
+                                         SizeRow{"TwoByEight", "2", "8", ""}, SizeRow{"TwentyByTwenty", "20", "20", ""},
                                          SizeRow{"TwentyOneAcross", "21", "4", "Box too big!"},
                                          SizeRow{"TwentyOneDown", "10", "21", "Box too big!"},
                                          SizeRow{"LettersReadAsNought", "ab", "4", "Box too small!"}),

@@ -55,7 +55,8 @@ protected:
     void typeText(const QString& text)
     {
         textBox()->setFocus();
-        QTest::mouseClick(textBox()->viewport(), Qt::LeftButton, {}, QPoint(textBox()->viewport()->width() - 4, textBox()->viewport()->height() - 4));
+        QTest::mouseClick(textBox()->viewport(), Qt::LeftButton, {},
+                          QPoint(textBox()->viewport()->width() - 4, textBox()->viewport()->height() - 4));
         QApplication::processEvents();
         textBox()->moveCursor(QTextCursor::End);
         typeChars(textBox(), text);

@@ -101,7 +101,8 @@ TEST_F(TextScramblerWindowTest, MakingShowsThePuzzleAndAnEditAfterShowTextDropsI
 
     typeText(QStringLiteral("s"));
     EXPECT_FALSE(window_->document().puzzleExists());
-    for (auto c : {ToolWindow::CmdShowPuzzle, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle})
+    for (auto c :
+         {ToolWindow::CmdShowPuzzle, ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle})
         EXPECT_FALSE(enabled(c)) << c;
     EXPECT_TRUE(enabled(ToolWindow::CmdUndo));
 }
@@ -281,7 +282,8 @@ TEST_P(LimitTest, RefusalShowsItsMessageAndTheTextAgain)
     EXPECT_TRUE(textBox()->isVisible());
     EXPECT_TRUE(window_->editor().label()->isVisible());
     EXPECT_FALSE(window_->document().puzzleExists());
-    for (auto cmd : {ToolWindow::CmdPrint, ToolWindow::CmdCopyPuzzle, ToolWindow::CmdShowPuzzle, ToolWindow::CmdShowInput})
+    for (auto cmd :
+         {ToolWindow::CmdPrint, ToolWindow::CmdCopyPuzzle, ToolWindow::CmdShowPuzzle, ToolWindow::CmdShowInput})
         EXPECT_FALSE(enabled(cmd)) << cmd;
     EXPECT_TRUE(enabled(ToolWindow::CmdMake));
 }
@@ -297,8 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"FiftyOneWords", ScrambleStyle::ScrambleWords, joinedLines("w", 51, " "), kSentenceTooLong},
         LimitCase{"FiftyWords", ScrambleStyle::ScrambleWords, joinedLines("w", 50, " "), {}},
         LimitCase{"FiftyOneLetterWords", ScrambleStyle::ScrambleLetters, joinedLines("ab", 51, " "), kSentenceTooLong},
-        LimitCase{"FiftyOneWordsInTwoSections", ScrambleStyle::ScrambleWords,
-                  joinedLines("w", 25, " ") + QStringLiteral(" * ") + joinedLines("v", 26, " "), {}}),
+        LimitCase{"FiftyOneWordsInTwoSections",
+                  ScrambleStyle::ScrambleWords,
+                  joinedLines("w", 25, " ") + QStringLiteral(" * ") + joinedLines("v", 26, " "),
+                  {}}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TextScramblerWindowTest, StyleChangeThatHitsALimitWhileThePuzzleShowsDropsItAndUndoBringsItBack)
@@ -338,7 +342,8 @@ TEST_F(TextScramblerWindowTest, OptionsDialogStartsFromTheSettings)
         auto& o = static_cast<TextScramblerOptionsDialog&>(d);
         EXPECT_EQ(o.windowTitle(), QStringLiteral("Options"));
         EXPECT_TRUE(o.styleOption(ScrambleStyle::ScrambleWords)->isChecked());
-        EXPECT_EQ(o.styleOption(ScrambleStyle::ScrambleLetters)->text(), QStringLiteral("Scramble letters within each word"));
+        EXPECT_EQ(o.styleOption(ScrambleStyle::ScrambleLetters)->text(),
+                  QStringLiteral("Scramble letters within each word"));
         EXPECT_EQ(o.styleOption(ScrambleStyle::ScrambleWords)->text(), QStringLiteral("Scramble order of words"));
         EXPECT_EQ(o.styleOption(ScrambleStyle::ScrambleSentences)->text(), QStringLiteral("Scramble sentences"));
         EXPECT_TRUE(o.caseOption(CaseMode::UpperCase)->isChecked());
@@ -413,7 +418,8 @@ TEST_F(TextScramblerWindowTest, StyleChangeScramblesAgainOnScreenAndDiscardsInTh
     chooseStyle(ScrambleStyle::ScrambleSentences);
     EXPECT_FALSE(window_->document().puzzleExists());
     EXPECT_FALSE(window_->puzzleViewShown());
-    for (auto cmd : {ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle, ToolWindow::CmdShowPuzzle})
+    for (auto cmd :
+         {ToolWindow::CmdPrint, ToolWindow::CmdPrintAnswers, ToolWindow::CmdCopyPuzzle, ToolWindow::CmdShowPuzzle})
         EXPECT_FALSE(enabled(cmd)) << cmd;
     EXPECT_TRUE(enabled(ToolWindow::CmdUndo));
 }
@@ -467,7 +473,7 @@ TEST_F(TextScramblerWindowTest, NumberingIsOfferedOnlyWithLineBreaksAndStartsUnt
     };
     printWith(ToolWindow::CmdPrint, false, true);
     EXPECT_TRUE(window_->document().numberLines());
-    printWith(ToolWindow::CmdPrint, false, true);   // sentences: unticked again on the worksheet
+    printWith(ToolWindow::CmdPrint, false, true);  // sentences: unticked again on the worksheet
     printWith(ToolWindow::CmdPrintAnswers, true, true);
     ASSERT_EQ(platform_.recordedJobs.size(), 3u);
 
@@ -534,8 +540,9 @@ TEST_F(TextScramblerWindowTest, CancelledOpenBringsTheWindowBackAsItWas)
     ASSERT_EQ(platform_.fileRequests.size(), 2u);
     EXPECT_EQ(platform_.fileRequests[1].title, QStringLiteral("Open"));
     EXPECT_EQ(platform_.fileRequests[1].fileName, "*.txs");
-    EXPECT_EQ(platform_.fileRequests[1].filter,
-              QStringLiteral("Text Scrambler Files (*.txs)|*.txs|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*"));
+    EXPECT_EQ(
+        platform_.fileRequests[1].filter,
+        QStringLiteral("Text Scrambler Files (*.txs)|*.txs|All Compatible Files (*.tx*)|*.tx*|All Files (*.*)|*.*"));
     EXPECT_TRUE(window_->puzzleViewShown());
     EXPECT_EQ(shownPuzzle(), scrambled);
     EXPECT_EQ(settings_.documentName, "three");
@@ -593,7 +600,8 @@ TEST_F(TextScramblerWindowTest, ADamagedFileReportsErrorAndKeepsTheTextTyped)
     platform_.fileAnswers.push_back(path("broken.txs"));
     window_->trigger(ToolWindow::CmdOpen);
     ASSERT_EQ(platform_.messages.size(), 2u);
-    EXPECT_TRUE(platform_.messages[1].text.startsWith(QStringLiteral("Error!"))) << platform_.messages[1].text.toStdString();
+    EXPECT_TRUE(platform_.messages[1].text.startsWith(QStringLiteral("Error!")))
+        << platform_.messages[1].text.toStdString();
     EXPECT_EQ(platform_.beeps, 1);
     // Nothing of the damaged file is taken in: the typed text stays, unsaved.
     EXPECT_EQ(window_->document().text(), "my own words");

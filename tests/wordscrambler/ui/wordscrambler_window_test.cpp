@@ -103,16 +103,15 @@ TEST_P(ScramblerTypingTest, WordBoxKeepsOnlyWhatTheScramblerTakes)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ScramblerTypingTest,
-    testing::Values(
-        TypingCase{"SeparatorsAndApostropheAlways", QStringLiteral("ice-cream St. Ive's"), false,
-                   QStringLiteral("ice-cream St. Ive's")},
-        TypingCase{"DigitsOnlyWithExtraChars", QStringLiteral("7up!"), false, QStringLiteral("up")},
-        TypingCase{"DigitsWithExtraChars", QStringLiteral("7up!"), true, QStringLiteral("7up!")},
-        TypingCase{"DoubleQuoteNever", QStringLiteral("a\"b"), true, QStringLiteral("ab")},
-        TypingCase{"InvertedMarksAndAccents", QStringLiteral("\u00bf\u00a1\u00e9t\u00e9"), false,
-                   QStringLiteral("\u00bf\u00a1\u00e9t\u00e9")},
-        TypingCase{"ThirtyCharacters", QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdefgh"), false,
-                   QStringLiteral("abcdefghijklmnopqrstuvwxyzabcd")}),
+    testing::Values(TypingCase{"SeparatorsAndApostropheAlways", QStringLiteral("ice-cream St. Ive's"), false,
+                               QStringLiteral("ice-cream St. Ive's")},
+                    TypingCase{"DigitsOnlyWithExtraChars", QStringLiteral("7up!"), false, QStringLiteral("up")},
+                    TypingCase{"DigitsWithExtraChars", QStringLiteral("7up!"), true, QStringLiteral("7up!")},
+                    TypingCase{"DoubleQuoteNever", QStringLiteral("a\"b"), true, QStringLiteral("ab")},
+                    TypingCase{"InvertedMarksAndAccents", QStringLiteral("\u00bf\u00a1\u00e9t\u00e9"), false,
+                               QStringLiteral("\u00bf\u00a1\u00e9t\u00e9")},
+                    TypingCase{"ThirtyCharacters", QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdefgh"), false,
+                               QStringLiteral("abcdefghijklmnopqrstuvwxyzabcd")}),
     [](const testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScramblerWindowTest, EnterMovesDownTheColumnAndStopsAtTheLastBox)
@@ -131,7 +130,8 @@ TEST_F(ScramblerWindowTest, EnterMovesDownTheColumnAndStopsAtTheLastBox)
 TEST_F(ScramblerWindowTest, PasteFillsTheColumnKeepingSeparatorsButNoDigits)
 {
     flipExtraChars();  // Paste keeps the same characters whatever Ctrl-D says
-    platform_.clipboard = QStringLiteral("ice cream\r\n7-up\nSt. Ives, \"Cornwall\"\nabcdefghijklmnopqrstuvwxyzabcdefgh");
+    platform_.clipboard =
+        QStringLiteral("ice cream\r\n7-up\nSt. Ives, \"Cornwall\"\nabcdefghijklmnopqrstuvwxyzabcdefgh");
     wordBox(0)->setFocus();
     emit window_->menu(1)->aboutToShow();
     window_->trigger(ToolWindow::CmdPaste);

@@ -60,10 +60,10 @@ protected:
 struct FailedOpenCase {
     const char* name;
     bool halfOfThePlants;  // else an empty file
-    bool wordListShown;  // else the puzzle
+    bool wordListShown;    // else the puzzle
 };
 
-class FailedOpen : public WordsearchOpenTest, public ::testing::WithParamInterface<FailedOpenCase> { };
+class FailedOpen : public WordsearchOpenTest, public ::testing::WithParamInterface<FailedOpenCase> {};
 
 TEST_P(FailedOpen, ShowsTheDocumentOfBeforeAndNamesTheFile)
 {
@@ -122,7 +122,7 @@ struct StoredChoiceCase {
     std::int16_t clueMode;  // after the Open
 };
 
-class OpenKeepsTheClueChoice : public WordsearchOpenTest, public ::testing::WithParamInterface<StoredChoiceCase> { };
+class OpenKeepsTheClueChoice : public WordsearchOpenTest, public ::testing::WithParamInterface<StoredChoiceCase> {};
 
 TEST_P(OpenKeepsTheClueChoice, AndLeavingAsksNothing)
 {

@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PasteCase{"ThreeLinesIntoWordBoxes", false, "cat\ndog\r\nhorse", {"cat", "dog", "horse", ""}},
                     PasteCase{"SpaceDroppedInWordBox", false, "ice cream", {"icecream", ""}},
                     PasteCase{"SpaceKeptInClueBox", true, "ice cream", {"ice cream", ""}},
-                    PasteCase{"LongLineCutAtTheLimit", false, "abcdefghijklmnopqrstuvwxyz\nnext",
+                    PasteCase{"LongLineCutAtTheLimit",
+                              false,
+                              "abcdefghijklmnopqrstuvwxyz\nnext",
                               {"abcdefghijklmnopqrst", "next"}}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 

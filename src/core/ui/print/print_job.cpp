@@ -98,9 +98,8 @@ bool finishPrintJob(QWidget* parent, Platform& platform, PrintJob& job)
 
 namespace {
 
-PrintJobOutcome runHeadedJob(QWidget* parent, AppSettings& settings, Platform& platform, ToolKind tool,
-                             SheetKind kind, const PrintChoices& choices, const PrintBody& body,
-                             const PrintConfirmed& confirmed)
+PrintJobOutcome runHeadedJob(QWidget* parent, AppSettings& settings, Platform& platform, ToolKind tool, SheetKind kind,
+                             const PrintChoices& choices, const PrintBody& body, const PrintConfirmed& confirmed)
 {
     const PrintBody sheet = [&](PrintSurface& surface) {
         drawWhole(surface, [&](PrintSurface& s) {

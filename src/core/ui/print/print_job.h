@@ -64,7 +64,6 @@ PrintJobOutcome runWorksheetJob(QWidget* parent, AppSettings& settings, Platform
                                 const PrintChoices& choices, const PrintBody& body,
                                 const PrintConfirmed& confirmed = {});
 PrintJobOutcome runAnswerJob(QWidget* parent, AppSettings& settings, Platform& platform, ToolKind tool,
-                             const PrintChoices& choices, const PrintBody& body,
-                             const PrintConfirmed& confirmed = {});
+                             const PrintChoices& choices, const PrintBody& body, const PrintConfirmed& confirmed = {});
 
 }  // namespace vantrel
