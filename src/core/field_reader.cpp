@@ -60,7 +60,7 @@ std::string FieldReader::readString()
     return field;
 }
 
-std::int64_t FieldReader::readInteger(std::int64_t minimum, std::int64_t maximum)
+std::string_view FieldReader::readNumberText()
 {
     skipSpaces();
     requireData();
@@ -71,6 +71,11 @@ std::int64_t FieldReader::readInteger(std::int64_t minimum, std::int64_t maximum
     const std::string_view token = data_.substr(start, pos_ - start);
     skipSpaces();
     finishField();
+    return token;
+}
+
+std::int64_t numberFieldValue(std::string_view token, std::int64_t minimum, std::int64_t maximum)
+{
     if (token.empty())
         return 0;
 
@@ -98,22 +103,26 @@ std::int64_t FieldReader::readInteger(std::int64_t minimum, std::int64_t maximum
     return value;
 }
 
-std::int16_t FieldReader::readInt16()
+std::int16_t int16FieldIn(std::int16_t value, int minimum, int maximum)
 {
-    return static_cast<std::int16_t>(readInteger(INT16_MIN, INT16_MAX));
-}
-
-std::int16_t FieldReader::readInt16In(int minimum, int maximum)
-{
-    const std::int16_t value = readInt16();
     if (value < minimum || value > maximum)
         throw FieldReadError(FileErrorKind::BadContent);
     return value;
 }
 
+std::int16_t FieldReader::readInt16()
+{
+    return static_cast<std::int16_t>(numberFieldValue(readNumberText(), INT16_MIN, INT16_MAX));
+}
+
+std::int16_t FieldReader::readInt16In(int minimum, int maximum)
+{
+    return int16FieldIn(readInt16(), minimum, maximum);
+}
+
 std::int32_t FieldReader::readInt32()
 {
-    return static_cast<std::int32_t>(readInteger(INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(numberFieldValue(readNumberText(), INT32_MIN, INT32_MAX));
 }
 
 }  // namespace vantrel

@@ -21,6 +21,15 @@ private:
     FileErrorKind kind_;
 };
 
+// The value of a number field's text as the read functions below take it:
+// empty text is 0; text that is no whole number throws TypeMismatch, a value
+// outside [minimum, maximum] Overflow.
+std::int64_t numberFieldValue(std::string_view text, std::int64_t minimum, std::int64_t maximum);
+
+// A 16-bit value that must lie in [minimum, maximum]; any other value is
+// damage (BadContent).
+std::int16_t int16FieldIn(std::int16_t value, int minimum, int maximum);
+
 // The one tolerant reader of worksheet files, over the bytes of a whole file.
 // Each call reads one field:
 //   - leading spaces are skipped;
@@ -45,12 +54,15 @@ public:
     std::int32_t readInt32();
     bool readBool() { return readInt16() != 0; }
 
+    // The text of a number field, read as the number fields above are but
+    // with its value left to the caller (numberFieldValue).
+    std::string_view readNumberText();
+
     // True when the whole file has been consumed: a field read now would throw.
     bool atEnd() const { return pos_ >= data_.size(); }
     std::size_t position() const { return pos_; }
 
 private:
-    std::int64_t readInteger(std::int64_t minimum, std::int64_t maximum);
     void skipSpaces();
     void finishField();  // consumes a following comma or line end
     void requireData() const;

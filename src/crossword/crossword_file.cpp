@@ -20,21 +20,43 @@ constexpr int kHeadingLines = 5;
     throw FieldReadError(FileErrorKind::BadContent);
 }
 
+static_assert(kCrosswordRows == kListRows, "a row of the list for each row of the file");
+
 void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle, AppSettings& settings)
 {
-    const std::int16_t placedCount = in.readInt16In(0, kCrosswordRows);
-    settings.clueMode = in.readInt16In(0, 2);
-    puzzle.placedCount = placedCount;
-    for (int i = 0; i < kCrosswordRows; ++i) {
-        rows[i].word = readListWord(in);
-        rows[i].clue = readListClue(in);
-        puzzle.entryOfRow[i] = in.readInt16In(0, kCrosswordRows - 1);
-        CrosswordEntry& entry = puzzle.entries[i];
-        entry.clue = readListClue(in);
-        entry.startCell = in.readInt16In(0, kCrosswordCells - 1);
-        entry.direction = in.readInt16In(kCrosswordAcross, kCrosswordDown);
-        entry.placed = in.readBool();
-    }
+    std::int16_t placedCount = 0;
+    readCrosswordList(in, VnxEntries::Numbers, [&](VnxField field, int i, ListValue value) {
+        switch (field) {
+        case VnxField::PlacedCount:
+            placedCount = value.number.int16In(0, kCrosswordRows);
+            break;
+        case VnxField::ClueMode:
+            settings.clueMode = value.number.int16In(0, 2);
+            puzzle.placedCount = placedCount;
+            break;
+        case VnxField::Word:
+            rows[i].word = listWord(std::move(value.text));
+            break;
+        case VnxField::Clue:
+            rows[i].clue = listClue(std::move(value.text));
+            break;
+        case VnxField::EntryIndex:
+            puzzle.entryOfRow[i] = value.number.int16In(0, kCrosswordRows - 1);
+            break;
+        case VnxField::EntryClue:
+            puzzle.entries[i].clue = listClue(std::move(value.text));
+            break;
+        case VnxField::StartCell:
+            puzzle.entries[i].startCell = value.number.int16In(0, kCrosswordCells - 1);
+            break;
+        case VnxField::Direction:
+            puzzle.entries[i].direction = value.number.int16In(kCrosswordAcross, kCrosswordDown);
+            break;
+        case VnxField::Placed:
+            puzzle.entries[i].placed = value.number.boolean();
+            break;
+        }
+    });
     int wordCount = 0;
     for (const CrosswordRow& row : rows)
         wordCount += crosswordTakesWord(row.word) ? 1 : 0;
@@ -116,18 +138,18 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
     }
 }
 
+// A Wordsearch Maker file gives its words and clues; every number of it is
+// read as a 32-bit number.
 void readWordsearch(FieldReader& in, CrosswordRows& rows)
 {
-    for (int i = 0; i < 5; ++i)
-        in.readInt32();
-    for (int i = 0; i < kCrosswordRows; ++i) {
-        rows[i].word = readListWord(in);
-        rows[i].clue = readListClue(in);
-        in.readString();
-        in.readString();
-        in.readInt32();
-        in.readInt32();
-    }
+    readWordsearchList(in, VnwRows::Current, [&rows](VnwField field, int i, ListValue value) {
+        if (field == VnwField::Word)
+            rows[i].word = listWord(std::move(value.text));
+        else if (field == VnwField::Clue)
+            rows[i].clue = listClue(std::move(value.text));
+        else if (value.isNumber)
+            value.number.int32();
+    });
 }
 
 // A Word Scrambler file gives its words' letters; the scrambled forms are

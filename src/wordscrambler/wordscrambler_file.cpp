@@ -30,7 +30,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kOlderRowCount = 20;
+static_assert(kScramblerRowCount == kListRows, "a row of the list for each row of the file");
+
 constexpr int kHeadingLineCount = 5;
 
 constexpr std::size_t kMaxFileWordLength = 255;
@@ -45,11 +46,6 @@ std::string rowText(std::string value)
     if (text.size() > kMaxFileWordLength)
         throw FieldReadError(FileErrorKind::BadContent);
     return text;
-}
-
-std::string readRowText(FieldReader& reader)
-{
-    return rowText(reader.readString());
 }
 
 void takeWordCase(AppSettings& settings, std::int16_t value)
@@ -79,6 +75,34 @@ void readFontLines(FieldReader& reader, AppSettings& settings)
     takeFontName(settings.headingFont, reader.readString());
     settings.headingFont.bold = reader.readBool();
     settings.headingFont.italic = reader.readBool();
+}
+
+// A Wordsearch Maker file gives its words and its letter case; every other
+// number of it is read as a 16-bit number.
+void readWordsearchWords(FieldReader& reader, ScramblerRows& rows, AppSettings& settings)
+{
+    readWordsearchList(reader, VnwRows::Current, [&](VnwField field, int i, ListValue value) {
+        if (field == VnwField::Word)
+            rows[static_cast<std::size_t>(i)].word = rowText(std::move(value.text));
+        else if (field == VnwField::Directions)
+            value.number.int32();
+        else if (field == VnwField::LetterCase)
+            takeWordCase(settings, value.number.int16());
+        else if (value.isNumber)
+            value.number.int16();
+    });
+}
+
+// A Crossword Maker file gives its words; every number of it is read as a
+// 16-bit number.
+void readCrosswordWords(FieldReader& reader, ScramblerRows& rows)
+{
+    readCrosswordList(reader, VnxEntries::Numbers, [&rows](VnxField field, int i, ListValue value) {
+        if (field == VnxField::Word)
+            rows[static_cast<std::size_t>(i)].word = rowText(std::move(value.text));
+        else if (value.isNumber)
+            value.number.int16();
+    });
 }
 
 // A value at the end of a `.vns` file, read only if the file has it.
@@ -139,42 +163,13 @@ FileResult WordScramblerDocument::readBytes(const std::string& path, std::string
         readFontLines(reader, settings_);
     };
 
-    if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch))) {
-        // Wordsearch: directions, letter case, size, word count, clue mode;
-        // then per row word, clue, sorted word, sorted clue and two numbers.
+    if (result.layout == FileLayout::Sibling) {
         try {
             FieldReader reader(bytes);
-            reader.readInt32();
-            takeWordCase(settings_, reader.readInt16());
-            for (int n = 0; n < 3; ++n)
-                reader.readInt16();
-            for (ScramblerRow& r : rows_) {
-                r.word = readRowText(reader);
-                reader.readString();
-                reader.readString();
-                reader.readString();
-                reader.readInt16();
-                reader.readInt16();
-            }
-        } catch (const FieldReadError& e) {
-            result.error = e.kind();
-        }
-    } else if (endsWithType(path, fileTypeOf(ToolKind::Crossword))) {
-        // Crossword: placed count and clue mode; then per row word, clue,
-        // entry index, entry clue, start cell, direction and placed.
-        try {
-            FieldReader reader(bytes);
-            reader.readInt16();
-            reader.readInt16();
-            for (ScramblerRow& r : rows_) {
-                r.word = readRowText(reader);
-                reader.readString();
-                reader.readInt16();
-                reader.readString();
-                reader.readInt16();
-                reader.readInt16();
-                reader.readInt16();
-            }
+            if (endsWithType(path, fileTypeOf(ToolKind::Wordsearch)))
+                readWordsearchWords(reader, rows_, settings_);
+            else
+                readCrosswordWords(reader, rows_);
         } catch (const FieldReadError& e) {
             result.error = e.kind();
         }
@@ -197,7 +192,7 @@ FileResult WordScramblerDocument::readBytes(const std::string& path, std::string
             result.layout = FileLayout::OlderOwn;
             try {
                 FieldReader reader(bytes);
-                readPairs(reader, kOlderRowCount);
+                readPairs(reader, kOlderListRows);
                 readHeadingAndFonts(reader);
             } catch (const FieldReadError& e) {
                 result.error = e.kind();

@@ -15,7 +15,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kOlderLayoutRows = 20;
+static_assert(kWordsearchRows == kListRows, "a row of the list for each row of the file");
 constexpr int kSpareHeadingLines = 5;
 constexpr int kLargestMark = kWordsearchSlots + 10;
 
@@ -49,17 +49,54 @@ void clearForReading(WordsearchDocument& document)
     document.app().clueMode = 1;
 }
 
-// The first line, shared by both layouts. The size and word count are checked
-// before they are used to read further.
-void readFirstLine(FieldReader& r, WordsearchDocument& document)
+// The word list of both layouts, as the Wordsearch Maker takes it: the size
+// and word count are checked before they are used to read further; words are
+// cut to what a word holds.
+void readList(FieldReader& r, VnwRows layout, WordsearchDocument& document)
 {
     WordsearchSettings& settings = document.settings();
     AppSettings& app = document.app();
-    settings.directions = r.readInt32();
-    app.caseMode = r.readInt16();
-    settings.size = r.readInt16In(kWordsearchMinSize, kWordsearchMaxSize);
-    document.puzzle().wordCount = r.readInt16In(0, kWordsearchSlots);
-    app.clueMode = r.readInt16();
+    WordsearchPuzzle& p = document.puzzle();
+    readWordsearchList(r, layout, [&](VnwField field, int row, ListValue value) {
+        const auto i = static_cast<std::size_t>(row);
+        switch (field) {
+        case VnwField::Directions:
+            settings.directions = value.number.int32();
+            break;
+        case VnwField::LetterCase:
+            app.caseMode = value.number.int16();
+            break;
+        case VnwField::Size:
+            settings.size = value.number.int16In(kWordsearchMinSize, kWordsearchMaxSize);
+            break;
+        case VnwField::WordCount:
+            p.wordCount = value.number.int16In(0, kWordsearchSlots);
+            break;
+        case VnwField::ClueMode:
+            app.clueMode = value.number.int16();
+            break;
+        case VnwField::Word:
+            p.words[i] = listWord(std::move(value.text));
+            cutToWord(p.words[i]);
+            break;
+        case VnwField::Clue:
+            p.clues[i] = listClue(std::move(value.text));
+            break;
+        case VnwField::SortedWord:
+            p.sortedWords[i] = listWord(std::move(value.text));
+            cutToWord(p.sortedWords[i]);
+            break;
+        case VnwField::SortedClue:
+            p.sortedClues[i] = listClue(std::move(value.text));
+            break;
+        case VnwField::SortPosition:
+            p.sortPosition[i] = value.number.int16In(0, kWordsearchSlots);
+            break;
+        case VnwField::Fitted:
+            p.fitted[i] = value.number.boolean();
+            break;
+        }
+    });
 }
 
 void readCells(FieldReader& r, WordsearchPuzzle& p, int size)
@@ -78,21 +115,12 @@ void readFontStyle(FieldReader& r, FontSpec& font)
     font.italic = r.readBool();
 }
 
-void readVnw(FieldReader& r, WordsearchDocument& document, std::array<std::string, kSpareHeadingLines>& spare)
+void readVnw(FieldReader& r, VnwRows layout, WordsearchDocument& document,
+             std::array<std::string, kSpareHeadingLines>& spare)
 {
     WordsearchPuzzle& p = document.puzzle();
     AppSettings& app = document.app();
-    readFirstLine(r, document);
-    for (std::size_t i = 0; i < kWordsearchRows; ++i) {
-        p.words[i] = readListWord(r);
-        cutToWord(p.words[i]);
-        p.clues[i] = readListClue(r);
-        p.sortedWords[i] = readListWord(r);
-        cutToWord(p.sortedWords[i]);
-        p.sortedClues[i] = readListClue(r);
-        p.sortPosition[i] = r.readInt16In(0, kWordsearchSlots);
-        p.fitted[i] = r.readBool();
-    }
+    readList(r, layout, document);
     if (p.wordCount == 0)
         return;
     readCells(r, p, document.settings().size);
@@ -101,6 +129,8 @@ void readVnw(FieldReader& r, WordsearchDocument& document, std::array<std::strin
     app.answerHeading = r.readString();
     readFontStyle(r, app.puzzleFont);
     readFontStyle(r, app.headingFont);
+    if (layout == VnwRows::Older)
+        return;
 
     // The last three fields came later: each is read only when the file still
     // has it, and one that cannot be read is taken as missing.
@@ -124,30 +154,6 @@ void readVnw(FieldReader& r, WordsearchDocument& document, std::array<std::strin
     }
 }
 
-void readOlderVnw(FieldReader& r, WordsearchDocument& document, std::array<std::string, kSpareHeadingLines>& spare)
-{
-    WordsearchPuzzle& p = document.puzzle();
-    AppSettings& app = document.app();
-    readFirstLine(r, document);
-    for (std::size_t i = 0; i < kOlderLayoutRows; ++i) {
-        p.words[i] = readListWord(r);
-        cutToWord(p.words[i]);
-        p.clues[i] = readListClue(r);
-        p.sortedWords[i] = readListWord(r);
-        cutToWord(p.sortedWords[i]);
-        p.sortedClues[i] = readListClue(r);
-        p.fitted[i] = r.readBool();
-    }
-    if (p.wordCount == 0)
-        return;
-    readCells(r, p, document.settings().size);
-    for (auto& line : spare)
-        line = r.readString();
-    app.answerHeading = r.readString();
-    readFontStyle(r, app.puzzleFont);
-    readFontStyle(r, app.headingFont);
-}
-
 // A Word Scrambler file gives its words' letters, cut to what a Wordsearch
 // word holds; the scrambled forms are passed over.
 void readVns(FieldReader& r, WordsearchPuzzle& p)
@@ -161,17 +167,21 @@ void readVns(FieldReader& r, WordsearchPuzzle& p)
     });
 }
 
+// A Crossword Maker file gives its words, cut, and clues; the first line is
+// read as numbers, the entry fields pass as text whatever they hold.
 void readVnx(FieldReader& r, WordsearchPuzzle& p)
 {
-    r.readInt16();
-    r.readInt16();
-    for (std::size_t i = 0; i < kWordsearchRows; ++i) {
-        p.words[i] = readListWord(r);
-        cutToWord(p.words[i]);
-        p.clues[i] = readListClue(r);
-        for (int k = 0; k < 5; ++k)
-            r.readString();
-    }
+    readCrosswordList(r, VnxEntries::Text, [&p](VnxField field, int row, ListValue value) {
+        const auto i = static_cast<std::size_t>(row);
+        if (field == VnxField::Word) {
+            p.words[i] = listWord(std::move(value.text));
+            cutToWord(p.words[i]);
+        } else if (field == VnxField::Clue) {
+            p.clues[i] = listClue(std::move(value.text));
+        } else if (value.isNumber) {
+            value.number.int16();
+        }
+    });
 }
 
 void headingFromSpareLines(AppSettings& app, std::array<std::string, kSpareHeadingLines>& spare)
@@ -264,7 +274,7 @@ FileResult readBytes(WordsearchDocument& document, std::string_view bytes, std::
         else if (sibling)
             readVnx(reader, document.puzzle());
         else
-            readVnw(reader, document, spare);
+            readVnw(reader, VnwRows::Current, document, spare);
         // A sibling's file stores no clue choice: its clues make it.
         if (sibling)
             app.clueMode = document.hasClues() ? 2 : 1;
@@ -290,7 +300,7 @@ FileResult readBytes(WordsearchDocument& document, std::string_view bytes, std::
     result.layout = FileLayout::OlderOwn;
     try {
         FieldReader reader(bytes);
-        readOlderVnw(reader, document, spare);
+        readVnw(reader, VnwRows::Older, document, spare);
     } catch (const FieldReadError& e) {
         dropPuzzle(document);
         result.error = e.kind();
