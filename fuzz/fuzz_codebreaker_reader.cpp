@@ -11,7 +11,7 @@ using namespace vantrel;
 
 namespace {
 
-constexpr const char* kTypes[3] = {"txc", "txm", "txs"};
+constexpr ToolKind kTool = ToolKind::CodeBreaker;
 
 void checkBounds(const CodeBreakerDocument& document)
 {
@@ -35,16 +35,15 @@ CodeSavedState sameQuotes(CodeSavedState state)
 
 }  // namespace
 
-VANTREL_FUZZ_SEEDS(kTypes)
+VANTREL_FUZZ_SEEDS(kTool)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
-    const char* type = kTypes[size == 0 ? 0 : data[0] % 3];
+    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTool);
     AppSettings app;
     CodeBreakerDocument document(app);
     document.setUp("");
-    const FileResult read = document.open(fuzz::writeTempFile(input.bytes, type));
+    const FileResult read = document.open(fuzz::writeTempFile(input.bytes, input.type));
     if (!read.ok()) {
         FUZZ_REQUIRE(!document.puzzleExists());
         FUZZ_REQUIRE(!read.message.empty());
@@ -53,19 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkBounds(document);
     fuzz::requireSharedFontsHold(app);
     const bool puzzle = document.puzzleExists();
-    FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
+    FUZZ_REQUIRE(!puzzle || input.ownType);
 
     const std::string saved = writeCodeFile(document);
     AppSettings app2;
     CodeBreakerDocument again(app2);
     again.setUp("");
-    FUZZ_REQUIRE(again.open(fuzz::writeTempFile(saved, "txc")).ok());
+    FUZZ_REQUIRE(again.open(fuzz::writeTempFile(saved, fileTypeOf(kTool))).ok());
     fuzz::requireSameSave(saved, writeCodeFile(again));
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     FUZZ_REQUIRE(sameQuotes(again.currentState()) == sameQuotes(document.currentState()));
     FUZZ_REQUIRE(!puzzle || again.key() == document.key());
 
     if (puzzle)
-        fuzz::runCliOutputs(cli::codebreakerCliTool(), input.bytes, kTypes[0]);
+        fuzz::runCliOutputs(cli::codebreakerCliTool(), input.bytes, kTool);
     return 0;
 }

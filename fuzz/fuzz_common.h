@@ -1,10 +1,12 @@
 #pragma once
 
 // Shared pieces of the reader targets: the input's first byte picks which of
-// the three file types the reader is asked to read the rest as, a failed check
-// stops the run with __builtin_trap(), and an opened puzzle is put through the
-// CLI's copy and print commands (which reopen the file from disk through the
-// same entry) so that every value the outputs index with is exercised.
+// the three file types the reader is asked to read the rest as (the tool's own
+// and its siblings', from kToolFiles), a failed check stops the run with
+// __builtin_trap(), and an opened puzzle is put through the CLI's copy and
+// print commands (which reopen the file from disk through the same entry) so
+// that every value the outputs index with is exercised.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "core/draw_list.h"
 #include "core/random.h"
 #include "core/recording_surface.h"
+#include "core/tool_files.h"
 
 namespace vantrel::fuzz {
 
@@ -69,36 +72,50 @@ inline std::string sameQuotes(std::string text)
     return text;
 }
 
+// The three file types a tool's reader takes, without their dots: its own
+// first, then its two siblings, as kToolFiles lists them.
+using FileTypes = std::array<std::string, 3>;
+
+inline FileTypes fileTypes(ToolKind kind)
+{
+    const ToolFiles& files = toolFiles(kind);
+    return {std::string(files.own + 1), std::string(files.siblings[0] + 1), std::string(files.siblings[1] + 1)};
+}
+
 struct FuzzInput {
-    std::string path;  // a file name with the chosen type, e.g. "in.vnw"
+    std::string type;  // the chosen type, e.g. "vnw"
+    std::string path;  // a file name with the chosen type, e.g. "/fuzz/input.vnw"
     std::string_view bytes;
+    bool ownType = false;  // the tool's own type was chosen
 };
 
-// `types` lists the tool's own type first, then its two siblings.
-inline FuzzInput splitInput(const std::uint8_t* data, std::size_t size, const char* const (&types)[3])
+inline FuzzInput splitInput(const std::uint8_t* data, std::size_t size, ToolKind kind)
 {
     FuzzInput input;
     const unsigned pick = size == 0 ? 0u : data[0] % 3u;
-    input.path = std::string("/fuzz/input.") + types[pick];
+    input.type = fileTypes(kind)[pick];
+    input.path = "/fuzz/input." + input.type;
+    input.ownType = pick == 0;
     if (size > 0)
         input.bytes = std::string_view(reinterpret_cast<const char*>(data + 1), size - 1);
     return input;
 }
 
-inline bool isOwnType(const FuzzInput& input, const char* const (&types)[3])
+// The path of the tool's save read back: its own type.
+inline std::string savedPath(ToolKind kind)
 {
-    return input.path.size() >= 3 && input.path.compare(input.path.size() - 3, 3, types[0]) == 0;
+    return std::string("/fuzz/saved") + toolFiles(kind).own;
 }
 
 // A file holding `bytes`, named with the type `ext`, in a folder of this
 // process's own; rewritten for every input.
-inline std::string writeTempFile(std::string_view bytes, const char* ext)
+inline std::string writeTempFile(std::string_view bytes, std::string_view ext)
 {
     static const std::string folder = [] {
         const char* shm = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         return std::string(shm) + "/vantrel-fuzz-" + std::to_string(getpid());
     }();
-    const std::string path = folder + "." + ext;
+    const std::string path = folder + "." + std::string(ext);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     FUZZ_REQUIRE(file != nullptr);
     if (!bytes.empty())
@@ -109,9 +126,9 @@ inline std::string writeTempFile(std::string_view bytes, const char* ext)
 
 // Copy, print and print --answers of a file the tool opened with a puzzle.
 // Each must succeed: the puzzle was whole when the document read it.
-inline void runCliOutputs(const cli::CliTool& tool, std::string_view bytes, const char* ownType)
+inline void runCliOutputs(const cli::CliTool& tool, std::string_view bytes, ToolKind kind)
 {
-    const std::string path = writeTempFile(bytes, ownType);
+    const std::string path = writeTempFile(bytes, fileTypeOf(kind));
     const FixedTextMeasure measure;
     for (int pass = 0; pass < 3; ++pass) {
         std::ostringstream out;
@@ -140,18 +157,10 @@ inline void runCliOutputs(const cli::CliTool& tool, std::string_view bytes, cons
 // The tool that writes each file type, for the seeds.
 inline const cli::CliTool* toolWriting(std::string_view type)
 {
-    if (type == "vnw")
-        return &cli::wordsearchCliTool();
-    if (type == "vnx")
-        return &cli::crosswordCliTool();
-    if (type == "vns")
-        return &cli::wordscramblerCliTool();
-    if (type == "txm")
-        return &cli::textmazeCliTool();
-    if (type == "txc")
-        return &cli::codebreakerCliTool();
-    if (type == "txs")
-        return &cli::textscramblerCliTool();
+    for (const cli::CliTool* tool : cli::cliTools()) {
+        if (tool->extension().substr(1) == type)
+            return tool;
+    }
     return nullptr;
 }
 
@@ -177,7 +186,7 @@ inline std::string madeFile(std::string_view type, std::uint64_t seed, bool with
         request.text = withClues ? "The quick brown fox\r\njumps over the lazy dog.\r\n*\r\nNa\xEFve caf\xE9s!"
                                  : "One short line of text for the maze.";
     }
-    request.outPath = writeTempFile({}, std::string(type).c_str());
+    request.outPath = writeTempFile({}, type);
     std::ostringstream out;
     std::ostringstream err;
     cli::CliContext context{out, err, {}, nullptr};
@@ -193,8 +202,9 @@ inline std::string madeFile(std::string_view type, std::uint64_t seed, bool with
 // Fills the corpus folder (the first argument that is a folder) with seeds
 // before libFuzzer reads it: the project's fixtures of the three types and
 // puzzles the tools make, each behind the byte that picks its type.
-inline void writeSeeds(int argc, char** argv, const char* const (&types)[3])
+inline void writeSeeds(int argc, char** argv, ToolKind kind)
 {
+    const FileTypes types = fileTypes(kind);
     namespace fs = std::filesystem;
     fs::path corpus;
     for (int i = 1; i < argc; ++i) {
@@ -219,7 +229,7 @@ inline void writeSeeds(int argc, char** argv, const char* const (&types)[3])
                 continue;
             const std::string ext = it->path().extension().string();
             for (unsigned pick = 0; pick < 3; ++pick) {
-                if (ext == std::string(".") + types[pick]) {
+                if (ext == "." + types[pick]) {
                     std::ifstream file(it->path(), std::ios::binary);
                     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
                     save(pick, it->path().parent_path().filename().string() + "-" + it->path().filename().string(),
@@ -239,9 +249,9 @@ inline void writeSeeds(int argc, char** argv, const char* const (&types)[3])
 
 }  // namespace vantrel::fuzz
 
-#define VANTREL_FUZZ_SEEDS(types)                                                                                      \
+#define VANTREL_FUZZ_SEEDS(kind)                                                                                       \
     extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)                                                       \
     {                                                                                                                  \
-        vantrel::fuzz::writeSeeds(*argc, *argv, types);                                                                \
+        vantrel::fuzz::writeSeeds(*argc, *argv, kind);                                                                 \
         return 0;                                                                                                      \
     }

@@ -9,7 +9,7 @@ using namespace vantrel;
 
 namespace {
 
-constexpr const char* kTypes[3] = {"vnx", "vnw", "vns"};
+constexpr ToolKind kTool = ToolKind::Crossword;
 
 void checkBounds(const CrosswordDocument& document)
 {
@@ -37,11 +37,11 @@ void checkBounds(const CrosswordDocument& document)
 
 }  // namespace
 
-VANTREL_FUZZ_SEEDS(kTypes)
+VANTREL_FUZZ_SEEDS(kTool)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
+    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTool);
     AppSettings app;
     CrosswordDocument document(app);
     document.setUp();
@@ -54,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkBounds(document);
     fuzz::requireSharedFontsHold(app);
     const bool puzzle = document.puzzleExists();
-    FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
+    FUZZ_REQUIRE(!puzzle || input.ownType);
 
     const std::string saved = document.fileBytes();
     AppSettings app2;
     CrosswordDocument again(app2);
     again.setUp();
-    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.vnx", saved).ok());
+    FUZZ_REQUIRE(again.openBytes(fuzz::savedPath(kTool), saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     for (int row = 0; row < kCrosswordRows; ++row) {
@@ -70,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(!puzzle || again.puzzle().grid == document.puzzle().grid);
 
     if (puzzle)
-        fuzz::runCliOutputs(cli::crosswordCliTool(), input.bytes, kTypes[0]);
+        fuzz::runCliOutputs(cli::crosswordCliTool(), input.bytes, kTool);
     return 0;
 }

@@ -10,7 +10,7 @@ using namespace vantrel;
 
 namespace {
 
-constexpr const char* kTypes[3] = {"txm", "txc", "txs"};
+constexpr ToolKind kTool = ToolKind::TextMaze;
 
 void checkBounds(const TextMazeDocument& document)
 {
@@ -25,11 +25,11 @@ void checkBounds(const TextMazeDocument& document)
 
 }  // namespace
 
-VANTREL_FUZZ_SEEDS(kTypes)
+VANTREL_FUZZ_SEEDS(kTool)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
+    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTool);
     AppSettings app;
     TextMazeDocument document(app);
     document.setUp("");
@@ -42,19 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkBounds(document);
     fuzz::requireSharedFontsHold(app);
     const bool puzzle = document.puzzleExists();
-    FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
-    FUZZ_REQUIRE(fuzz::isOwnType(input, kTypes) || document.text().size() <= kMazeTextLimit);
+    FUZZ_REQUIRE(!puzzle || input.ownType);
+    FUZZ_REQUIRE(input.ownType || document.text().size() <= kMazeTextLimit);
 
     const std::string saved = document.fileBytes();
     AppSettings app2;
     TextMazeDocument again(app2);
     again.setUp("");
-    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.txm", saved).ok());
+    FUZZ_REQUIRE(again.openBytes(fuzz::savedPath(kTool), saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     FUZZ_REQUIRE(fuzz::sameQuotes(again.text()) == fuzz::sameQuotes(document.text()));
 
     if (puzzle)
-        fuzz::runCliOutputs(cli::textmazeCliTool(), input.bytes, kTypes[0]);
+        fuzz::runCliOutputs(cli::textmazeCliTool(), input.bytes, kTool);
     return 0;
 }

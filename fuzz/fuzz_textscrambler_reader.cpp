@@ -9,7 +9,7 @@ using namespace vantrel;
 
 namespace {
 
-constexpr const char* kTypes[3] = {"txs", "txm", "txc"};
+constexpr ToolKind kTool = ToolKind::TextScrambler;
 
 void checkBounds(const TextScramblerDocument& document)
 {
@@ -20,11 +20,11 @@ void checkBounds(const TextScramblerDocument& document)
 
 }  // namespace
 
-VANTREL_FUZZ_SEEDS(kTypes)
+VANTREL_FUZZ_SEEDS(kTool)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
+    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTool);
     AppSettings app;
     TextScramblerDocument document(app);
     document.setUp("");
@@ -37,18 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkBounds(document);
     fuzz::requireSharedFontsHold(app);
     const bool puzzle = document.puzzleExists();
-    FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
+    FUZZ_REQUIRE(!puzzle || input.ownType);
 
     const std::string saved = document.fileBytes();
     AppSettings app2;
     TextScramblerDocument again(app2);
     again.setUp("");
-    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.txs", saved).ok());
+    FUZZ_REQUIRE(again.openBytes(fuzz::savedPath(kTool), saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     FUZZ_REQUIRE(fuzz::sameQuotes(again.text()) == fuzz::sameQuotes(document.text()));
 
     if (puzzle)
-        fuzz::runCliOutputs(cli::textscramblerCliTool(), input.bytes, kTypes[0]);
+        fuzz::runCliOutputs(cli::textscramblerCliTool(), input.bytes, kTool);
     return 0;
 }

@@ -9,7 +9,7 @@ using namespace vantrel;
 
 namespace {
 
-constexpr const char* kTypes[3] = {"vns", "vnw", "vnx"};
+constexpr ToolKind kTool = ToolKind::WordScrambler;
 
 void checkBounds(const WordScramblerDocument& document)
 {
@@ -22,11 +22,11 @@ void checkBounds(const WordScramblerDocument& document)
 
 }  // namespace
 
-VANTREL_FUZZ_SEEDS(kTypes)
+VANTREL_FUZZ_SEEDS(kTool)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
+    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTool);
     AppSettings app;
     WordScramblerDocument document(app);
     document.setUp();
@@ -39,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkBounds(document);
     fuzz::requireSharedFontsHold(app);
     const bool puzzle = document.puzzleExists();
-    FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
+    FUZZ_REQUIRE(!puzzle || input.ownType);
 
     const std::string saved = document.fileBytes();
     AppSettings app2;
     WordScramblerDocument again(app2);
     again.setUp();
-    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.vns", saved).ok());
+    FUZZ_REQUIRE(again.openBytes(fuzz::savedPath(kTool), saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     for (int row = 0; row < kScramblerRowCount; ++row) {
         FUZZ_REQUIRE(fuzz::sameQuotes(again.row(row).word) == fuzz::sameQuotes(document.row(row).word));
@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (puzzle)
-        fuzz::runCliOutputs(cli::wordscramblerCliTool(), input.bytes, kTypes[0]);
+        fuzz::runCliOutputs(cli::wordscramblerCliTool(), input.bytes, kTool);
     return 0;
 }

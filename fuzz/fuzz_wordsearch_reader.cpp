@@ -9,7 +9,7 @@ using namespace vantrel;
 
 namespace {
 
-constexpr const char* kTypes[3] = {"vnw", "vns", "vnx"};
+constexpr ToolKind kTool = ToolKind::Wordsearch;
 
 void checkBounds(const WordsearchDocument& document)
 {
@@ -30,11 +30,11 @@ void checkBounds(const WordsearchDocument& document)
 
 }  // namespace
 
-VANTREL_FUZZ_SEEDS(kTypes)
+VANTREL_FUZZ_SEEDS(kTool)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTypes);
+    const fuzz::FuzzInput input = fuzz::splitInput(data, size, kTool);
     AppSettings app;
     WordsearchDocument document(app);
     const FileResult read = document.openBytes(input.path, input.bytes);
@@ -46,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkBounds(document);
     fuzz::requireSharedFontsHold(app);
     const bool puzzle = document.puzzleExists();
-    FUZZ_REQUIRE(!puzzle || fuzz::isOwnType(input, kTypes));
+    FUZZ_REQUIRE(!puzzle || input.ownType);
 
     const std::string saved = document.fileBytes();
     AppSettings app2;
     WordsearchDocument again(app2);
-    FUZZ_REQUIRE(again.openBytes("/fuzz/saved.vnw", saved).ok());
+    FUZZ_REQUIRE(again.openBytes(fuzz::savedPath(kTool), saved).ok());
     fuzz::requireSameSave(saved, again.fileBytes());
     FUZZ_REQUIRE(again.puzzleExists() == puzzle);
     for (std::size_t row = 0; row < kWordsearchRows; ++row) {
@@ -60,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (puzzle)
-        fuzz::runCliOutputs(cli::wordsearchCliTool(), input.bytes, kTypes[0]);
+        fuzz::runCliOutputs(cli::wordsearchCliTool(), input.bytes, kTool);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "core/draw_list.h"
 #include "core/print_surface.h"
 #include "core/random.h"
+#include "core/tool_files.h"
 
 namespace vantrel::cli {
 
@@ -161,16 +162,14 @@ std::optional<int> choiceOption(CliContext& context, const MakeRequest& request,
 
 bool flagOption(const MakeRequest& request, const std::string& name);
 
-// A tool whose commands are not available yet.
+// A tool whose commands are not available yet: its file type and input come
+// from its row of kToolFiles.
 class UnavailableCliTool : public CliTool {
 public:
-    UnavailableCliTool(std::string name, std::string extension, bool words)
-        : name_(std::move(name)), extension_(std::move(extension)), words_(words)
-    {
-    }
+    UnavailableCliTool(std::string name, ToolKind kind) : name_(std::move(name)), kind_(kind) {}
     std::string_view name() const override { return name_; }
-    std::string_view extension() const override { return extension_; }
-    bool takesWords() const override { return words_; }
+    std::string_view extension() const override { return toolFiles(kind_).own; }
+    bool takesWords() const override { return !isTextTool(kind_); }
     std::vector<OptionSpec> makeOptions() const override { return {}; }
     int make(const MakeRequest&, CliContext& context) const override;
     int copy(const std::string&, CliContext& context) const override;
@@ -179,8 +178,7 @@ public:
 private:
     int unavailable(CliContext& context) const;
     std::string name_;
-    std::string extension_;
-    bool words_;
+    ToolKind kind_;
 };
 
 }  // namespace vantrel::cli
