@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     // Every tool window the build lists, made in its order. Tools without a
     // window keep their buttons and menu items disabled.
     std::vector<std::unique_ptr<ToolWindow>> windows;
-#define VANTREL_TOOL_WINDOW(Class) windows.push_back(std::make_unique<Class>(context));
+#define VANTREL_TOOL_WINDOW(Kind, Class) windows.push_back(std::make_unique<Class>(context));
 #include "tool_window_list.inc"
 #undef VANTREL_TOOL_WINDOW
 

@@ -3,9 +3,7 @@
 // edited in its input view; a damaged file of the tool's own type or of a
 // sibling type is chosen; the window must show what it showed before, with
 // the same document behind it. Built only when every tool window is.
-#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) &&                                         \
-    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) &&                                       \
-    defined(VANTREL_WINDOW_CODEBREAKER) && defined(VANTREL_WINDOW_TEXTSCRAMBLER)
+#ifdef VANTREL_EVERY_TOOL_WINDOW
 
 #include <QApplication>
 #include <QCheckBox>

@@ -26,8 +26,7 @@ protected:
     {
         startProgram("vantrel-fonts-");
         window_ = makeToolWindow(GetParam(), *context_);
-        if (!window_)
-            GTEST_SKIP() << "no window of this tool in this build";
+        ASSERT_TRUE(window_) << "the build lists this tool's window";
         bringUp(*window_);
     }
     void TearDown() override
@@ -87,10 +86,7 @@ TEST_P(ToolFontDialogs, HeadingsFontDialogStartsAtTheHeadingFont)
     EXPECT_EQ(platform_.fontPresets[0], (FontSpec{"Liberation Sans", 20, false, true}));
 }
 
-INSTANTIATE_TEST_SUITE_P(SixTools, ToolFontDialogs,
-                         ::testing::Values(ToolKind::Crossword, ToolKind::Wordsearch, ToolKind::WordScrambler,
-                                           ToolKind::TextMaze, ToolKind::CodeBreaker, ToolKind::TextScrambler),
-                         toolRowName);
+INSTANTIATE_TEST_SUITE_P(SixTools, ToolFontDialogs, ::testing::ValuesIn(kBuiltToolWindows), toolRowName);
 
 // The print dialogs' Font buttons start at the heading font, whatever its
 // size (the boxes show it a little smaller).

@@ -2,9 +2,7 @@
 // input typed into one tool, a Tools menu switch (or File > Main Menu and a
 // main menu button) answered No at "Save file?", and what the next tool
 // shows once it is set up. Built only when every tool window is.
-#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) &&                                         \
-    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) &&                                       \
-    defined(VANTREL_WINDOW_CODEBREAKER) && defined(VANTREL_WINDOW_TEXTSCRAMBLER)
+#ifdef VANTREL_EVERY_TOOL_WINDOW
 
 #include <QAction>
 #include <QApplication>

@@ -34,9 +34,6 @@
 namespace vantrel {
 namespace {
 
-const ToolKind kTools[] = {ToolKind::Wordsearch, ToolKind::Crossword,   ToolKind::WordScrambler,
-                           ToolKind::TextMaze,   ToolKind::CodeBreaker, ToolKind::TextScrambler};
-
 std::string toolName(ToolKind kind)
 {
     return QString(toolEntry(kind).title).remove(QLatin1Char(' ')).toStdString();
@@ -198,7 +195,7 @@ TEST_P(SaveAsOverExisting, AsksAboutTheWrittenFileAndNoKeepsItWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(SixTools, SaveAsOverExisting,
-                         testing::Combine(testing::ValuesIn(kTools),
+                         testing::Combine(testing::ValuesIn(kBuiltToolWindows),
                                           testing::Values(Typed::Bare, Typed::OwnExtension, Typed::Capitals,
                                                           Typed::SiblingExtension),
                                           testing::Values(Answer::No, Answer::Yes)),
@@ -228,7 +225,7 @@ TEST_P(SaveAsBesideSibling, NoQuestionWhenOnlyTheTypedFileExists)
     EXPECT_EQ(settings_.documentName, "lesson");
 }
 
-INSTANTIATE_TEST_SUITE_P(SixTools, SaveAsBesideSibling, testing::ValuesIn(kTools),
+INSTANTIATE_TEST_SUITE_P(SixTools, SaveAsBesideSibling, testing::ValuesIn(kBuiltToolWindows),
                          [](const auto& info) { return toolName(info.param); });
 
 // ---- Keys in the options dialogs and the windows above them
@@ -274,7 +271,7 @@ TEST_P(OptionsKeys, AHelpPageAboveTheOptionsTakesTheKeys)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixTools, OptionsKeys, testing::ValuesIn(kTools),
+INSTANTIATE_TEST_SUITE_P(SixTools, OptionsKeys, testing::ValuesIn(kBuiltToolWindows),
                          [](const auto& info) { return toolName(info.param); });
 
 enum class Button { Ok, Cancel, Help, Font };
@@ -330,7 +327,7 @@ TEST_P(EnterOnAButton, PressesThatButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(SixTools, EnterOnAButton,
-                         testing::Combine(testing::ValuesIn(kTools),
+                         testing::Combine(testing::ValuesIn(kBuiltToolWindows),
                                           testing::Values(Button::Ok, Button::Cancel, Button::Help, Button::Font)),
                          buttonRowName);
 
@@ -389,7 +386,7 @@ TEST_P(KeyboardBack, F1ShowsTheToolsPageAndTheWindowIsActiveAfterAFontChoice)
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window_.get(); }, 2000));
 }
 
-INSTANTIATE_TEST_SUITE_P(SixTools, KeyboardBack, testing::ValuesIn(kTools),
+INSTANTIATE_TEST_SUITE_P(SixTools, KeyboardBack, testing::ValuesIn(kBuiltToolWindows),
                          [](const auto& info) { return toolName(info.param); });
 
 // ---- Fixed dialogs
@@ -428,7 +425,7 @@ TEST_P(FixedDialogs, OptionsAndHeadingDialogsHaveNoMinimiseOrMaximise)
     expectFixedDialog(GetTitleDialog(settings_, desktop_, window_.get()));
 }
 
-INSTANTIATE_TEST_SUITE_P(SixTools, FixedDialogs, testing::ValuesIn(kTools),
+INSTANTIATE_TEST_SUITE_P(SixTools, FixedDialogs, testing::ValuesIn(kBuiltToolWindows),
                          [](const auto& info) { return toolName(info.param); });
 
 // ---- The heading dialogs after their font dialog

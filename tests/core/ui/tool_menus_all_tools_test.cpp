@@ -1,8 +1,6 @@
 // The menus of the six tool windows as the keyboard reaches them. Built only
 // when every tool window is.
-#if defined(VANTREL_WINDOW_WORDSEARCH) && defined(VANTREL_WINDOW_CROSSWORD) &&                                         \
-    defined(VANTREL_WINDOW_WORDSCRAMBLER) && defined(VANTREL_WINDOW_TEXTMAZE) &&                                       \
-    defined(VANTREL_WINDOW_CODEBREAKER) && defined(VANTREL_WINDOW_TEXTSCRAMBLER)
+#ifdef VANTREL_EVERY_TOOL_WINDOW
 
 #include <QAction>
 #include <QKeySequence>

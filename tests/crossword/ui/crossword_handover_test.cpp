@@ -3,12 +3,9 @@
 // context's hand-over rules where they do not.
 #include "crossword_window_fixture.h"
 
-#ifdef VANTREL_WINDOW_WORDSEARCH
-#include "wordsearch/ui/wordsearch_window.h"
-#endif
-#ifdef VANTREL_WINDOW_WORDSCRAMBLER
-#include "wordscrambler/ui/wordscrambler_window.h"
-#endif
+#include <stdexcept>
+
+#include "support/tool_windows.h"
 
 namespace vantrel {
 namespace {
@@ -72,24 +69,35 @@ TEST_F(CrosswordWindowTest, WordsFromTheWordScramblerKeepTheCluesWaitingInTheBox
     EXPECT_FALSE(settings_.modified);
 }
 
-#ifdef VANTREL_WINDOW_WORDSEARCH
-// The Crossword window and a Wordsearch window side by side.
+// The word list editor of another word tool's window.
+WordListEditor& editorOf(ToolWindow& window)
+{
+    auto* editor = window.findChild<WordListEditor*>();
+    if (editor == nullptr)
+        throw std::logic_error("a word tool's window without its word list");
+    return *editor;
+}
+
+// The Crossword window and a Wordsearch window side by side, when the build
+// has the Wordsearch window.
 class CrosswordWordsearchTest : public CrosswordWindowTest {
 protected:
     void SetUp() override
     {
         CrosswordWindowTest::SetUp();
-        wordsearch_ = std::make_unique<WordsearchWindow>(*context_);
+        wordsearch_ = makeToolWindow(ToolKind::Wordsearch, *context_);
+        if (!wordsearch_)
+            GTEST_SKIP() << "no Wordsearch window in this build";
     }
     void TearDown() override
     {
         wordsearch_.reset();
         CrosswordWindowTest::TearDown();
     }
-    ListBox* wsWord(int row) { return wordsearch_->editor().wordBox(row); }
-    ListBox* wsClue(int row) { return wordsearch_->editor().clueBox(row); }
+    ListBox* wsWord(int row) { return editorOf(*wordsearch_).wordBox(row); }
+    ListBox* wsClue(int row) { return editorOf(*wordsearch_).clueBox(row); }
 
-    std::unique_ptr<WordsearchWindow> wordsearch_;
+    std::unique_ptr<ToolWindow> wordsearch_;
 };
 
 TEST_F(CrosswordWordsearchTest, ToolsMenusOfferTheCrosswordMaker)
@@ -168,24 +176,24 @@ TEST_F(CrosswordWordsearchTest, CancelInTheSavePromptKeepsTheCrosswordAsItWas)
     EXPECT_TRUE(enabled(ToolWindow::CmdMake));
     EXPECT_TRUE(wsWord(0)->text().isEmpty());
 }
-#endif
 
-#ifdef VANTREL_WINDOW_WORDSCRAMBLER
 TEST_F(CrosswordWindowTest, CrosswordWordsGoToTheWordScramblerWithoutClues)
 {
-    WordScramblerWindow scrambler(*context_);
+    const std::unique_ptr<ToolWindow> window = makeToolWindow(ToolKind::WordScrambler, *context_);
+    if (!window)
+        GTEST_SKIP() << "no Word Scrambler window in this build";
+    ToolWindow& scrambler = *window;
     typeInto(wordBox(0), QStringLiteral("castle"));
     typeInto(clueBox(0), QStringLiteral("a king lives here"));
     platform_.messageAnswers.push_back(MessageAnswer::No);
     window_->toolsAction(ToolKind::WordScrambler)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !scrambler.setupPending(); }, 5000));
-    EXPECT_EQ(scrambler.editor().wordBox(0)->text(), QStringLiteral("castle"));
+    EXPECT_EQ(editorOf(scrambler).wordBox(0)->text(), QStringLiteral("castle"));
     EXPECT_TRUE(wordBox(0)->text().isEmpty());
     EXPECT_TRUE(clueBox(0)->text().isEmpty());
     platform_.messageAnswers.push_back(MessageAnswer::No);
     scrambler.trigger(ToolWindow::CmdMainMenu);
 }
-#endif
 
 }  // namespace
 }  // namespace vantrel

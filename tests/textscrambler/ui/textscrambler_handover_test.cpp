@@ -46,10 +46,10 @@ protected:
     void SetUp() override
     {
         TextScramblerWindowTest::SetUp();
-        for (ToolKind kind : {ToolKind::Wordsearch, ToolKind::Crossword, ToolKind::WordScrambler, ToolKind::TextMaze,
-                              ToolKind::CodeBreaker})
-            if (std::unique_ptr<ToolWindow> window = makeToolWindow(kind, *context_))
-                others_.push_back(std::move(window));
+        for (ToolKind kind : kBuiltToolWindows) {
+            if (kind != ToolKind::TextScrambler)
+                others_.push_back(makeToolWindow(kind, *context_));
+        }
     }
 
     void TearDown() override
