@@ -95,7 +95,6 @@ CommandState CodeBreakerWindow::commandState() const
     state.hasInput = doc_.hasText();
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
-    state.puzzleShown = puzzleShowing_;
     state.undoAvailable = undoAvailable_;
     return state;
 }
@@ -105,7 +104,7 @@ void CodeBreakerWindow::refreshCommands()
     updateCommands();
     // An options change made in the puzzle view can be taken back there,
     // while every other step of the puzzle view leaves Undo off.
-    if (puzzleShowing_ && undoAvailable_)
+    if (puzzleViewShown() && undoAvailable_)
         enableButton(ButtonUndo, true);
 }
 
@@ -124,7 +123,7 @@ void CodeBreakerWindow::setPuzzleWidgetsShown(bool shown)
     cluesBox_->setVisible(shown);
     codedLettersLabel_->setVisible(shown);
     solutionLabel_->setVisible(shown);
-    puzzleShowing_ = shown;
+    setPuzzleViewShown(shown);
 }
 
 void CodeBreakerWindow::drawCodedText()
@@ -138,11 +137,10 @@ void CodeBreakerWindow::showPuzzleView()
     if (!doc_.showPuzzleView())
         return;
     editor_->setShown(false);
-    showCharPanelForView(false);
     undoAvailable_ = false;
     drawCodedText();
     setPuzzleWidgetsShown(true);
-    hiddenFocus()->setFocus();
+    enterPuzzleView();
     refreshCommands();
 }
 
@@ -159,8 +157,7 @@ void CodeBreakerWindow::showTextView()
     setPuzzleWidgetsShown(false);
     doc_.showTextView();
     enterTextView();
-    if (settings().charPanelShown)
-        showCharPanelForView(true);
+    enterInputView();
     refreshCommands();
 }
 
@@ -168,7 +165,7 @@ void CodeBreakerWindow::showTextView()
 
 void CodeBreakerWindow::clickColumn(int column)
 {
-    if (!puzzleShowing_)
+    if (!puzzleViewShown())
         return;
     doc_.clickColumn(column);
     cluesBox_->showColumn(column, doc_.keyColumn(column));
@@ -176,7 +173,7 @@ void CodeBreakerWindow::clickColumn(int column)
 
 void CodeBreakerWindow::doubleClickSolution(int column)
 {
-    if (!puzzleShowing_)
+    if (!puzzleViewShown())
         return;
     doc_.doubleClickSolution(column);
     cluesBox_->showColumns(doc_);
@@ -206,16 +203,15 @@ void CodeBreakerWindow::undoTextEdit()
     doc_.undo();
     undoAvailable_ = false;
     setCaptionFromName();
-    if (puzzleShowing_ && doc_.puzzleExists()) {
+    if (puzzleViewShown() && doc_.puzzleExists()) {
         drawCodedText();
         hiddenFocus()->setFocus();
         refreshCommands();
         return;
     }
-    if (puzzleShowing_) {
+    if (puzzleViewShown()) {
         setPuzzleWidgetsShown(false);
-        if (settings().charPanelShown)
-            showCharPanelForView(true);
+        enterInputView();
     }
     editor_->putText(doc_.plainText());
     enterTextView();
@@ -275,8 +271,7 @@ void CodeBreakerWindow::newDocument()
     editor_->clear();
     setSelectionState(false);
     setCaptionFromName();
-    if (settings().charPanelShown)
-        showCharPanelForView(true);
+    enterInputView();
     enterTextView();
     refreshCommands();
 }
@@ -301,8 +296,7 @@ FileResult CodeBreakerWindow::readFile(const std::string& path)
     } else {
         setPuzzleWidgetsShown(false);
         enterTextView();
-        if (settings().charPanelShown)
-            showCharPanelForView(true);
+        enterInputView();
         refreshCommands();
     }
     return result;
@@ -310,7 +304,7 @@ FileResult CodeBreakerWindow::readFile(const std::string& path)
 
 std::function<void()> CodeBreakerWindow::keepForFailedRead()
 {
-    const bool puzzleShown = puzzleShowing_;
+    const bool puzzleShown = puzzleViewShown();
     const bool undoAvailable = undoAvailable_;
     const TextEditor::Place place = editor_->place();
     return keepDocument(doc_, [this, puzzleShown, undoAvailable, place] {

@@ -39,7 +39,6 @@ public:
     QLabel* codedLettersLabel() const { return codedLettersLabel_; }
     QLabel* solutionLabel() const { return solutionLabel_; }
     CodeBreakerOptionsDialog* optionsDialog() const { return options_; }
-    bool puzzleViewShown() const { return puzzleShowing_; }
 
     // Replaces the clock-seeded generator (tests).
     void setRandom(Random& random) { random_ = &random; }
@@ -97,7 +96,6 @@ private:
     QLabel* solutionLabel_ = nullptr;
     CluesBox* cluesBox_ = nullptr;
     CodeBreakerOptionsDialog* options_ = nullptr;
-    bool puzzleShowing_ = false;
     // Edit > Undo has a step to take back (the document always holds a
     // snapshot; this says whether the user may go back to it now).
     bool undoAvailable_ = false;

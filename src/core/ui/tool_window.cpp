@@ -297,9 +297,17 @@ bool ToolWindow::making() const
     return runner_->running();
 }
 
+bool ToolWindow::puzzleOnShow() const
+{
+    // A tool may count more as the puzzle view than the frame's record (a
+    // making under way).
+    return puzzleShown_ || commandState().puzzleShown;
+}
+
 CommandState ToolWindow::currentCommandState() const
 {
     CommandState state = commandState();
+    state.puzzleShown = state.puzzleShown || puzzleShown_;
     state.making = making();
     state.selection = selection_;
     state.clipboardHasText = clipboardHasText_;
@@ -311,7 +319,7 @@ void ToolWindow::updateCommands()
     // The puzzle view forgets the selection and the clipboard: back in the
     // input, Cut and Copy wait for a new selection and Paste for the Edit
     // menu to look at the clipboard again.
-    if (commandState().puzzleShown) {
+    if (puzzleOnShow()) {
         selection_ = false;
         clipboardHasText_ = false;
     }
@@ -472,7 +480,7 @@ void ToolWindow::editMenuOpening()
     // In the puzzle view text on the clipboard leaves Paste as it is.
     if (!platform().clipboardHasText())
         setClipboardState(false);
-    else if (!commandState().puzzleShown)
+    else if (!puzzleOnShow())
         setClipboardState(true);
 }
 
@@ -510,9 +518,24 @@ void ToolWindow::showPictureView(WordListEditor& list, PuzzleBox& box, const std
     box.clear();
     placeBox();
     box.show();
+    puzzleShown_ = true;
     draw();
     hidden_->setFocus();
     platform().setBusy(false);
+}
+
+void ToolWindow::enterPuzzleView()
+{
+    puzzleShown_ = true;
+    showCharPanelForView(false);
+    hidden_->setFocus();
+}
+
+void ToolWindow::enterInputView()
+{
+    puzzleShown_ = false;
+    if (settings().charPanelShown)
+        showCharPanelForView(true);
 }
 
 void ToolWindow::setCaptionFromName()

@@ -97,6 +97,11 @@ public:
     void openDocument() { files_->open(); }
     bool openPath(const std::string& path) { return files_->openPath(path); }
 
+    // Which view is on show, the input (word list or text) or the puzzle:
+    // the frame keeps it for every tool, and the window says when it
+    // changes through the view switch below.
+    bool puzzleViewShown() const { return puzzleShown_; }
+
     void setCaptionFromName();
     void toggleToolbar();
     void toggleCharPanel();
@@ -104,7 +109,8 @@ public:
     void showCharPanelForView(bool shown);
     // The puzzle view of a word-list tool, under the busy cursor: the list
     // and the character panel give way to `box`, emptied, placed by
-    // `placeBox` and shown, which `draw` then fills; `Hidden` takes the focus.
+    // `placeBox` and shown, which `draw` then fills with the puzzle view
+    // already on record; `Hidden` takes the focus.
     void showPictureView(WordListEditor& list, PuzzleBox& box, const std::function<void()>& placeBox,
                          const std::function<void()>& draw);
     CharPanel* charPanel() const { return charPanel_; }
@@ -204,6 +210,16 @@ protected:
     // shortcuts work at once even after a font dialog closed above it.
     int runOwnDialog(QDialog& dialog);
 
+    // The view switch, called by the window around what it shows itself.
+    // enterPuzzleView: the puzzle view is on show, the character panel gives
+    // way (charPanelShown stays) and `Hidden` takes the focus.
+    // enterInputView: the input is on show again, and the panel comes back
+    // when charPanelShown. setPuzzleViewShown only records the view, for a
+    // window that shows or clears its widgets without the panel and focus.
+    void enterPuzzleView();
+    void enterInputView();
+    void setPuzzleViewShown(bool shown) { puzzleShown_ = shown; }
+
     void runSetUp();
     // The set-up steps every tool shares: the character panel and its tip
     // from charPanelShown, the toolbar from toolbarShown, Paste from the
@@ -224,6 +240,9 @@ private:
     void runEditCommand(Command command);
     void onButton(int button);
     void editMenuOpening();
+    // The puzzle view as the commands see it: the frame's record, or the
+    // tool's own say.
+    bool puzzleOnShow() const;
 
     // EditorHost
     bool undoOffered() const override { return commandEnabled(CmdUndo); }
@@ -264,6 +283,7 @@ private:
     QTimer setupTimer_;
     QTimer saveTimer_;
     QTimer clipTimer_;
+    bool puzzleShown_ = false;
     bool selection_ = false;
     bool clipboardHasText_ = false;
     std::vector<std::string> cutsAfterSetUp_;

@@ -40,7 +40,6 @@ public:
     PuzzleBox* puzzleBox() const { return box_; }
     CrosswordOptionsDialog* optionsDialog() const { return options_; }
     bool printing() const { return printJob_ != nullptr; }
-    bool puzzleViewShown() const { return puzzleShowing_; }
 
     // Replaces the clock-seeded generator (tests).
     void setRandom(Random& random) { random_ = &random; }
@@ -102,7 +101,6 @@ private:
     std::unique_ptr<CrosswordMaker> run_;
     QTimer printTimer_;
     std::unique_ptr<PrintJob> printJob_;
-    bool puzzleShowing_ = false;
     // Open enables Save whatever the words; the next word typed decides again.
     bool savableAfterOpen_ = false;
     int undoBox_ = 0;

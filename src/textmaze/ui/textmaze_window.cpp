@@ -62,7 +62,8 @@ CommandState TextMazeWindow::commandState() const
     state.hasInput = doc_.hasText();
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
-    state.puzzleShown = puzzleShown_ || doc_.making();
+    // A making under way counts as the puzzle view.
+    state.puzzleShown = doc_.making();
     state.undoAvailable = doc_.undoAvailable();
     return state;
 }
@@ -134,18 +135,16 @@ void TextMazeWindow::clearPuzzleView()
 {
     box_->clear();
     box_->hide();
-    puzzleShown_ = false;
+    setPuzzleViewShown(false);
 }
 
 void TextMazeWindow::enterTextView()
 {
     box_->hide();
-    puzzleShown_ = false;
+    enterInputView();
     editor_->setShown(true);
     editor_->focusAtEnd();
     editor_->setUndoPending();
-    if (settings().charPanelShown)
-        showCharPanelForView(true);
     updateCommands();
 }
 
@@ -157,10 +156,8 @@ void TextMazeWindow::drawMaze()
     box_->setGeometry(twipsRect(picture.left, picture.top, picture.width, picture.height));
     box_->setDrawList(picture.list);
     editor_->setShown(false);
-    showCharPanelForView(false);
     box_->show();
-    puzzleShown_ = true;
-    hiddenFocus()->setFocus(Qt::OtherFocusReason);
+    enterPuzzleView();
     updateCommands();
     platform().setBusy(false);
 }
@@ -200,12 +197,10 @@ void TextMazeWindow::startMaking()
 
     const MazeSettings s = doc_.settings();
     editor_->setShown(false);
-    showCharPanelForView(false);
     box_->setGeometry(mazeBoxRect(s.across, s.down, 6300));
     box_->clear();
     box_->show();
-    puzzleShown_ = true;
-    hiddenFocus()->setFocus(Qt::OtherFocusReason);
+    enterPuzzleView();
 
     MakingSteps steps;
     steps.step = [this] {
@@ -266,7 +261,7 @@ FileResult TextMazeWindow::writeFile(const std::string& path)
 
 void TextMazeWindow::openCancelled()
 {
-    if (puzzleShown_)
+    if (puzzleViewShown())
         drawMaze();
     else
         editor_->focusAtEnd();
@@ -291,7 +286,7 @@ FileResult TextMazeWindow::readFile(const std::string& path)
 
 std::function<void()> TextMazeWindow::keepForFailedRead()
 {
-    const bool puzzleShown = puzzleShown_;
+    const bool puzzleShown = puzzleViewShown();
     const TextEditor::Place place = editor_->place();
     return keepDocument(doc_, [this, puzzleShown, place] {
         editor_->putText(doc_.text());
@@ -362,7 +357,7 @@ void TextMazeWindow::showOptions()
     options_->prepare();
     if (runOwnDialog(*options_) != QDialog::Accepted)
         return;
-    switch (doc_.afterOptions(puzzleShown_)) {
+    switch (doc_.afterOptions(puzzleViewShown())) {
     case OptionsAction::MakeAgain:
         remaking_ = true;
         startMaking();

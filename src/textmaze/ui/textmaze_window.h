@@ -32,7 +32,6 @@ public:
     TextEditor& editor() { return *editor_; }
     PuzzleBox* puzzleBox() const { return box_; }
     TextMazeOptionsDialog* optionsDialog() const { return options_; }
-    bool puzzleViewShown() const { return puzzleShown_; }
 
     // Replaces the clock-seeded generator (tests).
     void setRandom(Random& random) { random_ = &random; }
@@ -79,7 +78,6 @@ private:
     TextEditor* editor_ = nullptr;
     PuzzleBox* box_ = nullptr;
     TextMazeOptionsDialog* options_ = nullptr;
-    bool puzzleShown_ = false;
     // The last attempt's report, for the end of the run.
     MakeProgress progress_;
     // A remake asked for by the options dialog: a refusal brings the old maze back.

@@ -33,7 +33,6 @@ public:
     TextEditor& editor() { return *editor_; }
     LockedTextBox* puzzleView() const { return view_; }
     TextScramblerOptionsDialog* optionsDialog() const { return options_; }
-    bool puzzleViewShown() const { return puzzleShowing_; }
 
     // Replaces the clock-seeded generator (tests).
     void setRandom(Random& random) { random_ = &random; }
@@ -85,7 +84,6 @@ private:
     TextEditor* editor_ = nullptr;
     LockedTextBox* view_ = nullptr;
     TextScramblerOptionsDialog* options_ = nullptr;
-    bool puzzleShowing_ = false;
     bool undoOffered_ = false;
 };
 

@@ -69,7 +69,6 @@ CommandState WordsearchWindow::commandState() const
     state.hasInput = doc_.hasWords();
     state.canSave = state.hasInput || openedUnedited_;
     state.puzzleExists = doc_.puzzleExists();
-    state.puzzleShown = puzzleShowing_;
     state.undoAvailable = doc_.undoAvailable();
     state.listToCopy = editor_->focusInClueColumn() ? doc_.hasClues() : doc_.hasWords();
     return state;
@@ -154,13 +153,12 @@ void WordsearchWindow::hidePuzzle()
 {
     puzzleBox_->clear();
     puzzleBox_->hide();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
 }
 
 void WordsearchWindow::drawPuzzle()
 {
     puzzleBox_->setDrawList(vantrel::drawPuzzle(doc_, measure_));
-    puzzleShowing_ = true;
     updateCommands();
 }
 
@@ -181,8 +179,7 @@ void WordsearchWindow::showWords()
     editor_->fillProgrammatically(words(), clues());
     editor_->setBoxesVisible(true);
     editor_->focusBox(0);
-    if (settings().charPanelShown)
-        showCharPanelForView(true);
+    enterInputView();
     updateCommands();
     platform().setBusy(false);
     editor_->startEditBurst();
@@ -210,8 +207,7 @@ void WordsearchWindow::newDocument()
     editor_->startEditBurst();
     setSelectionState(false);
     updateCommands();
-    if (settings().charPanelShown && charPanel()->isHidden())
-        showCharPanelForView(true);
+    enterInputView();
     platform().setBusy(false);
 }
 
@@ -232,7 +228,7 @@ void WordsearchWindow::beforeOpenDialog()
 
 void WordsearchWindow::openCancelled()
 {
-    if (puzzleShowing_) {
+    if (puzzleViewShown()) {
         showPuzzle();
     } else {
         editor_->focusBox(0);
@@ -264,7 +260,7 @@ FileResult WordsearchWindow::readFile(const std::string& path)
 std::function<void()> WordsearchWindow::keepForFailedRead()
 {
     const bool unedited = openedUnedited_;
-    const bool puzzleShown = puzzleShowing_;
+    const bool puzzleShown = puzzleViewShown();
     const WordListEditor::Place place = editor_->place();
     return keepDocument(doc_, [this, unedited, puzzleShown, place] {
         openedUnedited_ = unedited;
@@ -274,8 +270,8 @@ std::function<void()> WordsearchWindow::keepForFailedRead()
             editor_->setBoxesVisible(false);
             sizeBox();
             puzzleBox_->show();
+            enterPuzzleView();
             drawPuzzle();
-            hiddenFocus()->setFocus();
         } else {
             hidePuzzle();
             editor_->setLabelsVisible(true);
@@ -356,9 +352,9 @@ void WordsearchWindow::showOptions()
     options_->prepare();
     runOwnDialog(*options_);
     const WordsearchChangeFlags flags = options_->flags();
-    switch (applyOptionFlags(doc_, flags, puzzleShowing_, *random_)) {
+    switch (applyOptionFlags(doc_, flags, puzzleViewShown(), *random_)) {
     case WordsearchAfterOptions::Redraw:
-        if (puzzleShowing_)
+        if (puzzleViewShown())
             showPuzzle();
         break;
     case WordsearchAfterOptions::MakeNewPuzzle:

@@ -38,7 +38,6 @@ public:
     QLabel* fittedLabel() const { return runner().progressLabel(); }
     QPushButton* cancelButton() const { return runner().cancelButton(); }
     WordsearchOptionsDialog* optionsDialog() const { return options_; }
-    bool puzzleViewShown() const { return puzzleShowing_; }
 
     // Replaces the clock-seeded generator (tests).
     void setRandom(Random& random) { random_ = &random; }
@@ -96,7 +95,6 @@ private:
     PuzzleBox* puzzleBox_ = nullptr;
     WordsearchOptionsDialog* options_ = nullptr;
     std::unique_ptr<WordsearchGenerator> run_;
-    bool puzzleShowing_ = false;
     // Open enables Save even for a file without words, until a word is
     // edited.
     bool openedUnedited_ = false;
