@@ -112,7 +112,7 @@ void CodeBreakerWindow::refreshCommands()
 
 void CodeBreakerWindow::makePuzzle()
 {
-    if (!doc_.makePuzzle(*random_))
+    if (!doc_.makePuzzle(randomSource()))
         return;
     showPuzzleView();
 }
@@ -226,7 +226,7 @@ void CodeBreakerWindow::showOptions()
     refreshCommands();
     options_->prepare();
     runOwnDialog(*options_);
-    const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), *random_);
+    const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), randomSource());
     switch (outcome.action) {
     case CodeOptionsAction::MakeAgain:
         showPuzzleView();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "codebreaker/codebreaker_document.h"
-#include "core/random.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/tool_window.h"
@@ -39,9 +38,6 @@ public:
     QLabel* codedLettersLabel() const { return codedLettersLabel_; }
     QLabel* solutionLabel() const { return solutionLabel_; }
     CodeBreakerOptionsDialog* optionsDialog() const { return options_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     void makePuzzle();
     void showPuzzleView();
@@ -88,8 +84,6 @@ private:
     void dropUndoForPrinting();
 
     CodeBreakerDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     TextEditor* editor_ = nullptr;
     LockedTextBox* puzzleBox_ = nullptr;
     QLabel* codedLettersLabel_ = nullptr;

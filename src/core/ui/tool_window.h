@@ -11,6 +11,7 @@
 
 #include "core/app_settings.h"
 #include "core/file_result.h"
+#include "core/random.h"
 #include "core/step_status.h"
 #include "core/tool_kind.h"
 #include "core/ui/app_context.h"
@@ -131,6 +132,11 @@ public:
     void tellCutsAfterSetUp(const std::vector<std::string>& notes);
     // The tool's help page over `over` (the window or one of its dialogs).
     void showToolHelp(QWidget* over);
+
+    // The source the tool's makings and scrambles draw from: seeded from
+    // the clock, unless setRandom put another in its place (tests).
+    Random& randomSource() { return *random_; }
+    void setRandom(Random& random) { random_ = &random; }
 
     MakingRunner& runner() const { return *runner_; }
     bool making() const;
@@ -280,6 +286,8 @@ private:
     QLabel* iconSave_ = nullptr;
     QLabel* iconClip_ = nullptr;
     MakingRunner* runner_ = nullptr;
+    ClockRandom clockRandom_;
+    Random* random_ = &clockRandom_;
     QTimer setupTimer_;
     QTimer saveTimer_;
     QTimer clipTimer_;

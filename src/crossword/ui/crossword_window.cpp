@@ -188,7 +188,7 @@ void CrosswordWindow::startMaking()
     editor_->setLabelsVisible(false);
     showCharPanelForView(false);
     editor_->setBoxesVisible(false);
-    run_ = std::make_unique<CrosswordMaker>(doc_, *random_, puzzleViewShown());
+    run_ = std::make_unique<CrosswordMaker>(doc_, randomSource(), puzzleViewShown());
     box_->clear();
     box_->resize(twipsSize(kBoxWidth, kBoxHeight));
     box_->show();

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "core/random.h"
 #include "core/ui/qt_text_measure.h"
 #include "core/ui/tool_window.h"
 #include "core/ui/word_list_editor.h"
@@ -40,9 +39,6 @@ public:
     PuzzleBox* puzzleBox() const { return box_; }
     CrosswordOptionsDialog* optionsDialog() const { return options_; }
     bool printing() const { return printJob_ != nullptr; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     // WordListOwner
     void storeWord(int row, const std::string& text) override;
@@ -92,8 +88,6 @@ private:
     std::array<std::string, 25> clues() const;
 
     CrosswordDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     QtTextMeasure measure_;
     WordListEditor* editor_ = nullptr;
     PuzzleBox* box_ = nullptr;

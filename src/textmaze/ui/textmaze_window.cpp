@@ -180,10 +180,10 @@ void TextMazeWindow::startMaking()
 {
     if (making())
         return;
-    MakeStart start = doc_.startMaking(*random_);
+    MakeStart start = doc_.startMaking(randomSource());
     if (start.status == MakeStartStatus::NeedsOptions) {
         showOptions();
-        start = doc_.startMaking(*random_);
+        start = doc_.startMaking(randomSource());
     }
     if (start.status != MakeStartStatus::Started) {
         if (!start.message.empty())

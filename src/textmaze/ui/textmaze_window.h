@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/random.h"
 #include "core/ui/qt_text_measure.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/tool_window.h"
@@ -32,9 +31,6 @@ public:
     TextEditor& editor() { return *editor_; }
     PuzzleBox* puzzleBox() const { return box_; }
     TextMazeOptionsDialog* optionsDialog() const { return options_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     void startMaking() override;
     void drawMaze();
@@ -72,8 +68,6 @@ private:
     void clearPuzzleView();
 
     TextMazeDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     QtTextMeasure measure_;
     TextEditor* editor_ = nullptr;
     PuzzleBox* box_ = nullptr;

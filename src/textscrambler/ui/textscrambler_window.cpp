@@ -163,7 +163,7 @@ void TextScramblerWindow::scrambleText()
     editor_->setShown(false);
     showCharPanelForView(false);
     platform().setBusy(true);
-    const ScrambleResult result = doc_.makePuzzle(*random_);
+    const ScrambleResult result = doc_.makePuzzle(randomSource());
     platform().setBusy(false);
     scrambleFinished(result);
 }
@@ -194,7 +194,7 @@ void TextScramblerWindow::showOptions()
     options_->prepare();
     runOwnDialog(*options_);
     std::string refusal;
-    switch (doc_.finishOptions(puzzleViewShown(), *random_, &refusal)) {
+    switch (doc_.finishOptions(puzzleViewShown(), randomSource(), &refusal)) {
     case AfterOptions::MadeAgain:
     case AfterOptions::Redisplay:
         displayPuzzle();

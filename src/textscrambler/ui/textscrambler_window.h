@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/random.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/tool_window.h"
@@ -33,9 +32,6 @@ public:
     TextEditor& editor() { return *editor_; }
     LockedTextBox* puzzleView() const { return view_; }
     TextScramblerOptionsDialog* optionsDialog() const { return options_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     // Make Puzzle.
     void scrambleText();
@@ -79,8 +75,6 @@ private:
     PrintConfirmed takePrintChoices();
 
     TextScramblerDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     TextEditor* editor_ = nullptr;
     LockedTextBox* view_ = nullptr;
     TextScramblerOptionsDialog* options_ = nullptr;

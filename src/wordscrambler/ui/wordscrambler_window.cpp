@@ -201,7 +201,7 @@ void WordScramblerWindow::scrambleCurrentWord()
         return;
     platform().setBusy(true);
     doc_.setCurrentRow(editor_->focusedBox() % kScramblerRowCount);
-    doc_.scrambleCurrentWord(*random_);
+    doc_.scrambleCurrentWord(randomSource());
     scrambled();
 }
 
@@ -210,7 +210,7 @@ void WordScramblerWindow::scrambleAllWords()
     if (!doc_.hasWords())
         return;
     platform().setBusy(true);
-    doc_.scrambleAllWords(*random_);
+    doc_.scrambleAllWords(randomSource());
     scrambled();
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "core/random.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/tool_window.h"
@@ -39,9 +38,6 @@ public:
     QLabel* scrambledHeading() const { return scrambledHeading_; }
     QAction* scrambleCurrentAction() const { return scrambleCurrent_; }
     WordScramblerOptionsDialog* optionsDialog() const { return options_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     // WordListOwner
     void storeWord(int row, const std::string& text) override;
@@ -90,8 +86,6 @@ private:
     PrintChoices printChoices() const;
 
     WordScramblerDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     WordListEditor* editor_ = nullptr;
     QLabel* scrambledHeading_ = nullptr;
     std::array<QLabel*, kScramblerRowCount> scrambledLabels_{};

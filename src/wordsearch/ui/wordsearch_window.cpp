@@ -111,7 +111,7 @@ void WordsearchWindow::startMaking()
     hiddenFocus()->setFocus();
     editor_->setLabelsVisible(false);
     showCharPanelForView(false);
-    run_ = doc_.startMaking(*random_);
+    run_ = doc_.startMaking(randomSource());
     if (!run_)
         return;
     editor_->setBoxesVisible(false);
@@ -352,7 +352,7 @@ void WordsearchWindow::showOptions()
     options_->prepare();
     runOwnDialog(*options_);
     const WordsearchChangeFlags flags = options_->flags();
-    switch (applyOptionFlags(doc_, flags, puzzleViewShown(), *random_)) {
+    switch (applyOptionFlags(doc_, flags, puzzleViewShown(), randomSource())) {
     case WordsearchAfterOptions::Redraw:
         if (puzzleViewShown())
             showPuzzle();

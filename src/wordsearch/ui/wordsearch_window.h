@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "core/random.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/qt_text_measure.h"
@@ -38,9 +37,6 @@ public:
     QLabel* fittedLabel() const { return runner().progressLabel(); }
     QPushButton* cancelButton() const { return runner().cancelButton(); }
     WordsearchOptionsDialog* optionsDialog() const { return options_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     // The longest event-loop turn of the last making, in milliseconds.
     double longestMakingTurnMs() const { return runner().longestTurnMs(); }
@@ -88,8 +84,6 @@ private:
     std::array<std::string, 25> clues() const;
 
     WordsearchDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     QtTextMeasure measure_;
     WordListEditor* editor_ = nullptr;
     PuzzleBox* puzzleBox_ = nullptr;
