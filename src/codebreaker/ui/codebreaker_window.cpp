@@ -370,12 +370,9 @@ void CodeBreakerWindow::printAnswers()
         [this](const PrintChoices& confirmed) { keepPrintChoices(confirmed); });
 }
 
-void CodeBreakerWindow::copyPuzzle()
+std::optional<std::string> CodeBreakerWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+    return copyPuzzleText(doc_);
 }
 
 }  // namespace vantrel

@@ -449,6 +449,18 @@ void ToolWindow::runToolCommand(Command command)
     }
 }
 
+void ToolWindow::copyPuzzle()
+{
+    if (!commandState().puzzleExists)
+        return;
+    const std::optional<std::string> text = copiedPuzzleText();
+    if (!text)
+        return;
+    showClipIcon();
+    platform().setClipboardText(toQString(*text));
+    puzzleCopied();
+}
+
 void ToolWindow::runEditCommand(Command command)
 {
     InputEditor* editor = inputEditor();

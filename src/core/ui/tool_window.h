@@ -152,17 +152,21 @@ public:
 
     // The tool's own commands, which the frame's default runToolCommand
     // calls: File > New (after its own save prompt), Print, Print Answers,
-    // Make Puzzle, Copy List, Copy Puzzle, View > Words or Text, View >
-    // Puzzle and View > Options. A tool overrides those it has.
+    // Make Puzzle, Copy List, View > Words or Text, View > Puzzle and View >
+    // Options. A tool overrides those it has.
     virtual void newDocument() {}
     virtual void printWorksheet() {}
     virtual void printAnswers() {}
     virtual void startMaking() {}
     virtual void copyList() {}
-    virtual void copyPuzzle() {}
     virtual void showInput() {}
     virtual void showPuzzle() {}
     virtual void showOptions() {}
+
+    // Copy Puzzle, while a puzzle exists: the tool's copiedPuzzleText goes
+    // on the clipboard with the clip icon shown, then the tool's
+    // puzzleCopied.
+    void copyPuzzle();
 
 protected:
     // The tool's side.
@@ -208,6 +212,11 @@ protected:
             document.restore(*kept);
         };
     }
+    // Copy Puzzle's text (Windows-1252), asked for only while a puzzle
+    // exists; a tool without the command has none. After the copy,
+    // puzzleCopied lets the tool add its own step.
+    virtual std::optional<std::string> copiedPuzzleText() { return std::nullopt; }
+    virtual void puzzleCopied() {}
     // The making runner's report: Finished, Failed or Cancelled.
     virtual void makingEnded(StepStatus) {}
 

@@ -418,12 +418,13 @@ CrosswordSheets CrosswordWindow::sheets()
     return CrosswordSheets(doc_.rows(), doc_.puzzle(), settings());
 }
 
-void CrosswordWindow::copyPuzzle()
+std::optional<std::string> CrosswordWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(sheets().copyPuzzleText()));
+    return sheets().copyPuzzleText();
+}
+
+void CrosswordWindow::puzzleCopied()
+{
     // Paste stays off while the crossword is on show.
     if (!puzzleViewShown())
         setClipboardState(true);

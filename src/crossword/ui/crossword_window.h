@@ -60,11 +60,12 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
-    void copyPuzzle() override;
     void copyList() override;
     void showOptions() override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
+    void puzzleCopied() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override;

@@ -344,12 +344,9 @@ void TextMazeWindow::printAnswers()
         [this](const PrintChoices& confirmed) { doc_.setDoubleSpace(confirmed.doubleSpace); });
 }
 
-void TextMazeWindow::copyPuzzle()
+std::optional<std::string> TextMazeWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(doc_.copyPuzzleText()));
+    return doc_.copyPuzzleText();
 }
 
 void TextMazeWindow::showOptions()

@@ -40,7 +40,6 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
-    void copyPuzzle() override;
     void showOptions() override;
 
     // TextEditorOwner
@@ -52,6 +51,7 @@ public:
     void takeInput(const HandedInput& input) override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }

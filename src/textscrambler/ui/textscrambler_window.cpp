@@ -349,12 +349,9 @@ void TextScramblerWindow::printAnswers()
         [this](PrintSurface& surface) { printTextScramblerAnswerBody(surface, doc_); }, takePrintChoices());
 }
 
-void TextScramblerWindow::copyPuzzle()
+std::optional<std::string> TextScramblerWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+    return copyPuzzleText(doc_);
 }
 
 }  // namespace vantrel

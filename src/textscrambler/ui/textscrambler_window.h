@@ -41,7 +41,6 @@ public:
     void printWorksheet() override;
     void printAnswers() override;
     void startMaking() override { scrambleText(); }
-    void copyPuzzle() override;
     void showInput() override { showText(); }
     void showPuzzle() override;
     void showOptions() override;
@@ -55,6 +54,7 @@ public:
     void undoTextEdit() override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override;

@@ -350,12 +350,9 @@ void WordScramblerWindow::printAnswers()
         [this](const PrintChoices& confirmed) { doc_.setPrintChoices(confirmed.numberLines, confirmed.doubleSpace); });
 }
 
-void WordScramblerWindow::copyPuzzle()
+std::optional<std::string> WordScramblerWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(scramblerCopyPuzzleText(doc_)));
+    return scramblerCopyPuzzleText(doc_);
 }
 
 void WordScramblerWindow::copyList()

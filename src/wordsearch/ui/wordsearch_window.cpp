@@ -334,12 +334,9 @@ void WordsearchWindow::printAnswers()
                  [this](PrintSurface& surface) { printAnswerBody(surface, doc_, measure_); });
 }
 
-void WordsearchWindow::copyPuzzle()
+std::optional<std::string> WordsearchWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+    return copyPuzzleText(doc_);
 }
 
 void WordsearchWindow::copyList()

@@ -57,7 +57,6 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
-    void copyPuzzle() override;
     void copyList() override;
     void showOptions() override;
 
@@ -65,6 +64,7 @@ public:
     void takeInput(const HandedInput& input) override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }
