@@ -9,7 +9,7 @@
 #include "core/ui/char_panel.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/locked_text_box.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 
@@ -353,9 +353,8 @@ void CodeBreakerWindow::printWorksheet()
     if (!doc_.puzzleExists())
         return;
     dropUndoForPrinting();
-    runWorksheetJob(
-        this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
-        [this](PrintSurface& surface) { printCodeWorksheetBody(surface, doc_); },
+    printer().run(
+        SheetKind::Worksheet, printChoices(), [this](PrintSurface& surface) { printCodeWorksheetBody(surface, doc_); },
         [this](const PrintChoices& confirmed) { keepPrintChoices(confirmed); });
 }
 
@@ -364,9 +363,8 @@ void CodeBreakerWindow::printAnswers()
     if (!doc_.puzzleExists())
         return;
     dropUndoForPrinting();
-    runAnswerJob(
-        this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
-        [this](PrintSurface& surface) { printCodeAnswerBody(surface, doc_); },
+    printer().run(
+        SheetKind::Answers, printChoices(), [this](PrintSurface& surface) { printCodeAnswerBody(surface, doc_); },
         [this](const PrintChoices& confirmed) { keepPrintChoices(confirmed); });
 }
 

@@ -21,6 +21,7 @@
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/picture_toolbar.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "core/ui/word_list_editor.h"
@@ -41,6 +42,7 @@ ToolWindow::ToolWindow(AppContext& context, ToolKind kind) : context_(context), 
     buildToolbarAndContent();
     commands_ = std::make_unique<CommandTable>(traits_, *toolbar_, [this](Command command) { runCommand(command); });
     files_ = std::make_unique<FileFlow>(static_cast<FileFlowHost&>(*this), traits_, settings(), platform());
+    printer_ = std::make_unique<SheetPrinter>(*this, settings(), platform(), traits_.kind);
     buildMenus();
 
     setupTimer_.setSingleShot(true);

@@ -34,6 +34,7 @@ class InputEditor;
 class MakingRunner;
 class PictureToolbar;
 class PuzzleBox;
+class SheetPrinter;
 class WordListEditor;
 
 // The frame shared by the tool windows: the picture toolbar, the menu bar,
@@ -139,6 +140,9 @@ public:
     void setRandom(Random& random) { random_ = &random; }
 
     MakingRunner& runner() const { return *runner_; }
+    // The print call for Print and Print Answers, with this window, the
+    // settings, the platform and the tool's kind.
+    SheetPrinter& printer() const { return *printer_; }
     bool making() const;
 
     bool setupPending() const { return setupTimer_.isActive(); }
@@ -283,6 +287,7 @@ private:
     const ToolWindowTraits& traits_;
     std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<FileFlow> files_;
+    std::unique_ptr<SheetPrinter> printer_;
     std::array<QMenu*, 5> menus_{};
     std::array<QAction*, 6> toolsActions_{};
     PictureToolbar* toolbar_ = nullptr;

@@ -6,7 +6,7 @@
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "crossword/crossword_sheets.h"
@@ -369,14 +369,12 @@ void CrosswordWindow::printWorksheet()
         return;
     doc_.dropUndo();
     updateCommands();
-    PrintChoices choices;
+    PrintChoices choices = printer().fillPageChoices();
     choices.showClueChoice = true;
     choices.ownCluesEnabled = doc_.hasClues();
     choices.clueMode = settings().clueMode;
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Worksheet, choices,
-                                     [this](PrintSurface& surface) { sheets().printWorksheet(surface); });
+    PrintStart start = printer().start(SheetKind::Worksheet, choices,
+                                       [this](PrintSurface& surface) { sheets().printWorksheet(surface); });
     if (!start.job)
         return;
     // The page itself is printed on the next tick, with the hourglass on.
@@ -391,7 +389,7 @@ void CrosswordWindow::printWorksheetTick()
         return;
     const CrosswordPrintResult result = sheets().printWorksheet(printJob_->surface());
     const std::unique_ptr<PrintJob> job = std::move(printJob_);
-    finishPrintJob(this, platform(), *job);
+    printer().finish(*job);
     if (!result.message.empty())
         platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::Exclamation);
 }
@@ -402,15 +400,12 @@ void CrosswordWindow::printAnswers()
         return;
     doc_.dropUndo();
     updateCommands();
-    PrintChoices choices;
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Answers, choices,
-                                     [this](PrintSurface& surface) { sheets().printAnswers(surface); });
+    PrintStart start = printer().start(SheetKind::Answers, printer().fillPageChoices(),
+                                       [this](PrintSurface& surface) { sheets().printAnswers(surface); });
     if (!start.job)
         return;
     sheets().printAnswers(start.job->surface());
-    finishPrintJob(this, platform(), *start.job);
+    printer().finish(*start.job);
 }
 
 CrosswordSheets CrosswordWindow::sheets()

@@ -6,7 +6,7 @@
 #include "core/ui/char_panel.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textmaze/textmaze_file.h"
@@ -313,11 +313,8 @@ void TextMazeWindow::printWorksheet()
     const bool suggested = s.worksheetHeading.empty();
     if (suggested)
         s.worksheetHeading = doc_.suggestedWorksheetHeading();
-    PrintChoices choices;
-    choices.showFillPage = true;
-    choices.fillPage = s.fillPage;
     const PrintJobOutcome outcome =
-        runWorksheetJob(this, s, platform(), ToolKind::TextMaze, choices, [this](PrintSurface& surface) {
+        printer().run(SheetKind::Worksheet, printer().fillPageChoices(), [this](PrintSurface& surface) {
             printMazeBody(surface, doc_.grid(), doc_.settings(), settings().puzzleFont, settings().fillPage);
         });
     if (!outcome.confirmed && suggested)
@@ -330,13 +327,11 @@ void TextMazeWindow::printAnswers()
         return;
     doc_.dropUndoPoint();
     updateCommands();
-    PrintChoices choices;
+    PrintChoices choices = printer().fillPageChoices();
     choices.showSpacing = true;
     choices.doubleSpace = doc_.doubleSpace();
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    runAnswerJob(
-        this, settings(), platform(), ToolKind::TextMaze, choices,
+    printer().run(
+        SheetKind::Answers, choices,
         [this](PrintSurface& surface) {
             printMazeAnswerBody(surface, doc_.text(), doc_.grid(), doc_.settings(), settings().puzzleFont,
                                 doc_.doubleSpace(), settings().fillPage);

@@ -3,7 +3,7 @@
 #include "core/input_rules.h"
 #include "core/tool_kind.h"
 #include "core/ui/locked_text_box.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textscrambler/textscrambler_output.h"
@@ -333,8 +333,8 @@ void TextScramblerWindow::printWorksheet()
         return;
     undoOffered_ = false;
     updateCommands();
-    runWorksheetJob(
-        this, settings(), platform(), ToolKind::TextScrambler, printChoicesOf(doc_.worksheetPrintOffer()),
+    printer().run(
+        SheetKind::Worksheet, printChoicesOf(doc_.worksheetPrintOffer()),
         [this](PrintSurface& surface) { printTextScramblerWorksheetBody(surface, doc_); }, takePrintChoices());
 }
 
@@ -344,8 +344,8 @@ void TextScramblerWindow::printAnswers()
         return;
     undoOffered_ = false;
     updateCommands();
-    runAnswerJob(
-        this, settings(), platform(), ToolKind::TextScrambler, printChoicesOf(doc_.answerPrintOffer()),
+    printer().run(
+        SheetKind::Answers, printChoicesOf(doc_.answerPrintOffer()),
         [this](PrintSurface& surface) { printTextScramblerAnswerBody(surface, doc_); }, takePrintChoices());
 }
 

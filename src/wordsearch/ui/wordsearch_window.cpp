@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/ui/char_panel.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "wordsearch/ui/wordsearch_options_dialog.h"
@@ -311,14 +311,12 @@ void WordsearchWindow::printWorksheet()
         return;
     doc_.dropUndo();
     updateCommands();
-    PrintChoices choices;
+    PrintChoices choices = printer().fillPageChoices();
     choices.showClueChoice = true;
     choices.ownCluesEnabled = doc_.hasClues();
     choices.clueMode = settings().clueMode;
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    runWorksheetJob(this, settings(), platform(), ToolKind::Wordsearch, choices,
-                    [this](PrintSurface& surface) { printWorksheetBody(surface, doc_, measure_); });
+    printer().run(SheetKind::Worksheet, choices,
+                  [this](PrintSurface& surface) { printWorksheetBody(surface, doc_, measure_); });
 }
 
 void WordsearchWindow::printAnswers()
@@ -327,11 +325,8 @@ void WordsearchWindow::printAnswers()
         return;
     doc_.dropUndo();
     updateCommands();
-    PrintChoices choices;
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    runAnswerJob(this, settings(), platform(), ToolKind::Wordsearch, choices,
-                 [this](PrintSurface& surface) { printAnswerBody(surface, doc_, measure_); });
+    printer().run(SheetKind::Answers, printer().fillPageChoices(),
+                  [this](PrintSurface& surface) { printAnswerBody(surface, doc_, measure_); });
 }
 
 std::optional<std::string> WordsearchWindow::copiedPuzzleText()
