@@ -43,7 +43,11 @@ class WordListEditor;
 // scrolled when the window is smaller) with the focus sink `Hidden`, the
 // making runner and its CancelBox, the dispatch of the commands, the routing
 // of the Edit commands to the tool's input editor, the hand-over between
-// tools, and closing.
+// tools, and closing. It also keeps what every tool shares of its own
+// commands: which view is on show (the window switches through
+// enterPuzzleView and enterInputView), the random source the makings draw
+// from, Copy Puzzle's clipboard step (the window gives only the text), and
+// the print call (a SheetPrinter).
 //
 // Two jobs it hands to classes of their own: the menus' and toolbar's
 // commands are a CommandTable (one QAction a command, a button enabled with
