@@ -9,7 +9,7 @@
 #include "core/ui/char_panel.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/locked_text_box.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 
@@ -95,7 +95,6 @@ CommandState CodeBreakerWindow::commandState() const
     state.hasInput = doc_.hasText();
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
-    state.puzzleShown = puzzleShowing_;
     state.undoAvailable = undoAvailable_;
     return state;
 }
@@ -105,7 +104,7 @@ void CodeBreakerWindow::refreshCommands()
     updateCommands();
     // An options change made in the puzzle view can be taken back there,
     // while every other step of the puzzle view leaves Undo off.
-    if (puzzleShowing_ && undoAvailable_)
+    if (puzzleViewShown() && undoAvailable_)
         enableButton(ButtonUndo, true);
 }
 
@@ -113,7 +112,7 @@ void CodeBreakerWindow::refreshCommands()
 
 void CodeBreakerWindow::makePuzzle()
 {
-    if (!doc_.makePuzzle(*random_))
+    if (!doc_.makePuzzle(randomSource()))
         return;
     showPuzzleView();
 }
@@ -124,7 +123,7 @@ void CodeBreakerWindow::setPuzzleWidgetsShown(bool shown)
     cluesBox_->setVisible(shown);
     codedLettersLabel_->setVisible(shown);
     solutionLabel_->setVisible(shown);
-    puzzleShowing_ = shown;
+    setPuzzleViewShown(shown);
 }
 
 void CodeBreakerWindow::drawCodedText()
@@ -138,11 +137,10 @@ void CodeBreakerWindow::showPuzzleView()
     if (!doc_.showPuzzleView())
         return;
     editor_->setShown(false);
-    showCharPanelForView(false);
     undoAvailable_ = false;
     drawCodedText();
     setPuzzleWidgetsShown(true);
-    hiddenFocus()->setFocus();
+    enterPuzzleView();
     refreshCommands();
 }
 
@@ -159,8 +157,7 @@ void CodeBreakerWindow::showTextView()
     setPuzzleWidgetsShown(false);
     doc_.showTextView();
     enterTextView();
-    if (settings().charPanelShown)
-        showCharPanelForView(true);
+    enterInputView();
     refreshCommands();
 }
 
@@ -168,7 +165,7 @@ void CodeBreakerWindow::showTextView()
 
 void CodeBreakerWindow::clickColumn(int column)
 {
-    if (!puzzleShowing_)
+    if (!puzzleViewShown())
         return;
     doc_.clickColumn(column);
     cluesBox_->showColumn(column, doc_.keyColumn(column));
@@ -176,7 +173,7 @@ void CodeBreakerWindow::clickColumn(int column)
 
 void CodeBreakerWindow::doubleClickSolution(int column)
 {
-    if (!puzzleShowing_)
+    if (!puzzleViewShown())
         return;
     doc_.doubleClickSolution(column);
     cluesBox_->showColumns(doc_);
@@ -206,16 +203,15 @@ void CodeBreakerWindow::undoTextEdit()
     doc_.undo();
     undoAvailable_ = false;
     setCaptionFromName();
-    if (puzzleShowing_ && doc_.puzzleExists()) {
+    if (puzzleViewShown() && doc_.puzzleExists()) {
         drawCodedText();
         hiddenFocus()->setFocus();
         refreshCommands();
         return;
     }
-    if (puzzleShowing_) {
+    if (puzzleViewShown()) {
         setPuzzleWidgetsShown(false);
-        if (settings().charPanelShown)
-            showCharPanelForView(true);
+        enterInputView();
     }
     editor_->putText(doc_.plainText());
     enterTextView();
@@ -230,7 +226,7 @@ void CodeBreakerWindow::showOptions()
     refreshCommands();
     options_->prepare();
     runOwnDialog(*options_);
-    const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), *random_);
+    const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), randomSource());
     switch (outcome.action) {
     case CodeOptionsAction::MakeAgain:
         showPuzzleView();
@@ -275,8 +271,7 @@ void CodeBreakerWindow::newDocument()
     editor_->clear();
     setSelectionState(false);
     setCaptionFromName();
-    if (settings().charPanelShown)
-        showCharPanelForView(true);
+    enterInputView();
     enterTextView();
     refreshCommands();
 }
@@ -301,8 +296,7 @@ FileResult CodeBreakerWindow::readFile(const std::string& path)
     } else {
         setPuzzleWidgetsShown(false);
         enterTextView();
-        if (settings().charPanelShown)
-            showCharPanelForView(true);
+        enterInputView();
         refreshCommands();
     }
     return result;
@@ -310,7 +304,7 @@ FileResult CodeBreakerWindow::readFile(const std::string& path)
 
 std::function<void()> CodeBreakerWindow::keepForFailedRead()
 {
-    const bool puzzleShown = puzzleShowing_;
+    const bool puzzleShown = puzzleViewShown();
     const bool undoAvailable = undoAvailable_;
     const TextEditor::Place place = editor_->place();
     return keepDocument(doc_, [this, puzzleShown, undoAvailable, place] {
@@ -359,9 +353,8 @@ void CodeBreakerWindow::printWorksheet()
     if (!doc_.puzzleExists())
         return;
     dropUndoForPrinting();
-    runWorksheetJob(
-        this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
-        [this](PrintSurface& surface) { printCodeWorksheetBody(surface, doc_); },
+    printer().run(
+        SheetKind::Worksheet, printChoices(), [this](PrintSurface& surface) { printCodeWorksheetBody(surface, doc_); },
         [this](const PrintChoices& confirmed) { keepPrintChoices(confirmed); });
 }
 
@@ -370,18 +363,14 @@ void CodeBreakerWindow::printAnswers()
     if (!doc_.puzzleExists())
         return;
     dropUndoForPrinting();
-    runAnswerJob(
-        this, settings(), platform(), ToolKind::CodeBreaker, printChoices(),
-        [this](PrintSurface& surface) { printCodeAnswerBody(surface, doc_); },
+    printer().run(
+        SheetKind::Answers, printChoices(), [this](PrintSurface& surface) { printCodeAnswerBody(surface, doc_); },
         [this](const PrintChoices& confirmed) { keepPrintChoices(confirmed); });
 }
 
-void CodeBreakerWindow::copyPuzzle()
+std::optional<std::string> CodeBreakerWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+    return copyPuzzleText(doc_);
 }
 
 }  // namespace vantrel

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "codebreaker/codebreaker_document.h"
-#include "core/random.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/tool_window.h"
@@ -39,10 +38,6 @@ public:
     QLabel* codedLettersLabel() const { return codedLettersLabel_; }
     QLabel* solutionLabel() const { return solutionLabel_; }
     CodeBreakerOptionsDialog* optionsDialog() const { return options_; }
-    bool puzzleViewShown() const { return puzzleShowing_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     void makePuzzle();
     void showPuzzleView();
@@ -53,7 +48,6 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
-    void copyPuzzle() override;
     void showOptions() override;
     // The key panel.
     void clickColumn(int column);
@@ -69,6 +63,7 @@ public:
     void takeInput(const HandedInput& input) override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override;
@@ -89,15 +84,12 @@ private:
     void dropUndoForPrinting();
 
     CodeBreakerDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     TextEditor* editor_ = nullptr;
     LockedTextBox* puzzleBox_ = nullptr;
     QLabel* codedLettersLabel_ = nullptr;
     QLabel* solutionLabel_ = nullptr;
     CluesBox* cluesBox_ = nullptr;
     CodeBreakerOptionsDialog* options_ = nullptr;
-    bool puzzleShowing_ = false;
     // Edit > Undo has a step to take back (the document always holds a
     // snapshot; this says whether the user may go back to it now).
     bool undoAvailable_ = false;

@@ -21,6 +21,7 @@
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/picture_toolbar.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "core/ui/word_list_editor.h"
@@ -41,6 +42,7 @@ ToolWindow::ToolWindow(AppContext& context, ToolKind kind) : context_(context), 
     buildToolbarAndContent();
     commands_ = std::make_unique<CommandTable>(traits_, *toolbar_, [this](Command command) { runCommand(command); });
     files_ = std::make_unique<FileFlow>(static_cast<FileFlowHost&>(*this), traits_, settings(), platform());
+    printer_ = std::make_unique<SheetPrinter>(*this, settings(), platform(), traits_.kind);
     buildMenus();
 
     setupTimer_.setSingleShot(true);
@@ -297,9 +299,17 @@ bool ToolWindow::making() const
     return runner_->running();
 }
 
+bool ToolWindow::puzzleOnShow() const
+{
+    // A tool may count more as the puzzle view than the frame's record (a
+    // making under way).
+    return puzzleShown_ || commandState().puzzleShown;
+}
+
 CommandState ToolWindow::currentCommandState() const
 {
     CommandState state = commandState();
+    state.puzzleShown = state.puzzleShown || puzzleShown_;
     state.making = making();
     state.selection = selection_;
     state.clipboardHasText = clipboardHasText_;
@@ -311,7 +321,7 @@ void ToolWindow::updateCommands()
     // The puzzle view forgets the selection and the clipboard: back in the
     // input, Cut and Copy wait for a new selection and Paste for the Edit
     // menu to look at the clipboard again.
-    if (commandState().puzzleShown) {
+    if (puzzleOnShow()) {
         selection_ = false;
         clipboardHasText_ = false;
     }
@@ -441,6 +451,18 @@ void ToolWindow::runToolCommand(Command command)
     }
 }
 
+void ToolWindow::copyPuzzle()
+{
+    if (!commandState().puzzleExists)
+        return;
+    const std::optional<std::string> text = copiedPuzzleText();
+    if (!text)
+        return;
+    showClipIcon();
+    platform().setClipboardText(toQString(*text));
+    puzzleCopied();
+}
+
 void ToolWindow::runEditCommand(Command command)
 {
     InputEditor* editor = inputEditor();
@@ -472,7 +494,7 @@ void ToolWindow::editMenuOpening()
     // In the puzzle view text on the clipboard leaves Paste as it is.
     if (!platform().clipboardHasText())
         setClipboardState(false);
-    else if (!commandState().puzzleShown)
+    else if (!puzzleOnShow())
         setClipboardState(true);
 }
 
@@ -510,9 +532,24 @@ void ToolWindow::showPictureView(WordListEditor& list, PuzzleBox& box, const std
     box.clear();
     placeBox();
     box.show();
+    puzzleShown_ = true;
     draw();
     hidden_->setFocus();
     platform().setBusy(false);
+}
+
+void ToolWindow::enterPuzzleView()
+{
+    puzzleShown_ = true;
+    showCharPanelForView(false);
+    hidden_->setFocus();
+}
+
+void ToolWindow::enterInputView()
+{
+    puzzleShown_ = false;
+    if (settings().charPanelShown)
+        showCharPanelForView(true);
 }
 
 void ToolWindow::setCaptionFromName()

@@ -11,6 +11,7 @@
 
 #include "core/app_settings.h"
 #include "core/file_result.h"
+#include "core/random.h"
 #include "core/step_status.h"
 #include "core/tool_kind.h"
 #include "core/ui/app_context.h"
@@ -33,6 +34,7 @@ class InputEditor;
 class MakingRunner;
 class PictureToolbar;
 class PuzzleBox;
+class SheetPrinter;
 class WordListEditor;
 
 // The frame shared by the tool windows: the picture toolbar, the menu bar,
@@ -41,7 +43,11 @@ class WordListEditor;
 // scrolled when the window is smaller) with the focus sink `Hidden`, the
 // making runner and its CancelBox, the dispatch of the commands, the routing
 // of the Edit commands to the tool's input editor, the hand-over between
-// tools, and closing.
+// tools, and closing. It also keeps what every tool shares of its own
+// commands: which view is on show (the window switches through
+// enterPuzzleView and enterInputView), the random source the makings draw
+// from, Copy Puzzle's clipboard step (the window gives only the text), and
+// the print call (a SheetPrinter).
 //
 // Two jobs it hands to classes of their own: the menus' and toolbar's
 // commands are a CommandTable (one QAction a command, a button enabled with
@@ -97,6 +103,11 @@ public:
     void openDocument() { files_->open(); }
     bool openPath(const std::string& path) { return files_->openPath(path); }
 
+    // Which view is on show, the input (word list or text) or the puzzle:
+    // the frame keeps it for every tool, and the window says when it
+    // changes through the view switch below.
+    bool puzzleViewShown() const { return puzzleShown_; }
+
     void setCaptionFromName();
     void toggleToolbar();
     void toggleCharPanel();
@@ -104,7 +115,8 @@ public:
     void showCharPanelForView(bool shown);
     // The puzzle view of a word-list tool, under the busy cursor: the list
     // and the character panel give way to `box`, emptied, placed by
-    // `placeBox` and shown, which `draw` then fills; `Hidden` takes the focus.
+    // `placeBox` and shown, which `draw` then fills with the puzzle view
+    // already on record; `Hidden` takes the focus.
     void showPictureView(WordListEditor& list, PuzzleBox& box, const std::function<void()>& placeBox,
                          const std::function<void()>& draw);
     CharPanel* charPanel() const { return charPanel_; }
@@ -126,7 +138,15 @@ public:
     // The tool's help page over `over` (the window or one of its dialogs).
     void showToolHelp(QWidget* over);
 
+    // The source the tool's makings and scrambles draw from: seeded from
+    // the clock, unless setRandom put another in its place (tests).
+    Random& randomSource() { return *random_; }
+    void setRandom(Random& random) { random_ = &random; }
+
     MakingRunner& runner() const { return *runner_; }
+    // The print call for Print and Print Answers, with this window, the
+    // settings, the platform and the tool's kind.
+    SheetPrinter& printer() const { return *printer_; }
     bool making() const;
 
     bool setupPending() const { return setupTimer_.isActive(); }
@@ -140,17 +160,21 @@ public:
 
     // The tool's own commands, which the frame's default runToolCommand
     // calls: File > New (after its own save prompt), Print, Print Answers,
-    // Make Puzzle, Copy List, Copy Puzzle, View > Words or Text, View >
-    // Puzzle and View > Options. A tool overrides those it has.
+    // Make Puzzle, Copy List, View > Words or Text, View > Puzzle and View >
+    // Options. A tool overrides those it has.
     virtual void newDocument() {}
     virtual void printWorksheet() {}
     virtual void printAnswers() {}
     virtual void startMaking() {}
     virtual void copyList() {}
-    virtual void copyPuzzle() {}
     virtual void showInput() {}
     virtual void showPuzzle() {}
     virtual void showOptions() {}
+
+    // Copy Puzzle, while a puzzle exists: the tool's copiedPuzzleText goes
+    // on the clipboard with the clip icon shown, then the tool's
+    // puzzleCopied.
+    void copyPuzzle();
 
 protected:
     // The tool's side.
@@ -196,6 +220,11 @@ protected:
             document.restore(*kept);
         };
     }
+    // Copy Puzzle's text (Windows-1252), asked for only while a puzzle
+    // exists; a tool without the command has none. After the copy,
+    // puzzleCopied lets the tool add its own step.
+    virtual std::optional<std::string> copiedPuzzleText() { return std::nullopt; }
+    virtual void puzzleCopied() {}
     // The making runner's report: Finished, Failed or Cancelled.
     virtual void makingEnded(StepStatus) {}
 
@@ -203,6 +232,16 @@ protected:
     // gives the window the keyboard back when it has closed, so that its
     // shortcuts work at once even after a font dialog closed above it.
     int runOwnDialog(QDialog& dialog);
+
+    // The view switch, called by the window around what it shows itself.
+    // enterPuzzleView: the puzzle view is on show, the character panel gives
+    // way (charPanelShown stays) and `Hidden` takes the focus.
+    // enterInputView: the input is on show again, and the panel comes back
+    // when charPanelShown. setPuzzleViewShown only records the view, for a
+    // window that shows or clears its widgets without the panel and focus.
+    void enterPuzzleView();
+    void enterInputView();
+    void setPuzzleViewShown(bool shown) { puzzleShown_ = shown; }
 
     void runSetUp();
     // The set-up steps every tool shares: the character panel and its tip
@@ -224,6 +263,9 @@ private:
     void runEditCommand(Command command);
     void onButton(int button);
     void editMenuOpening();
+    // The puzzle view as the commands see it: the frame's record, or the
+    // tool's own say.
+    bool puzzleOnShow() const;
 
     // EditorHost
     bool undoOffered() const override { return commandEnabled(CmdUndo); }
@@ -249,6 +291,7 @@ private:
     const ToolWindowTraits& traits_;
     std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<FileFlow> files_;
+    std::unique_ptr<SheetPrinter> printer_;
     std::array<QMenu*, 5> menus_{};
     std::array<QAction*, 6> toolsActions_{};
     PictureToolbar* toolbar_ = nullptr;
@@ -261,9 +304,12 @@ private:
     QLabel* iconSave_ = nullptr;
     QLabel* iconClip_ = nullptr;
     MakingRunner* runner_ = nullptr;
+    ClockRandom clockRandom_;
+    Random* random_ = &clockRandom_;
     QTimer setupTimer_;
     QTimer saveTimer_;
     QTimer clipTimer_;
+    bool puzzleShown_ = false;
     bool selection_ = false;
     bool clipboardHasText_ = false;
     std::vector<std::string> cutsAfterSetUp_;

@@ -6,7 +6,7 @@
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "crossword/crossword_sheets.h"
@@ -118,7 +118,6 @@ CommandState CrosswordWindow::commandState() const
     state.hasInput = editor_->anyWord();
     state.canSave = state.hasInput || savableAfterOpen_;
     state.puzzleExists = doc_.puzzleExists();
-    state.puzzleShown = puzzleShowing_;
     state.making = runner().running();
     state.undoAvailable = doc_.undoAvailable();
     state.listToCopy = editor_->focusInClueColumn() ? editor_->anyClue() : editor_->anyWord();
@@ -138,7 +137,7 @@ void CrosswordWindow::setUpWindow()
 
     box_->hide();
     box_->clear();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
     editor_->setLabelsVisible(true);
     editor_->setBoxesVisible(true);
     editor_->focusBox(0);
@@ -160,7 +159,7 @@ ToolInput CrosswordWindow::giveUpInput(std::optional<ToolKind>)
     doc_.setPuzzleExists(false);
     box_->clear();
     box_->hide();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
     return given;
 }
 
@@ -189,7 +188,7 @@ void CrosswordWindow::startMaking()
     editor_->setLabelsVisible(false);
     showCharPanelForView(false);
     editor_->setBoxesVisible(false);
-    run_ = std::make_unique<CrosswordMaker>(doc_, *random_, puzzleShowing_);
+    run_ = std::make_unique<CrosswordMaker>(doc_, randomSource(), puzzleViewShown());
     box_->clear();
     box_->resize(twipsSize(kBoxWidth, kBoxHeight));
     box_->show();
@@ -243,7 +242,6 @@ void CrosswordWindow::finishMaking()
 void CrosswordWindow::drawCrossword()
 {
     box_->setDrawList(sheets().drawCrossword(measure_));
-    puzzleShowing_ = true;
     updateCommands();
 }
 
@@ -264,14 +262,13 @@ void CrosswordWindow::showWords()
     platform().setBusy(true);
     box_->clear();
     box_->hide();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
     doc_.dropUndo();
     editor_->setLabelsVisible(true);
     refillBoxes();
     editor_->setBoxesVisible(true);
     editor_->focusBox(0);
-    if (settings().charPanelShown && charPanel()->isHidden())
-        showCharPanelForView(true);
+    enterInputView();
     setClipboardState(platform().clipboardHasText());
     updateCommands();
     platform().setBusy(false);
@@ -286,7 +283,7 @@ void CrosswordWindow::newDocument()
         return;
     box_->clear();
     box_->hide();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
     savableAfterOpen_ = false;
     editor_->setLabelsVisible(true);
     editor_->fillProgrammatically({}, {});
@@ -295,8 +292,7 @@ void CrosswordWindow::newDocument()
     editor_->setBoxesVisible(true);
     editor_->focusBox(0);
     editor_->startEditBurst();
-    if (settings().charPanelShown && charPanel()->isHidden())
-        showCharPanelForView(true);
+    enterInputView();
     updateCommands();
 }
 
@@ -314,7 +310,7 @@ void CrosswordWindow::beforeOpenDialog()
 
 void CrosswordWindow::openCancelled()
 {
-    if (puzzleShowing_) {
+    if (puzzleViewShown()) {
         showPuzzle();
     } else {
         editor_->setLabelsVisible(true);
@@ -346,7 +342,7 @@ std::function<void()> CrosswordWindow::keepForFailedRead()
 {
     const bool savable = savableAfterOpen_;
     const int undoBox = undoBox_;
-    const bool puzzleShown = puzzleShowing_;
+    const bool puzzleShown = puzzleViewShown();
     const WordListEditor::Place place = editor_->place();
     return keepDocument(doc_, [this, savable, undoBox, puzzleShown, place] {
         savableAfterOpen_ = savable;
@@ -358,7 +354,7 @@ std::function<void()> CrosswordWindow::keepForFailedRead()
         }
         box_->clear();
         box_->hide();
-        puzzleShowing_ = false;
+        setPuzzleViewShown(false);
         editor_->setLabelsVisible(true);
         editor_->setBoxesVisible(true);
         editor_->restorePlace(place);
@@ -373,14 +369,12 @@ void CrosswordWindow::printWorksheet()
         return;
     doc_.dropUndo();
     updateCommands();
-    PrintChoices choices;
+    PrintChoices choices = printer().fillPageChoices();
     choices.showClueChoice = true;
     choices.ownCluesEnabled = doc_.hasClues();
     choices.clueMode = settings().clueMode;
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Worksheet, choices,
-                                     [this](PrintSurface& surface) { sheets().printWorksheet(surface); });
+    PrintStart start = printer().start(SheetKind::Worksheet, choices,
+                                       [this](PrintSurface& surface) { sheets().printWorksheet(surface); });
     if (!start.job)
         return;
     // The page itself is printed on the next tick, with the hourglass on.
@@ -395,7 +389,7 @@ void CrosswordWindow::printWorksheetTick()
         return;
     const CrosswordPrintResult result = sheets().printWorksheet(printJob_->surface());
     const std::unique_ptr<PrintJob> job = std::move(printJob_);
-    finishPrintJob(this, platform(), *job);
+    printer().finish(*job);
     if (!result.message.empty())
         platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::Exclamation);
 }
@@ -406,15 +400,12 @@ void CrosswordWindow::printAnswers()
         return;
     doc_.dropUndo();
     updateCommands();
-    PrintChoices choices;
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    PrintStart start = startPrintJob(this, settings(), platform(), ToolKind::Crossword, SheetKind::Answers, choices,
-                                     [this](PrintSurface& surface) { sheets().printAnswers(surface); });
+    PrintStart start = printer().start(SheetKind::Answers, printer().fillPageChoices(),
+                                       [this](PrintSurface& surface) { sheets().printAnswers(surface); });
     if (!start.job)
         return;
     sheets().printAnswers(start.job->surface());
-    finishPrintJob(this, platform(), *start.job);
+    printer().finish(*start.job);
 }
 
 CrosswordSheets CrosswordWindow::sheets()
@@ -422,20 +413,21 @@ CrosswordSheets CrosswordWindow::sheets()
     return CrosswordSheets(doc_.rows(), doc_.puzzle(), settings());
 }
 
-void CrosswordWindow::copyPuzzle()
+std::optional<std::string> CrosswordWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(sheets().copyPuzzleText()));
+    return sheets().copyPuzzleText();
+}
+
+void CrosswordWindow::puzzleCopied()
+{
     // Paste stays off while the crossword is on show.
-    if (!puzzleShowing_)
+    if (!puzzleViewShown())
         setClipboardState(true);
 }
 
 void CrosswordWindow::copyList()
 {
-    if (puzzleShowing_)
+    if (puzzleViewShown())
         return;
     const bool clues = editor_->focusInClueColumn();
     QString text;
@@ -452,7 +444,7 @@ void CrosswordWindow::showOptions()
 {
     options_->prepare();
     runOwnDialog(*options_);
-    if (options_->changed() && puzzleShowing_)
+    if (options_->changed() && puzzleViewShown())
         drawCrossword();
 }
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "core/random.h"
 #include "core/ui/qt_text_measure.h"
 #include "core/ui/tool_window.h"
 #include "core/ui/word_list_editor.h"
@@ -40,10 +39,6 @@ public:
     PuzzleBox* puzzleBox() const { return box_; }
     CrosswordOptionsDialog* optionsDialog() const { return options_; }
     bool printing() const { return printJob_ != nullptr; }
-    bool puzzleViewShown() const { return puzzleShowing_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     // WordListOwner
     void storeWord(int row, const std::string& text) override;
@@ -65,11 +60,12 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
-    void copyPuzzle() override;
     void copyList() override;
     void showOptions() override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
+    void puzzleCopied() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override;
@@ -93,8 +89,6 @@ private:
     std::array<std::string, 25> clues() const;
 
     CrosswordDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     QtTextMeasure measure_;
     WordListEditor* editor_ = nullptr;
     PuzzleBox* box_ = nullptr;
@@ -102,7 +96,6 @@ private:
     std::unique_ptr<CrosswordMaker> run_;
     QTimer printTimer_;
     std::unique_ptr<PrintJob> printJob_;
-    bool puzzleShowing_ = false;
     // Open enables Save whatever the words; the next word typed decides again.
     bool savableAfterOpen_ = false;
     int undoBox_ = 0;

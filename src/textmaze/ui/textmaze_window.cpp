@@ -6,7 +6,7 @@
 #include "core/ui/char_panel.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textmaze/textmaze_file.h"
@@ -62,7 +62,8 @@ CommandState TextMazeWindow::commandState() const
     state.hasInput = doc_.hasText();
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
-    state.puzzleShown = puzzleShown_ || doc_.making();
+    // A making under way counts as the puzzle view.
+    state.puzzleShown = doc_.making();
     state.undoAvailable = doc_.undoAvailable();
     return state;
 }
@@ -134,18 +135,16 @@ void TextMazeWindow::clearPuzzleView()
 {
     box_->clear();
     box_->hide();
-    puzzleShown_ = false;
+    setPuzzleViewShown(false);
 }
 
 void TextMazeWindow::enterTextView()
 {
     box_->hide();
-    puzzleShown_ = false;
+    enterInputView();
     editor_->setShown(true);
     editor_->focusAtEnd();
     editor_->setUndoPending();
-    if (settings().charPanelShown)
-        showCharPanelForView(true);
     updateCommands();
 }
 
@@ -157,10 +156,8 @@ void TextMazeWindow::drawMaze()
     box_->setGeometry(twipsRect(picture.left, picture.top, picture.width, picture.height));
     box_->setDrawList(picture.list);
     editor_->setShown(false);
-    showCharPanelForView(false);
     box_->show();
-    puzzleShown_ = true;
-    hiddenFocus()->setFocus(Qt::OtherFocusReason);
+    enterPuzzleView();
     updateCommands();
     platform().setBusy(false);
 }
@@ -183,10 +180,10 @@ void TextMazeWindow::startMaking()
 {
     if (making())
         return;
-    MakeStart start = doc_.startMaking(*random_);
+    MakeStart start = doc_.startMaking(randomSource());
     if (start.status == MakeStartStatus::NeedsOptions) {
         showOptions();
-        start = doc_.startMaking(*random_);
+        start = doc_.startMaking(randomSource());
     }
     if (start.status != MakeStartStatus::Started) {
         if (!start.message.empty())
@@ -200,12 +197,10 @@ void TextMazeWindow::startMaking()
 
     const MazeSettings s = doc_.settings();
     editor_->setShown(false);
-    showCharPanelForView(false);
     box_->setGeometry(mazeBoxRect(s.across, s.down, 6300));
     box_->clear();
     box_->show();
-    puzzleShown_ = true;
-    hiddenFocus()->setFocus(Qt::OtherFocusReason);
+    enterPuzzleView();
 
     MakingSteps steps;
     steps.step = [this] {
@@ -266,7 +261,7 @@ FileResult TextMazeWindow::writeFile(const std::string& path)
 
 void TextMazeWindow::openCancelled()
 {
-    if (puzzleShown_)
+    if (puzzleViewShown())
         drawMaze();
     else
         editor_->focusAtEnd();
@@ -291,7 +286,7 @@ FileResult TextMazeWindow::readFile(const std::string& path)
 
 std::function<void()> TextMazeWindow::keepForFailedRead()
 {
-    const bool puzzleShown = puzzleShown_;
+    const bool puzzleShown = puzzleViewShown();
     const TextEditor::Place place = editor_->place();
     return keepDocument(doc_, [this, puzzleShown, place] {
         editor_->putText(doc_.text());
@@ -318,11 +313,8 @@ void TextMazeWindow::printWorksheet()
     const bool suggested = s.worksheetHeading.empty();
     if (suggested)
         s.worksheetHeading = doc_.suggestedWorksheetHeading();
-    PrintChoices choices;
-    choices.showFillPage = true;
-    choices.fillPage = s.fillPage;
     const PrintJobOutcome outcome =
-        runWorksheetJob(this, s, platform(), ToolKind::TextMaze, choices, [this](PrintSurface& surface) {
+        printer().run(SheetKind::Worksheet, printer().fillPageChoices(), [this](PrintSurface& surface) {
             printMazeBody(surface, doc_.grid(), doc_.settings(), settings().puzzleFont, settings().fillPage);
         });
     if (!outcome.confirmed && suggested)
@@ -335,13 +327,11 @@ void TextMazeWindow::printAnswers()
         return;
     doc_.dropUndoPoint();
     updateCommands();
-    PrintChoices choices;
+    PrintChoices choices = printer().fillPageChoices();
     choices.showSpacing = true;
     choices.doubleSpace = doc_.doubleSpace();
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    runAnswerJob(
-        this, settings(), platform(), ToolKind::TextMaze, choices,
+    printer().run(
+        SheetKind::Answers, choices,
         [this](PrintSurface& surface) {
             printMazeAnswerBody(surface, doc_.text(), doc_.grid(), doc_.settings(), settings().puzzleFont,
                                 doc_.doubleSpace(), settings().fillPage);
@@ -349,12 +339,9 @@ void TextMazeWindow::printAnswers()
         [this](const PrintChoices& confirmed) { doc_.setDoubleSpace(confirmed.doubleSpace); });
 }
 
-void TextMazeWindow::copyPuzzle()
+std::optional<std::string> TextMazeWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(doc_.copyPuzzleText()));
+    return doc_.copyPuzzleText();
 }
 
 void TextMazeWindow::showOptions()
@@ -362,7 +349,7 @@ void TextMazeWindow::showOptions()
     options_->prepare();
     if (runOwnDialog(*options_) != QDialog::Accepted)
         return;
-    switch (doc_.afterOptions(puzzleShown_)) {
+    switch (doc_.afterOptions(puzzleViewShown())) {
     case OptionsAction::MakeAgain:
         remaking_ = true;
         startMaking();

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/random.h"
 #include "core/ui/qt_text_measure.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/tool_window.h"
@@ -32,10 +31,6 @@ public:
     TextEditor& editor() { return *editor_; }
     PuzzleBox* puzzleBox() const { return box_; }
     TextMazeOptionsDialog* optionsDialog() const { return options_; }
-    bool puzzleViewShown() const { return puzzleShown_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     void startMaking() override;
     void drawMaze();
@@ -45,7 +40,6 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
-    void copyPuzzle() override;
     void showOptions() override;
 
     // TextEditorOwner
@@ -57,6 +51,7 @@ public:
     void takeInput(const HandedInput& input) override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }
@@ -73,13 +68,10 @@ private:
     void clearPuzzleView();
 
     TextMazeDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     QtTextMeasure measure_;
     TextEditor* editor_ = nullptr;
     PuzzleBox* box_ = nullptr;
     TextMazeOptionsDialog* options_ = nullptr;
-    bool puzzleShown_ = false;
     // The last attempt's report, for the end of the run.
     MakeProgress progress_;
     // A remake asked for by the options dialog: a refusal brings the old maze back.

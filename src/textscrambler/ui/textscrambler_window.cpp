@@ -3,7 +3,7 @@
 #include "core/input_rules.h"
 #include "core/tool_kind.h"
 #include "core/ui/locked_text_box.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "textscrambler/textscrambler_output.h"
@@ -58,7 +58,7 @@ void TextScramblerWindow::setUpWindow()
     doc_.setUp(editor_->text());
     view_->hide();
     view_->clearText();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
     undoOffered_ = false;
     setCaptionFromName();
     enterTextView();
@@ -81,7 +81,6 @@ CommandState TextScramblerWindow::commandState() const
     state.hasInput = doc_.hasText();
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
-    state.puzzleShown = puzzleShowing_;
     state.undoAvailable = undoOffered_ && doc_.hasUndoPoint();
     return state;
 }
@@ -101,7 +100,7 @@ void TextScramblerWindow::recordUndoPoint()
 
 void TextScramblerWindow::undoTextEdit()
 {
-    const bool wasShowing = puzzleShowing_;
+    const bool wasShowing = puzzleViewShown();
     const bool exists = doc_.undo();
     undoOffered_ = false;
     setCaptionFromName();
@@ -123,11 +122,10 @@ void TextScramblerWindow::undoTextEdit()
 void TextScramblerWindow::enterTextView()
 {
     view_->hide();
-    puzzleShowing_ = false;
+    enterInputView();
     editor_->setShown(true);
     editor_->focusAtEnd();
     editor_->setUndoPending();
-    showCharPanelForView(settings().charPanelShown);
 }
 
 void TextScramblerWindow::displayPuzzle()
@@ -135,12 +133,10 @@ void TextScramblerWindow::displayPuzzle()
     platform().setBusy(true);
     view_->hide();
     editor_->setShown(false);
-    showCharPanelForView(false);
-    puzzleShowing_ = true;
     undoOffered_ = false;
     view_->showText(displayText(doc_), settings().puzzleFont);
     view_->show();
-    hiddenFocus()->setFocus();
+    enterPuzzleView();
     updateCommands();
     platform().setBusy(false);
 }
@@ -167,7 +163,7 @@ void TextScramblerWindow::scrambleText()
     editor_->setShown(false);
     showCharPanelForView(false);
     platform().setBusy(true);
-    const ScrambleResult result = doc_.makePuzzle(*random_);
+    const ScrambleResult result = doc_.makePuzzle(randomSource());
     platform().setBusy(false);
     scrambleFinished(result);
 }
@@ -183,7 +179,7 @@ void TextScramblerWindow::scrambleFinished(const ScrambleResult& result)
     // change).
     view_->hide();
     view_->clearText();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
     updateCommands();
     platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::Exclamation);
     enterTextView();
@@ -198,7 +194,7 @@ void TextScramblerWindow::showOptions()
     options_->prepare();
     runOwnDialog(*options_);
     std::string refusal;
-    switch (doc_.finishOptions(puzzleShowing_, *random_, &refusal)) {
+    switch (doc_.finishOptions(puzzleViewShown(), randomSource(), &refusal)) {
     case AfterOptions::MadeAgain:
     case AfterOptions::Redisplay:
         displayPuzzle();
@@ -213,7 +209,7 @@ void TextScramblerWindow::showOptions()
     // The change of options can be undone, in either view.
     undoOffered_ = true;
     updateCommands();
-    if (puzzleShowing_)
+    if (puzzleViewShown())
         enableButton(ButtonUndo, true);  // the puzzle view disables Undo in every other case
 }
 
@@ -241,14 +237,14 @@ FileResult TextScramblerWindow::writeFile(const std::string& path)
     if (!result.ok())
         return result;
     // Saving records the undo point; in the text view that offers Undo.
-    undoOffered_ = !puzzleShowing_;
+    undoOffered_ = !puzzleViewShown();
     updateCommands();
     return result;
 }
 
 void TextScramblerWindow::openCancelled()
 {
-    if (puzzleShowing_)
+    if (puzzleViewShown())
         displayPuzzle();
     else
         editor_->focusAtEnd();
@@ -274,7 +270,7 @@ FileResult TextScramblerWindow::readFile(const std::string& path)
 
 std::function<void()> TextScramblerWindow::keepForFailedRead()
 {
-    const bool puzzleShown = puzzleShowing_;
+    const bool puzzleShown = puzzleViewShown();
     const bool undoOffered = undoOffered_;
     const TextEditor::Place place = editor_->place();
     return keepDocument(doc_, [this, puzzleShown, undoOffered, place] {
@@ -298,7 +294,7 @@ ToolInput TextScramblerWindow::giveUpInput(std::optional<ToolKind>)
     editor_->clear();
     view_->hide();
     view_->clearText();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
     return input;
 }
 
@@ -337,8 +333,8 @@ void TextScramblerWindow::printWorksheet()
         return;
     undoOffered_ = false;
     updateCommands();
-    runWorksheetJob(
-        this, settings(), platform(), ToolKind::TextScrambler, printChoicesOf(doc_.worksheetPrintOffer()),
+    printer().run(
+        SheetKind::Worksheet, printChoicesOf(doc_.worksheetPrintOffer()),
         [this](PrintSurface& surface) { printTextScramblerWorksheetBody(surface, doc_); }, takePrintChoices());
 }
 
@@ -348,17 +344,14 @@ void TextScramblerWindow::printAnswers()
         return;
     undoOffered_ = false;
     updateCommands();
-    runAnswerJob(
-        this, settings(), platform(), ToolKind::TextScrambler, printChoicesOf(doc_.answerPrintOffer()),
+    printer().run(
+        SheetKind::Answers, printChoicesOf(doc_.answerPrintOffer()),
         [this](PrintSurface& surface) { printTextScramblerAnswerBody(surface, doc_); }, takePrintChoices());
 }
 
-void TextScramblerWindow::copyPuzzle()
+std::optional<std::string> TextScramblerWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+    return copyPuzzleText(doc_);
 }
 
 }  // namespace vantrel

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/random.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/text_editor.h"
 #include "core/ui/tool_window.h"
@@ -33,10 +32,6 @@ public:
     TextEditor& editor() { return *editor_; }
     LockedTextBox* puzzleView() const { return view_; }
     TextScramblerOptionsDialog* optionsDialog() const { return options_; }
-    bool puzzleViewShown() const { return puzzleShowing_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     // Make Puzzle.
     void scrambleText();
@@ -46,7 +41,6 @@ public:
     void printWorksheet() override;
     void printAnswers() override;
     void startMaking() override { scrambleText(); }
-    void copyPuzzle() override;
     void showInput() override { showText(); }
     void showPuzzle() override;
     void showOptions() override;
@@ -60,6 +54,7 @@ public:
     void undoTextEdit() override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override;
@@ -80,12 +75,9 @@ private:
     PrintConfirmed takePrintChoices();
 
     TextScramblerDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     TextEditor* editor_ = nullptr;
     LockedTextBox* view_ = nullptr;
     TextScramblerOptionsDialog* options_ = nullptr;
-    bool puzzleShowing_ = false;
     bool undoOffered_ = false;
 };
 

@@ -6,7 +6,7 @@
 #include <QMenu>
 
 #include "core/ui/char_panel.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "wordscrambler/ui/wordscrambler_options_dialog.h"
@@ -201,7 +201,7 @@ void WordScramblerWindow::scrambleCurrentWord()
         return;
     platform().setBusy(true);
     doc_.setCurrentRow(editor_->focusedBox() % kScramblerRowCount);
-    doc_.scrambleCurrentWord(*random_);
+    doc_.scrambleCurrentWord(randomSource());
     scrambled();
 }
 
@@ -210,7 +210,7 @@ void WordScramblerWindow::scrambleAllWords()
     if (!doc_.hasWords())
         return;
     platform().setBusy(true);
-    doc_.scrambleAllWords(*random_);
+    doc_.scrambleAllWords(randomSource());
     scrambled();
 }
 
@@ -332,8 +332,8 @@ void WordScramblerWindow::printWorksheet()
         return;
     doc_.disableUndo();
     updateCommands();
-    runWorksheetJob(
-        this, settings(), platform(), ToolKind::WordScrambler, printChoices(),
+    printer().run(
+        SheetKind::Worksheet, printChoices(),
         [this](PrintSurface& surface) { printScramblerWorksheetBody(surface, doc_); },
         [this](const PrintChoices& confirmed) { doc_.setPrintChoices(confirmed.numberLines, confirmed.doubleSpace); });
 }
@@ -344,18 +344,14 @@ void WordScramblerWindow::printAnswers()
         return;
     doc_.disableUndo();
     updateCommands();
-    runAnswerJob(
-        this, settings(), platform(), ToolKind::WordScrambler, printChoices(),
-        [this](PrintSurface& surface) { printScramblerAnswerBody(surface, doc_); },
+    printer().run(
+        SheetKind::Answers, printChoices(), [this](PrintSurface& surface) { printScramblerAnswerBody(surface, doc_); },
         [this](const PrintChoices& confirmed) { doc_.setPrintChoices(confirmed.numberLines, confirmed.doubleSpace); });
 }
 
-void WordScramblerWindow::copyPuzzle()
+std::optional<std::string> WordScramblerWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(scramblerCopyPuzzleText(doc_)));
+    return scramblerCopyPuzzleText(doc_);
 }
 
 void WordScramblerWindow::copyList()

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "core/random.h"
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/tool_window.h"
@@ -40,9 +39,6 @@ public:
     QAction* scrambleCurrentAction() const { return scrambleCurrent_; }
     WordScramblerOptionsDialog* optionsDialog() const { return options_; }
 
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
-
     // WordListOwner
     void storeWord(int row, const std::string& text) override;
     void storeClue(int, const std::string&) override {}
@@ -62,11 +58,11 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
-    void copyPuzzle() override;
     void copyList() override;
     void showOptions() override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }
@@ -90,8 +86,6 @@ private:
     PrintChoices printChoices() const;
 
     WordScramblerDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     WordListEditor* editor_ = nullptr;
     QLabel* scrambledHeading_ = nullptr;
     std::array<QLabel*, kScramblerRowCount> scrambledLabels_{};

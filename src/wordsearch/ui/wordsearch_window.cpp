@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/ui/char_panel.h"
-#include "core/ui/print/print_job.h"
+#include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
 #include "wordsearch/ui/wordsearch_options_dialog.h"
@@ -69,7 +69,6 @@ CommandState WordsearchWindow::commandState() const
     state.hasInput = doc_.hasWords();
     state.canSave = state.hasInput || openedUnedited_;
     state.puzzleExists = doc_.puzzleExists();
-    state.puzzleShown = puzzleShowing_;
     state.undoAvailable = doc_.undoAvailable();
     state.listToCopy = editor_->focusInClueColumn() ? doc_.hasClues() : doc_.hasWords();
     return state;
@@ -112,7 +111,7 @@ void WordsearchWindow::startMaking()
     hiddenFocus()->setFocus();
     editor_->setLabelsVisible(false);
     showCharPanelForView(false);
-    run_ = doc_.startMaking(*random_);
+    run_ = doc_.startMaking(randomSource());
     if (!run_)
         return;
     editor_->setBoxesVisible(false);
@@ -154,13 +153,12 @@ void WordsearchWindow::hidePuzzle()
 {
     puzzleBox_->clear();
     puzzleBox_->hide();
-    puzzleShowing_ = false;
+    setPuzzleViewShown(false);
 }
 
 void WordsearchWindow::drawPuzzle()
 {
     puzzleBox_->setDrawList(vantrel::drawPuzzle(doc_, measure_));
-    puzzleShowing_ = true;
     updateCommands();
 }
 
@@ -181,8 +179,7 @@ void WordsearchWindow::showWords()
     editor_->fillProgrammatically(words(), clues());
     editor_->setBoxesVisible(true);
     editor_->focusBox(0);
-    if (settings().charPanelShown)
-        showCharPanelForView(true);
+    enterInputView();
     updateCommands();
     platform().setBusy(false);
     editor_->startEditBurst();
@@ -210,8 +207,7 @@ void WordsearchWindow::newDocument()
     editor_->startEditBurst();
     setSelectionState(false);
     updateCommands();
-    if (settings().charPanelShown && charPanel()->isHidden())
-        showCharPanelForView(true);
+    enterInputView();
     platform().setBusy(false);
 }
 
@@ -232,7 +228,7 @@ void WordsearchWindow::beforeOpenDialog()
 
 void WordsearchWindow::openCancelled()
 {
-    if (puzzleShowing_) {
+    if (puzzleViewShown()) {
         showPuzzle();
     } else {
         editor_->focusBox(0);
@@ -264,7 +260,7 @@ FileResult WordsearchWindow::readFile(const std::string& path)
 std::function<void()> WordsearchWindow::keepForFailedRead()
 {
     const bool unedited = openedUnedited_;
-    const bool puzzleShown = puzzleShowing_;
+    const bool puzzleShown = puzzleViewShown();
     const WordListEditor::Place place = editor_->place();
     return keepDocument(doc_, [this, unedited, puzzleShown, place] {
         openedUnedited_ = unedited;
@@ -274,8 +270,8 @@ std::function<void()> WordsearchWindow::keepForFailedRead()
             editor_->setBoxesVisible(false);
             sizeBox();
             puzzleBox_->show();
+            enterPuzzleView();
             drawPuzzle();
-            hiddenFocus()->setFocus();
         } else {
             hidePuzzle();
             editor_->setLabelsVisible(true);
@@ -315,14 +311,12 @@ void WordsearchWindow::printWorksheet()
         return;
     doc_.dropUndo();
     updateCommands();
-    PrintChoices choices;
+    PrintChoices choices = printer().fillPageChoices();
     choices.showClueChoice = true;
     choices.ownCluesEnabled = doc_.hasClues();
     choices.clueMode = settings().clueMode;
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    runWorksheetJob(this, settings(), platform(), ToolKind::Wordsearch, choices,
-                    [this](PrintSurface& surface) { printWorksheetBody(surface, doc_, measure_); });
+    printer().run(SheetKind::Worksheet, choices,
+                  [this](PrintSurface& surface) { printWorksheetBody(surface, doc_, measure_); });
 }
 
 void WordsearchWindow::printAnswers()
@@ -331,19 +325,13 @@ void WordsearchWindow::printAnswers()
         return;
     doc_.dropUndo();
     updateCommands();
-    PrintChoices choices;
-    choices.showFillPage = true;
-    choices.fillPage = settings().fillPage;
-    runAnswerJob(this, settings(), platform(), ToolKind::Wordsearch, choices,
-                 [this](PrintSurface& surface) { printAnswerBody(surface, doc_, measure_); });
+    printer().run(SheetKind::Answers, printer().fillPageChoices(),
+                  [this](PrintSurface& surface) { printAnswerBody(surface, doc_, measure_); });
 }
 
-void WordsearchWindow::copyPuzzle()
+std::optional<std::string> WordsearchWindow::copiedPuzzleText()
 {
-    if (!doc_.puzzleExists())
-        return;
-    showClipIcon();
-    platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+    return copyPuzzleText(doc_);
 }
 
 void WordsearchWindow::copyList()
@@ -356,9 +344,9 @@ void WordsearchWindow::showOptions()
     options_->prepare();
     runOwnDialog(*options_);
     const WordsearchChangeFlags flags = options_->flags();
-    switch (applyOptionFlags(doc_, flags, puzzleShowing_, *random_)) {
+    switch (applyOptionFlags(doc_, flags, puzzleViewShown(), randomSource())) {
     case WordsearchAfterOptions::Redraw:
-        if (puzzleShowing_)
+        if (puzzleViewShown())
             showPuzzle();
         break;
     case WordsearchAfterOptions::MakeNewPuzzle:

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "core/random.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/qt_text_measure.h"
@@ -38,10 +37,6 @@ public:
     QLabel* fittedLabel() const { return runner().progressLabel(); }
     QPushButton* cancelButton() const { return runner().cancelButton(); }
     WordsearchOptionsDialog* optionsDialog() const { return options_; }
-    bool puzzleViewShown() const { return puzzleShowing_; }
-
-    // Replaces the clock-seeded generator (tests).
-    void setRandom(Random& random) { random_ = &random; }
 
     // The longest event-loop turn of the last making, in milliseconds.
     double longestMakingTurnMs() const { return runner().longestTurnMs(); }
@@ -62,7 +57,6 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
-    void copyPuzzle() override;
     void copyList() override;
     void showOptions() override;
 
@@ -70,6 +64,7 @@ public:
     void takeInput(const HandedInput& input) override;
 
 protected:
+    std::optional<std::string> copiedPuzzleText() override;
     void setUpWindow() override;
     void compareWithSaved() override;
     InputEditor* inputEditor() override { return editor_; }
@@ -89,14 +84,11 @@ private:
     std::array<std::string, 25> clues() const;
 
     WordsearchDocument doc_;
-    ClockRandom clockRandom_;
-    Random* random_ = &clockRandom_;
     QtTextMeasure measure_;
     WordListEditor* editor_ = nullptr;
     PuzzleBox* puzzleBox_ = nullptr;
     WordsearchOptionsDialog* options_ = nullptr;
     std::unique_ptr<WordsearchGenerator> run_;
-    bool puzzleShowing_ = false;
     // Open enables Save even for a file without words, until a word is
     // edited.
     bool openedUnedited_ = false;
