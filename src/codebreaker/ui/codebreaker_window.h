@@ -53,6 +53,7 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
+    std::unique_ptr<VersionSource> classSetVersions() override;
     void copyPuzzle() override;
     void showOptions() override;
     // The key panel.

@@ -45,6 +45,7 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
+    std::unique_ptr<VersionSource> classSetVersions() override;
     void copyPuzzle() override;
     void showOptions() override;
 

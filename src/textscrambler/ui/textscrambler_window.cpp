@@ -8,6 +8,7 @@
 #include "core/ui/twips.h"
 #include "textscrambler/textscrambler_output.h"
 #include "textscrambler/ui/textscrambler_options_dialog.h"
+#include "textscrambler/textscrambler_versions.h"
 
 namespace vantrel {
 
@@ -359,6 +360,13 @@ void TextScramblerWindow::copyPuzzle()
         return;
     showClipIcon();
     platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+}
+
+std::unique_ptr<VersionSource> TextScramblerWindow::classSetVersions()
+{
+    if (!doc_.puzzleExists())
+        return nullptr;
+    return textscramblerVersions(doc_, settings());
 }
 
 }  // namespace vantrel

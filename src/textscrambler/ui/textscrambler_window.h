@@ -45,6 +45,7 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
+    std::unique_ptr<VersionSource> classSetVersions() override;
     void startMaking() override { scrambleText(); }
     void copyPuzzle() override;
     void showInput() override { showText(); }
