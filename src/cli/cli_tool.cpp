@@ -193,4 +193,63 @@ int UnavailableCliTool::print(const PrintRequest&, CliContext& context) const
     return unavailable(context);
 }
 
+std::unique_ptr<VersionSource> UnavailableCliTool::versions(const PrintRequest&, CliContext& context, AppSettings&,
+                                                            int& status) const
+{
+    status = unavailable(context);
+    return nullptr;
+}
+
+int printClassSetSheets(const CliTool& tool, const PrintRequest& request, CliContext& context)
+{
+    AppSettings settings;
+    int status = kDone;
+    const std::unique_ptr<VersionSource> source = tool.versions(request, context, settings, status);
+    if (!source)
+        return status;
+
+    ClassSetPrint print;
+    print.sheets = request.both      ? ClassSetSheets::Both
+                   : request.answers ? ClassSetSheets::Answers
+                                     : ClassSetSheets::Worksheets;
+    print.compactKey = request.compactKey;
+    print.worksheetHeading = settings.worksheetHeading;
+    print.answerHeading = settings.answerHeading;
+    if (request.versions) {
+        std::uint64_t setNumber = 0;
+        if (request.setNumber) {
+            setNumber = *request.setNumber;
+        } else {
+            ClockRandom clock;
+            setNumber = newSetNumber(clock);
+            context.err << "class set " << setNumber << ": re-make with --set " << setNumber << "\n";
+        }
+        const ClassSetReport report = makeClassSet(*source, *request.versions, setNumber);
+        if (!report.made) {
+            reportMessage(context, report.message);
+            return kRefused;
+        }
+        if (!report.message.empty()) {
+            context.err << "Warning: ";
+            reportMessage(context, report.message);
+        }
+        print.count = *request.versions;
+    } else {
+        // The puzzle as the file holds it, without version labels.
+        source->takeCurrent(0);
+        print.count = 1;
+        print.labelled = false;
+    }
+
+    std::unique_ptr<PrintSurface> surface = openPdfOrReport(context, request.pdfPath);
+    if (!surface)
+        return kFileError;
+    const SheetResult result = printClassSet(*source, *surface, print);
+    if (!result.done) {
+        reportMessage(context, result.message.empty() ? kPrintFailedMessage : result.message);
+        return kFileError;
+    }
+    return endPdf(context, *surface);
+}
+
 }  // namespace vantrel::cli

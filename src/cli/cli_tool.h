@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/app_settings.h"
+#include "core/class_set.h"
 #include "core/draw_list.h"
 #include "core/print_surface.h"
 #include "core/random.h"
@@ -83,6 +84,11 @@ struct PrintRequest {
     std::optional<bool> doubleSpace;
     bool fillPage = false;                    // the grid tools: the grid as large as the page holds
     std::optional<std::string> printer = {};  // --printer: a queue, empty for the default printer
+    // A class set: --versions N versions of the set --set (else a new one).
+    std::optional<int> versions = {};
+    std::optional<std::uint64_t> setNumber = {};
+    bool both = false;        // --both: the worksheets, then the answer sheets
+    bool compactKey = false;  // --compact-key: the answer sheets four to a page
 };
 
 // One tool's commands. Each tool implements it in its own file.
@@ -96,6 +102,11 @@ public:
     virtual int make(const MakeRequest& request, CliContext& context) const = 0;
     virtual int copy(const std::string& path, CliContext& context) const = 0;
     virtual int print(const PrintRequest& request, CliContext& context) const = 0;
+    // Opens the worksheet as `print` does, with the print choices and the
+    // headings `print` would take into `settings`, and hands its puzzle over
+    // as the versions of a class set; null after reporting why not (`status`).
+    virtual std::unique_ptr<VersionSource> versions(const PrintRequest& request, CliContext& context,
+                                                    AppSettings& settings, int& status) const = 0;
 };
 
 // The six tools, in the order of the command line's tool names.
@@ -162,6 +173,11 @@ std::optional<int> choiceOption(CliContext& context, const MakeRequest& request,
 
 bool flagOption(const MakeRequest& request, const std::string& name);
 
+// Prints a class set (request.versions) or the worksheet and answer sheet of
+// the puzzle (request.both) in one document, to the PDF file or the context's
+// print queue; reports the set number it picked when none was given.
+int printClassSetSheets(const CliTool& tool, const PrintRequest& request, CliContext& context);
+
 // A tool whose commands are not available yet: its file type and input come
 // from its row of kToolFiles.
 class UnavailableCliTool : public CliTool {
@@ -174,6 +190,8 @@ public:
     int make(const MakeRequest&, CliContext& context) const override;
     int copy(const std::string&, CliContext& context) const override;
     int print(const PrintRequest&, CliContext& context) const override;
+    std::unique_ptr<VersionSource> versions(const PrintRequest&, CliContext& context, AppSettings&,
+                                            int& status) const override;
 
 private:
     int unavailable(CliContext& context) const;

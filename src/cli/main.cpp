@@ -2,6 +2,7 @@
 // to measure text in the window font, so it runs on the offscreen platform;
 // sheets for a print queue go to the print scheduler as a PDF.
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <cstdlib>
 #include <iostream>
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
     std::unique_ptr<QGuiApplication> app;
     const bool needsQt = !args.empty() && (args[0] == "print" || args[0] == "make");
     if (needsQt) {
+        // The PDF writer lists its fonts in the order of a hash: with a fixed
+        // seed the same sheets give the same bytes, run after run (a class
+        // set made again from its number is the same file).
+        QHashSeed::setDeterministicGlobalSeed();
         qInstallMessageHandler(quietQtMessages);
         if (!std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);

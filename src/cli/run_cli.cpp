@@ -300,6 +300,21 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
             request.doubleSpace = false;
         } else if (a == "--fill-page") {
             request.fillPage = true;
+        } else if (a == "--versions") {
+            std::uint64_t n = 0;
+            if (i + 1 >= args.size() || !parseSeed(args[++i], n) || n < kMinVersions || n > kMaxVersions)
+                return usageError(context, "--versions takes a number from " + std::to_string(kMinVersions) + " to " +
+                                               std::to_string(kMaxVersions));
+            request.versions = static_cast<int>(n);
+        } else if (a == "--set") {
+            std::uint64_t n = 0;
+            if (i + 1 >= args.size() || !parseSeed(args[++i], n))
+                return usageError(context, "--set needs a whole number");
+            request.setNumber = n;
+        } else if (a == "--both") {
+            request.both = true;
+        } else if (a == "--compact-key") {
+            request.compactKey = true;
         } else if (!a.empty() && a[0] == '-') {
             return usageError(context, "unknown option '" + a + "' for print");
         } else if (request.path.empty()) {
@@ -317,12 +332,31 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
         return usageError(context, "print takes one of --pdf, --png, --svg and --printer");
     if (!picture.heading && picture.option.empty())
         return usageError(context, "--no-heading goes with --png or --svg");
+    if (request.both && request.answers)
+        return usageError(context, "print takes --answers or --both, not both");
+    if (request.setNumber && !request.versions)
+        return usageError(context, "--set goes with --versions");
+    if (request.compactKey && !request.versions)
+        return usageError(context, "--compact-key goes with --versions");
+    if (request.compactKey && !request.answers && !request.both)
+        return usageError(context, "--compact-key prints answer sheets: add --answers or --both");
+    const bool oneJob = request.versions || request.both;
+    if (oneJob && !picture.option.empty())
+        return usageError(context, std::string(request.versions ? "--versions" : "--both") +
+                                       " prints to --pdf or --printer, not to a picture");
     const CliTool* tool = toolForFile(request.path);
     if (!tool)
         return usageError(context, "'" + request.path + "' is not a worksheet file (.vnw .vnx .vns .txm .txc .txs)");
     // Only a grid is scaled to fill the page.
     if (request.fillPage && tool->name() != "wordsearch" && tool->name() != "crossword" && tool->name() != "textmaze")
         return usageError(context, "--fill-page goes with wordsearch, crossword and text maze worksheets");
+    // Only small grids and word lists share a page.
+    if (request.compactKey && tool->name() != "wordsearch" && tool->name() != "crossword" &&
+        tool->name() != "wordscrambler")
+        return usageError(context, "--compact-key goes with wordsearch, crossword and wordscrambler worksheets");
+    auto printSheets = [&](CliContext& target) {
+        return oneJob ? printClassSetSheets(*tool, request, target) : tool->print(request, target);
+    };
     if (!picture.option.empty())
         return printPicture(*tool, request, picture, context);
     if (request.printer) {
@@ -330,14 +364,14 @@ int runPrint(const std::vector<std::string>& args, CliContext& context)
         CliContext queued = context;
         queued.printQueue = request.printer;
         queued.printTitle = documentNameOf(request.path);
-        return tool->print(request, queued);
+        return printSheets(queued);
     }
     // A PDF under another name (a worksheet's among them) would not open as one.
     if (!hasAcceptedExtension(request.pdfPath, {kPdfExtension}))
         return usageError(context, "--pdf: a PDF file ends in .pdf");
     if (sameFile(request.path, request.pdfPath))
         return usageError(context, "--pdf names the worksheet file " + request.path + " itself");
-    return tool->print(request, context);
+    return printSheets(context);
 }
 
 }  // namespace
@@ -349,6 +383,8 @@ std::string usageText()
            "  vantrel-cli copy FILE\n"
            "  vantrel-cli print FILE (--pdf OUT.pdf | --printer [NAME]) [--answers] [print options]\n"
            "  vantrel-cli print FILE (--png OUT.png | --svg OUT.svg) [--answers] [--no-heading] [print options]\n"
+           "  vantrel-cli print FILE --versions N [--set NUMBER] (--pdf OUT.pdf | --printer [NAME])\n"
+           "                    [--answers | --both] [--compact-key] [print options]\n"
            "  vantrel-cli --help | --version\n"
            "\n"
            "Tools: wordsearch crossword wordscrambler (--words) and\n"
@@ -380,6 +416,10 @@ std::string usageText()
            "  --svg OUT.svg          the same picture as SVG, its letters as text\n"
            "  --no-heading           the picture without the sheet's heading\n"
            "  --answers              the answer sheet instead of the worksheet\n"
+           "  --both                 the worksheet, then the answer sheet, in one document\n"
+           "  --versions N           a class set: N versions (2..40), each labelled \"Version A\", ...\n"
+           "  --set NUMBER           the class set NUMBER again (without it a new one, told on stderr)\n"
+           "  --compact-key          wordsearch, crossword, wordscrambler: four answer sheets a page\n"
            "  --clues words|clues|none  --number-lines  --double-space  --single-space\n"
            "  --fill-page            wordsearch, crossword, textmaze: the grid as large as the page holds\n"
            "\n"

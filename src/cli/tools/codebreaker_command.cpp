@@ -5,6 +5,7 @@
 #include "codebreaker/codebreaker_document.h"
 #include "codebreaker/codebreaker_file.h"
 #include "codebreaker/codebreaker_output.h"
+#include "codebreaker/codebreaker_versions.h"
 #include "core/input_rules.h"
 #include "core/tool_files.h"
 #include "core/page_layout.h"
@@ -132,6 +133,21 @@ public:
             printCodeWorksheetBody(*surface, document);
         }
         return endPdf(context, *surface);
+    }
+
+    std::unique_ptr<VersionSource> versions(const PrintRequest& request, CliContext& context, AppSettings& app,
+                                            int& status) const override
+    {
+        CodeBreakerDocument document(app);
+        status = open(document, request.path, context);
+        if (status != kDone)
+            return nullptr;
+        const CodePrintChoices shown = document.printDialogChoices();
+        document.acceptPrintChoices(request.numberLines.value_or(shown.numberLines),
+                                    request.doubleSpace.value_or(shown.doubleSpace));
+        app.worksheetHeading = document.suggestedWorksheetHeading();
+        app.answerHeading = document.suggestedAnswerHeading();
+        return codebreakerVersions(document, app);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "crossword/crossword_document.h"
 #include "crossword/crossword_maker.h"
 #include "crossword/crossword_sheets.h"
+#include "crossword/crossword_versions.h"
 
 namespace vantrel::cli {
 
@@ -96,6 +97,21 @@ public:
             return kFileError;
         }
         return endPdf(context, *surface);
+    }
+
+    std::unique_ptr<VersionSource> versions(const PrintRequest& request, CliContext& context, AppSettings& settings,
+                                            int& status) const override
+    {
+        CrosswordDocument document(settings);
+        status = open(document, request.path, context);
+        if (status != kDone)
+            return nullptr;
+        if (request.clueMode)
+            settings.clueMode = *request.clueMode;
+        settings.fillPage = request.fillPage;
+        settings.answerHeading = document.suggestedAnswerHeading();
+        settings.worksheetHeading = document.suggestedWorksheetHeading();
+        return crosswordVersions(document, settings);
     }
 
 private:

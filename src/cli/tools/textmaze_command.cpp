@@ -6,6 +6,7 @@
 #include "core/tool_files.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_document.h"
+#include "textmaze/textmaze_versions.h"
 
 namespace vantrel::cli {
 
@@ -29,6 +30,8 @@ public:
     int make(const MakeRequest& request, CliContext& context) const override;
     int copy(const std::string& path, CliContext& context) const override;
     int print(const PrintRequest& request, CliContext& context) const override;
+    std::unique_ptr<VersionSource> versions(const PrintRequest& request, CliContext& context, AppSettings& app,
+                                            int& status) const override;
 
 private:
     // Opens a worksheet file as the Text Maze opens it; kDone when it holds a
@@ -132,6 +135,23 @@ int TextMazeCliTool::print(const PrintRequest& request, CliContext& context) con
     else
         document.printWorksheet(*surface);
     return endPdf(context, *surface);
+}
+
+std::unique_ptr<VersionSource> TextMazeCliTool::versions(const PrintRequest& request, CliContext& context,
+                                                         AppSettings& app, int& status) const
+{
+    TextMazeDocument document(app);
+    status = openMade(document, request.path, context);
+    if (status != kDone)
+        return nullptr;
+    if (request.doubleSpace)
+        document.setDoubleSpace(*request.doubleSpace);
+    app.fillPage = request.fillPage;
+    if (app.answerHeading.empty())
+        app.answerHeading = document.suggestedAnswerHeading();
+    if (app.worksheetHeading.empty())
+        app.worksheetHeading = document.suggestedWorksheetHeading();
+    return textmazeVersions(document, app);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/tool_files.h"
 #include "textscrambler/textscrambler_document.h"
 #include "textscrambler/textscrambler_output.h"
+#include "textscrambler/textscrambler_versions.h"
 
 namespace vantrel::cli {
 
@@ -96,6 +97,23 @@ public:
         else
             printTextScramblerWorksheet(*surface, document);
         return endPdf(context, *surface);
+    }
+
+    // The worksheet's dialog decides the numbering and spacing of both sheets.
+    std::unique_ptr<VersionSource> versions(const PrintRequest& request, CliContext& context, AppSettings& settings,
+                                            int& status) const override
+    {
+        TextScramblerDocument document(settings);
+        status = open(document, request.path, context);
+        if (status != kDone)
+            return nullptr;
+        const TextScramblerPrintOffer answers = document.answerPrintOffer();
+        const TextScramblerPrintOffer offer = document.worksheetPrintOffer();
+        const bool numberLines = offer.numberingEnabled && request.numberLines.value_or(offer.numberingTicked);
+        const bool doubleSpace = request.doubleSpace.value_or(offer.doubleSpace);
+        document.confirmAnswerPrint(answers.heading, numberLines, doubleSpace);
+        document.confirmWorksheetPrint(offer.heading, numberLines, doubleSpace);
+        return textscramblerVersions(document, settings);
     }
 
 private:

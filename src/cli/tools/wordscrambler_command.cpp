@@ -7,6 +7,7 @@
 #include "wordscrambler/wordscrambler_document.h"
 #include "wordscrambler/wordscrambler_input.h"
 #include "wordscrambler/wordscrambler_output.h"
+#include "wordscrambler/wordscrambler_versions.h"
 
 namespace vantrel::cli {
 
@@ -93,6 +94,20 @@ public:
         else
             printScramblerWorksheet(*surface, document);
         return endPdf(context, *surface);
+    }
+
+    std::unique_ptr<VersionSource> versions(const PrintRequest& request, CliContext& context, AppSettings& settings,
+                                            int& status) const override
+    {
+        WordScramblerDocument document(settings);
+        status = open(document, request.path, context);
+        if (status != kDone)
+            return nullptr;
+        document.setPrintChoices(request.numberLines.value_or(document.numberLines()),
+                                 request.doubleSpace.value_or(document.doubleSpace()));
+        settings.answerHeading = document.suggestedAnswerHeading();
+        settings.worksheetHeading = document.suggestedWorksheetHeading();
+        return wordscramblerVersions(document, settings);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "wordsearch/wordsearch_file.h"
 #include "wordsearch/wordsearch_generator.h"
 #include "wordsearch/wordsearch_output.h"
+#include "wordsearch/wordsearch_versions.h"
 
 namespace vantrel::cli {
 
@@ -146,6 +147,24 @@ public:
         else
             printWorksheet(*surface, document, measure);
         return endPdf(context, *surface);
+    }
+
+    std::unique_ptr<VersionSource> versions(const PrintRequest& request, CliContext& context, AppSettings& app,
+                                            int& status) const override
+    {
+        WordsearchDocument document(app);
+        status = openForOutput(document, request.path, context);
+        if (status != kDone)
+            return nullptr;
+        if (request.clueMode)
+            app.clueMode = *request.clueMode;
+        app.fillPage = request.fillPage;
+        if (app.worksheetHeading.empty())
+            app.worksheetHeading = documentTitle(app.documentName);
+        if (app.answerHeading.empty())
+            app.answerHeading = suggestedAnswerHeading(app.documentName);
+        static const FixedTextMeasure fallback;
+        return wordsearchVersions(document, app, context.measure ? *context.measure : fallback);
     }
 };
 

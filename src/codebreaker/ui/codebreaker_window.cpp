@@ -5,6 +5,7 @@
 #include "codebreaker/codebreaker_output.h"
 #include "codebreaker/ui/codebreaker_clues_box.h"
 #include "codebreaker/ui/codebreaker_options_dialog.h"
+#include "codebreaker/codebreaker_versions.h"
 #include "core/input_rules.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/input_editor.h"
@@ -371,6 +372,13 @@ void CodeBreakerWindow::printAnswers()
 std::optional<std::string> CodeBreakerWindow::copiedPuzzleText()
 {
     return copyPuzzleText(doc_);
+}
+
+std::unique_ptr<VersionSource> CodeBreakerWindow::classSetVersions()
+{
+    if (!doc_.puzzleExists())
+        return nullptr;
+    return codebreakerVersions(doc_, settings());
 }
 
 }  // namespace vantrel

@@ -48,6 +48,7 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
+    std::unique_ptr<VersionSource> classSetVersions() override;
     void showOptions() override;
     // The key panel.
     void clickColumn(int column);

@@ -52,6 +52,8 @@ std::array<QMenu*, 3> CommandTable::buildMenus(QMenuBar& bar, QObject& owner)
     file->addSeparator();
     add(file, CmdPrint, QStringLiteral("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")));
     add(file, CmdPrintAnswers, QStringLiteral("Print &Answers"));
+    add(file, CmdPrintBoth, QStringLiteral("Print &Worksheet and Answers"));
+    add(file, CmdPrintClassSet, QStringLiteral("Print &Class Set..."));
     file->addSeparator();
     add(file, CmdMainMenu, QStringLiteral("&Main Menu"));
     file->addSeparator();
@@ -141,6 +143,8 @@ void CommandTable::apply(const CommandState& state)
     enableButton(ButtonSave, state.canSave);
     enableButton(ButtonPrint, state.puzzleExists);
     enableCommand(CmdPrintAnswers, state.puzzleExists);
+    enableCommand(CmdPrintBoth, state.puzzleExists);
+    enableCommand(CmdPrintClassSet, state.puzzleExists);
     enableCommand(CmdCopyPuzzle, state.puzzleExists);
     if (traits_.hasPuzzleView) {
         enableButton(ButtonShowInput, state.puzzleShown);

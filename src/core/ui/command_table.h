@@ -40,6 +40,8 @@ struct ToolCommands {
         CmdHeadings,
         CmdCharPanel,
         CmdToolbar,
+        CmdPrintClassSet,
+        CmdPrintBoth,
         CmdCount
     };
     enum Button {

@@ -212,7 +212,16 @@ HelpContent helpContent(HelpPage page)
                                 "and the Text Maze prints the grid, with its letters and list, as large as the page "
                                 "holds: large print for pupils who need it."),
                  QString(), QStringLiteral("Without a printer, choose to print to a PDF file in the {Print} dialog.")},
-                {}};
+                {QString(),
+                 QStringLiteral("{File} > {Print Worksheet and Answers} prints the worksheet and then its answer "
+                                "sheet in one job."),
+                 QString(),
+                 QStringLiteral("{File} > {Print Class Set} prints the puzzle in several versions, made from the same "
+                                "words or text, so that neighbours cannot copy: each sheet is headed with its "
+                                "version (Version A, Version B, ...), worksheets first, then answer sheets. The class "
+                                "set number makes the same versions again; {New Number} makes another set. The "
+                                "answer sheets of a wordsearch, crossword or Word Scrambler set can go four to a "
+                                "page, to mark a class from a few pages.")}};
     }
     return {};
 }

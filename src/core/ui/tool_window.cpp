@@ -428,6 +428,12 @@ void ToolWindow::runToolCommand(Command command)
     case CmdPrintAnswers:
         printAnswers();
         break;
+    case CmdPrintClassSet:
+        printClassSet();
+        break;
+    case CmdPrintBoth:
+        printWorksheetAndAnswers();
+        break;
     case CmdMake:
         startMaking();
         break;

@@ -30,6 +30,7 @@ class QScrollArea;
 namespace vantrel {
 
 class CharPanel;
+class VersionSource;
 class InputEditor;
 class MakingRunner;
 class PictureToolbar;
@@ -171,10 +172,14 @@ public:
     virtual void showPuzzle() {}
     virtual void showOptions() {}
 
-    // Copy Puzzle, while a puzzle exists: the tool's copiedPuzzleText goes
-    // on the clipboard with the clip icon shown, then the tool's
-    // puzzleCopied.
-    void copyPuzzle();
+    // File > Print Class Set... and File > Print Worksheet and Answers: the
+    // frame's, through the tool's Print (class_set_printing.cpp). Both need
+    // the tool's classSetVersions.
+    void printClassSet();
+    void printWorksheetAndAnswers();
+    // The made puzzle (with its input, options and print choices) as the
+    // versions of a class set; null when the tool has none to give.
+    virtual std::unique_ptr<VersionSource> classSetVersions();
 
 protected:
     // The tool's side.

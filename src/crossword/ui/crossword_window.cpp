@@ -11,6 +11,7 @@
 #include "core/ui/twips.h"
 #include "crossword/crossword_sheets.h"
 #include "crossword/ui/crossword_options_dialog.h"
+#include "crossword/crossword_versions.h"
 
 namespace vantrel {
 
@@ -446,6 +447,13 @@ void CrosswordWindow::showOptions()
     runOwnDialog(*options_);
     if (options_->changed() && puzzleViewShown())
         drawCrossword();
+}
+
+std::unique_ptr<VersionSource> CrosswordWindow::classSetVersions()
+{
+    if (!doc_.puzzleExists())
+        return nullptr;
+    return crosswordVersions(doc_, settings());
 }
 
 }  // namespace vantrel

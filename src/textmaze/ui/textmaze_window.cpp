@@ -12,6 +12,7 @@
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_output.h"
 #include "textmaze/ui/textmaze_options_dialog.h"
+#include "textmaze/textmaze_versions.h"
 
 namespace vantrel {
 
@@ -363,6 +364,13 @@ void TextMazeWindow::showOptions()
         updateCommands();
         break;
     }
+}
+
+std::unique_ptr<VersionSource> TextMazeWindow::classSetVersions()
+{
+    if (!doc_.puzzleExists())
+        return nullptr;
+    return textmazeVersions(doc_, settings());
 }
 
 }  // namespace vantrel

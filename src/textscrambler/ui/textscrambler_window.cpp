@@ -8,6 +8,7 @@
 #include "core/ui/twips.h"
 #include "textscrambler/textscrambler_output.h"
 #include "textscrambler/ui/textscrambler_options_dialog.h"
+#include "textscrambler/textscrambler_versions.h"
 
 namespace vantrel {
 
@@ -352,6 +353,13 @@ void TextScramblerWindow::printAnswers()
 std::optional<std::string> TextScramblerWindow::copiedPuzzleText()
 {
     return copyPuzzleText(doc_);
+}
+
+std::unique_ptr<VersionSource> TextScramblerWindow::classSetVersions()
+{
+    if (!doc_.puzzleExists())
+        return nullptr;
+    return textscramblerVersions(doc_, settings());
 }
 
 }  // namespace vantrel

@@ -40,6 +40,7 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
+    std::unique_ptr<VersionSource> classSetVersions() override;
     void startMaking() override { scrambleText(); }
     void showInput() override { showText(); }
     void showPuzzle() override;

@@ -12,6 +12,7 @@
 #include "wordscrambler/ui/wordscrambler_options_dialog.h"
 #include "wordscrambler/wordscrambler_input.h"
 #include "wordscrambler/wordscrambler_output.h"
+#include "wordscrambler/wordscrambler_versions.h"
 
 namespace vantrel {
 
@@ -358,6 +359,13 @@ void WordScramblerWindow::copyList()
 {
     platform().setClipboardText(toQString(scramblerCopyListText(doc_)));
     setClipboardState(true);
+}
+
+std::unique_ptr<VersionSource> WordScramblerWindow::classSetVersions()
+{
+    if (!doc_.puzzleExists())
+        return nullptr;
+    return wordscramblerVersions(doc_, settings());
 }
 
 }  // namespace vantrel

@@ -58,6 +58,7 @@ public:
     void newDocument() override;
     void printWorksheet() override;
     void printAnswers() override;
+    std::unique_ptr<VersionSource> classSetVersions() override;
     void copyList() override;
     void showOptions() override;
 

@@ -8,6 +8,7 @@
 #include "core/ui/twips.h"
 #include "wordsearch/ui/wordsearch_options_dialog.h"
 #include "wordsearch/wordsearch_output.h"
+#include "wordsearch/wordsearch_versions.h"
 
 namespace vantrel {
 
@@ -359,6 +360,13 @@ void WordsearchWindow::showOptions()
     case WordsearchAfterOptions::Nothing:
         break;
     }
+}
+
+std::unique_ptr<VersionSource> WordsearchWindow::classSetVersions()
+{
+    if (!doc_.puzzleExists())
+        return nullptr;
+    return wordsearchVersions(doc_, settings(), measure_);
 }
 
 }  // namespace vantrel

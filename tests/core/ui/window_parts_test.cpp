@@ -345,7 +345,7 @@ TEST(HelpWindow, EveryPageHasItsCaptionAndNamesCommandsInRed)
                         {HelpPage::TextMaze, "Text Maze", true},
                         {HelpPage::CodeBreaker, "Code Breaker", true},
                         {HelpPage::TextScrambler, "Text Scrambler", true},
-                        {HelpPage::Printing, "Printing", false}};
+                        {HelpPage::Printing, "Printing", true}};
     for (const Row& r : rows) {
         HelpWindow w(r.page);
         w.showFirstPage();
@@ -365,7 +365,9 @@ TEST(HelpWindow, EveryPageHasItsCaptionAndNamesCommandsInRed)
 const std::map<QString, QStringList>& menuItems()
 {
     static const std::map<QString, QStringList> items = {
-        {QStringLiteral("File"), {"New", "Open", "Save", "Save As", "Print", "Print Answers", "Main Menu", "Exit"}},
+        {QStringLiteral("File"),
+         {"New", "Open", "Save", "Save As", "Print", "Print Answers", "Print Worksheet and Answers", "Print Class Set",
+          "Main Menu", "Exit"}},
         {QStringLiteral("Edit"),
          {"Undo", "Make Puzzle", "Scramble Current Word", "Scramble All Words", "Cut", "Copy", "Paste", "Copy List",
           "Copy Puzzle"}},

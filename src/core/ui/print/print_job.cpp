@@ -55,7 +55,25 @@ bool confirmSheet(QWidget* parent, AppSettings& settings, Platform& platform, Sh
     }
 }
 
+PrintOverride* activeOverride = nullptr;
+
 }  // namespace
+
+PrintOverride::PrintOverride(PrintBody sheets) : sheets_(std::move(sheets))
+{
+    activeOverride = this;
+}
+
+PrintOverride::~PrintOverride()
+{
+    if (activeOverride == this)
+        activeOverride = nullptr;
+}
+
+PrintOverride* PrintOverride::active()
+{
+    return activeOverride;
+}
 
 std::string printFileSuggestion(const AppSettings& settings, ToolKind tool)
 {
@@ -68,6 +86,20 @@ PrintStart startPrintJob(QWidget* parent, AppSettings& settings, Platform& platf
                          const PrintChoices& choices, const PrintBody& sheet, const PrintConfirmed& confirmed)
 {
     PrintStart start;
+    if (PrintOverride* other = activeOverride) {
+        // Used once: the tool's own sheet is not drawn, the override's is.
+        activeOverride = nullptr;
+        const PrintBody whole = [other](PrintSurface& surface) { drawWhole(surface, other->sheets_); };
+        PrintStart own = startPrintJob(parent, settings, platform, tool, kind, choices, whole, confirmed);
+        other->confirmed_ = own.confirmed;
+        if (own.job) {
+            whole(own.job->surface());
+            other->printed_ = finishPrintJob(parent, platform, *own.job);
+        }
+        start.confirmed = own.confirmed;
+        start.choices = own.choices;
+        return start;
+    }
     start.confirmed = confirmSheet(parent, settings, platform, kind, choices, sheet, confirmed, start.choices);
     if (!start.confirmed)
         return start;

@@ -60,6 +60,33 @@ PrintStart startPrintJob(QWidget* parent, AppSettings& settings, Platform& platf
 // job was printed.
 bool finishPrintJob(QWidget* parent, Platform& platform, PrintJob& job);
 
+// Prints other sheets through a tool's own print flow: while one lives, the
+// next job (its heading dialog, with the tool's choices, and the print
+// dialog) previews and prints `sheets` in place of the tool's sheet, and ends
+// the document itself; the tool's own code sees a job that did not start.
+// Print Class Set and Print Worksheet and Answers use it around the tool's
+// Print, so that every tool's choices and headings are asked as Print asks
+// them. One lives at a time.
+class PrintOverride {
+public:
+    explicit PrintOverride(PrintBody sheets);
+    ~PrintOverride();
+    PrintOverride(const PrintOverride&) = delete;
+    PrintOverride& operator=(const PrintOverride&) = delete;
+
+    bool confirmed() const { return confirmed_; }  // OK in the heading dialog
+    bool printed() const { return printed_; }      // the job got out whole
+
+    static PrintOverride* active();
+
+private:
+    friend PrintStart startPrintJob(QWidget*, AppSettings&, Platform&, ToolKind, SheetKind, const PrintChoices&,
+                                    const PrintBody&, const PrintConfirmed&);
+    PrintBody sheets_;
+    bool confirmed_ = false;
+    bool printed_ = false;
+};
+
 PrintJobOutcome runWorksheetJob(QWidget* parent, AppSettings& settings, Platform& platform, ToolKind tool,
                                 const PrintChoices& choices, const PrintBody& body,
                                 const PrintConfirmed& confirmed = {});
