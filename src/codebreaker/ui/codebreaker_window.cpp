@@ -6,9 +6,11 @@
 #include "codebreaker/ui/codebreaker_clues_box.h"
 #include "codebreaker/ui/codebreaker_options_dialog.h"
 #include "core/input_rules.h"
+#include "core/page_layout.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/locked_text_box.h"
+#include "core/ui/print/picture_export.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -382,6 +384,18 @@ void CodeBreakerWindow::copyPuzzle()
         return;
     showClipIcon();
     platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+}
+
+PictureSheets CodeBreakerWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) {
+                printHeadingBlock(surface, settings(), ToolKind::CodeBreaker);
+                printCodeWorksheetBody(surface, doc_);
+            },
+            [this](PrintSurface& surface) {
+                printAnswerHeading(surface, settings(), ToolKind::CodeBreaker);
+                printCodeAnswerBody(surface, doc_);
+            }};
 }
 
 }  // namespace vantrel

@@ -54,6 +54,7 @@ public:
     void printWorksheet() override;
     void printAnswers() override;
     void copyPuzzle() override;
+    PictureSheets pictureSheets() override;
     void showOptions() override;
     // The key panel.
     void clickColumn(int column);

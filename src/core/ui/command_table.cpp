@@ -52,6 +52,7 @@ std::array<QMenu*, 3> CommandTable::buildMenus(QMenuBar& bar, QObject& owner)
     file->addSeparator();
     add(file, CmdPrint, QStringLiteral("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")));
     add(file, CmdPrintAnswers, QStringLiteral("Print &Answers"));
+    add(file, CmdExportPicture, QStringLiteral("Expor&t Picture..."));
     file->addSeparator();
     add(file, CmdMainMenu, QStringLiteral("&Main Menu"));
     file->addSeparator();
@@ -76,6 +77,7 @@ std::array<QMenu*, 3> CommandTable::buildMenus(QMenuBar& bar, QObject& owner)
     // Z, not the U of Undo, so that Alt+E, U reaches Undo and Alt+E, Z Copy
     // Puzzle in every tool.
     add(edit, CmdCopyPuzzle, QStringLiteral("Copy Pu&zzle"));
+    add(edit, CmdCopyPicture, QStringLiteral("Copy P&icture"));
 
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
     add(view, CmdShowInput, traits_.textTool ? QStringLiteral("&Text") : QStringLiteral("&Words"));
@@ -142,6 +144,9 @@ void CommandTable::apply(const CommandState& state)
     enableButton(ButtonPrint, state.puzzleExists);
     enableCommand(CmdPrintAnswers, state.puzzleExists);
     enableCommand(CmdCopyPuzzle, state.puzzleExists);
+    // A picture of the puzzle is there whenever its text is.
+    enableCommand(CmdExportPicture, state.puzzleExists);
+    enableCommand(CmdCopyPicture, state.puzzleExists);
     if (traits_.hasPuzzleView) {
         enableButton(ButtonShowInput, state.puzzleShown);
         enableButton(ButtonShowPuzzle, state.puzzleExists && !state.puzzleShown);

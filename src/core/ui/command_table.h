@@ -40,6 +40,8 @@ struct ToolCommands {
         CmdHeadings,
         CmdCharPanel,
         CmdToolbar,
+        CmdExportPicture,
+        CmdCopyPicture,
         CmdCount
     };
     enum Button {

@@ -30,6 +30,7 @@ namespace vantrel {
 
 class CharPanel;
 class InputEditor;
+struct PictureSheets;
 class MakingRunner;
 class PictureToolbar;
 class PuzzleBox;
@@ -151,6 +152,11 @@ public:
     virtual void showInput() {}
     virtual void showPuzzle() {}
     virtual void showOptions() {}
+
+    // The tool's worksheet and answer sheet drawn whole, heading and body, as
+    // its print jobs draw them, for File > Export Picture and Edit > Copy
+    // Picture; the frame runs both commands. Nothing by default.
+    virtual PictureSheets pictureSheets();
 
 protected:
     // The tool's side.

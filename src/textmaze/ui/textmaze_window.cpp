@@ -6,6 +6,7 @@
 #include "core/ui/char_panel.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
+#include "core/ui/print/picture_export.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -355,6 +356,12 @@ void TextMazeWindow::copyPuzzle()
         return;
     showClipIcon();
     platform().setClipboardText(toQString(doc_.copyPuzzleText()));
+}
+
+PictureSheets TextMazeWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) { doc_.printWorksheet(surface); },
+            [this](PrintSurface& surface) { doc_.printAnswers(surface); }};
 }
 
 void TextMazeWindow::showOptions()

@@ -46,6 +46,7 @@ public:
     void printWorksheet() override;
     void printAnswers() override;
     void copyPuzzle() override;
+    PictureSheets pictureSheets() override;
     void showOptions() override;
 
     // TextEditorOwner

@@ -3,6 +3,7 @@
 #include "core/input_rules.h"
 #include "core/tool_kind.h"
 #include "core/ui/locked_text_box.h"
+#include "core/ui/print/picture_export.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -359,6 +360,12 @@ void TextScramblerWindow::copyPuzzle()
         return;
     showClipIcon();
     platform().setClipboardText(toQString(copyPuzzleText(doc_)));
+}
+
+PictureSheets TextScramblerWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) { printTextScramblerWorksheet(surface, doc_); },
+            [this](PrintSurface& surface) { printTextScramblerAnswers(surface, doc_); }};
 }
 
 }  // namespace vantrel

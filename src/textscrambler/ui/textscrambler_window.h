@@ -47,6 +47,7 @@ public:
     void printAnswers() override;
     void startMaking() override { scrambleText(); }
     void copyPuzzle() override;
+    PictureSheets pictureSheets() override;
     void showInput() override { showText(); }
     void showPuzzle() override;
     void showOptions() override;

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "core/ui/char_panel.h"
+#include "core/ui/print/picture_export.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -356,6 +357,12 @@ void WordScramblerWindow::copyPuzzle()
         return;
     showClipIcon();
     platform().setClipboardText(toQString(scramblerCopyPuzzleText(doc_)));
+}
+
+PictureSheets WordScramblerWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) { printScramblerWorksheet(surface, doc_); },
+            [this](PrintSurface& surface) { printScramblerAnswers(surface, doc_); }};
 }
 
 void WordScramblerWindow::copyList()

@@ -63,6 +63,7 @@ public:
     void printWorksheet() override;
     void printAnswers() override;
     void copyPuzzle() override;
+    PictureSheets pictureSheets() override;
     void copyList() override;
     void showOptions() override;
 

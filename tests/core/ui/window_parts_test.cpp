@@ -365,10 +365,11 @@ TEST(HelpWindow, EveryPageHasItsCaptionAndNamesCommandsInRed)
 const std::map<QString, QStringList>& menuItems()
 {
     static const std::map<QString, QStringList> items = {
-        {QStringLiteral("File"), {"New", "Open", "Save", "Save As", "Print", "Print Answers", "Main Menu", "Exit"}},
+        {QStringLiteral("File"),
+         {"New", "Open", "Save", "Save As", "Print", "Print Answers", "Export Picture", "Main Menu", "Exit"}},
         {QStringLiteral("Edit"),
          {"Undo", "Make Puzzle", "Scramble Current Word", "Scramble All Words", "Cut", "Copy", "Paste", "Copy List",
-          "Copy Puzzle"}},
+          "Copy Puzzle", "Copy Picture"}},
         {QStringLiteral("View"),
          {"Words", "Text", "Puzzle", "Options", "Headings", "Extended Character Set", "Toolbar"}},
         {QStringLiteral("Tools"),
