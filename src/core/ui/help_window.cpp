@@ -200,11 +200,6 @@ HelpContent helpContent(HelpPage page)
                  QStringLiteral("The font of the puzzle is chosen under {View} > {Options}; the font of the headings "
                                 "in the heading dialogs, with their {Font} button."),
                  QString(),
-                 QStringLiteral("{File} > {Export Picture} saves a picture of the worksheet or of the answer sheet, "
-                                "with its heading or without, as a PNG image or an SVG picture; {Edit} > "
-                                "{Copy Picture} puts the worksheet's picture on the clipboard. A picture pastes into "
-                                "a word processor or a presentation with its grid intact."),
-                 QString(),
                  QStringLiteral("{Edit} > {Copy Puzzle} puts the puzzle on the clipboard so that you can paste it "
                                 "into a word processor. There the letters line up only in a fixed-width font such as "
                                 "Liberation Mono or DejaVu Sans Mono, and lines must be drawn by hand (a table suits "
@@ -217,7 +212,14 @@ HelpContent helpContent(HelpPage page)
                                 "and the Text Maze prints the grid, with its letters and list, as large as the page "
                                 "holds: large print for pupils who need it."),
                  QString(), QStringLiteral("Without a printer, choose to print to a PDF file in the {Print} dialog.")},
-                {}};
+                {QString(),
+                 QStringLiteral("{File} > {Export Picture} saves a picture of the worksheet or of the answer sheet, "
+                                "with its heading or without, as a PNG image or an SVG picture. {Edit} > "
+                                "{Copy Picture} puts the worksheet's picture on the clipboard."),
+                 QString(),
+                 QStringLiteral("A picture pastes into a word processor or a presentation with its grid intact. "
+                                "The PNG image is made at 300 dots per inch on white; the SVG picture keeps its "
+                                "letters as text.")}};
     }
     return {};
 }

@@ -345,7 +345,7 @@ TEST(HelpWindow, EveryPageHasItsCaptionAndNamesCommandsInRed)
                         {HelpPage::TextMaze, "Text Maze", true},
                         {HelpPage::CodeBreaker, "Code Breaker", true},
                         {HelpPage::TextScrambler, "Text Scrambler", true},
-                        {HelpPage::Printing, "Printing", false}};
+                        {HelpPage::Printing, "Printing", true}};
     for (const Row& r : rows) {
         HelpWindow w(r.page);
         w.showFirstPage();
