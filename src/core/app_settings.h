@@ -35,6 +35,12 @@ struct AppSettings {
     // Fill the page: the grid tools print the grid as large as the page
     // holds. One choice for the three of them, kept like the clue choice.
     bool fillPage = false;
+    // The last choices of File > Export Picture, kept like the print
+    // choices: the answer sheet or the worksheet, with its heading or not,
+    // and the file type (SVG or PNG). Edit > Copy Picture takes the heading's.
+    bool pictureAnswers = false;
+    bool pictureHeading = true;
+    bool pictureSvg = false;
 
     // Wordsearch option that survives tool switches
     bool distracters = false;

@@ -7,9 +7,12 @@
 #include "codebreaker/ui/codebreaker_options_dialog.h"
 #include "codebreaker/codebreaker_versions.h"
 #include "core/input_rules.h"
+#include "core/page_layout.h"
 #include "core/ui/char_panel.h"
 #include "core/ui/input_editor.h"
 #include "core/ui/locked_text_box.h"
+#include "core/ui/print/picture_export.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -379,6 +382,18 @@ std::unique_ptr<VersionSource> CodeBreakerWindow::classSetVersions()
     if (!doc_.puzzleExists())
         return nullptr;
     return codebreakerVersions(doc_, settings());
+}
+
+PictureSheets CodeBreakerWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) {
+                printHeadingBlock(surface, settings(), ToolKind::CodeBreaker);
+                printCodeWorksheetBody(surface, doc_);
+            },
+            [this](PrintSurface& surface) {
+                printAnswerHeading(surface, settings(), ToolKind::CodeBreaker);
+                printCodeAnswerBody(surface, doc_);
+            }};
 }
 
 }  // namespace vantrel

@@ -49,6 +49,7 @@ public:
     void printWorksheet() override;
     void printAnswers() override;
     std::unique_ptr<VersionSource> classSetVersions() override;
+    PictureSheets pictureSheets() override;
     void showOptions() override;
     // The key panel.
     void clickColumn(int column);

@@ -8,8 +8,8 @@ namespace vantrel {
 //   canSave         Save, Save As (usually hasInput; a tool sets it where its
 //                   own rules enable Save without input, for example after
 //                   Open)
-//   puzzleExists    Print, Print Answers, Copy Puzzle; Show Puzzle while the
-//                   puzzle is not on show
+//   puzzleExists    Print, Print Answers, Copy Puzzle, Export Picture, Copy
+//                   Picture; Show Puzzle while the puzzle is not on show
 //   puzzleShown     Show Words / Show Text; while it is set, Cut, Copy,
 //                   Paste, Undo, Copy List and the character panel are off
 //   undoAvailable   Undo

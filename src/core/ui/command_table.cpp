@@ -54,6 +54,7 @@ std::array<QMenu*, 3> CommandTable::buildMenus(QMenuBar& bar, QObject& owner)
     add(file, CmdPrintAnswers, QStringLiteral("Print &Answers"));
     add(file, CmdPrintBoth, QStringLiteral("Print &Worksheet and Answers"));
     add(file, CmdPrintClassSet, QStringLiteral("Print &Class Set..."));
+    add(file, CmdExportPicture, QStringLiteral("Expor&t Picture..."));
     file->addSeparator();
     add(file, CmdMainMenu, QStringLiteral("&Main Menu"));
     file->addSeparator();
@@ -78,6 +79,7 @@ std::array<QMenu*, 3> CommandTable::buildMenus(QMenuBar& bar, QObject& owner)
     // Z, not the U of Undo, so that Alt+E, U reaches Undo and Alt+E, Z Copy
     // Puzzle in every tool.
     add(edit, CmdCopyPuzzle, QStringLiteral("Copy Pu&zzle"));
+    add(edit, CmdCopyPicture, QStringLiteral("Copy P&icture"));
 
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
     add(view, CmdShowInput, traits_.textTool ? QStringLiteral("&Text") : QStringLiteral("&Words"));
@@ -146,6 +148,9 @@ void CommandTable::apply(const CommandState& state)
     enableCommand(CmdPrintBoth, state.puzzleExists);
     enableCommand(CmdPrintClassSet, state.puzzleExists);
     enableCommand(CmdCopyPuzzle, state.puzzleExists);
+    // A picture of the puzzle is there whenever its text is.
+    enableCommand(CmdExportPicture, state.puzzleExists);
+    enableCommand(CmdCopyPicture, state.puzzleExists);
     if (traits_.hasPuzzleView) {
         enableButton(ButtonShowInput, state.puzzleShown);
         enableButton(ButtonShowPuzzle, state.puzzleExists && !state.puzzleShown);

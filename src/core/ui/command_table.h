@@ -42,6 +42,8 @@ struct ToolCommands {
         CmdToolbar,
         CmdPrintClassSet,
         CmdPrintBoth,
+        CmdExportPicture,
+        CmdCopyPicture,
         CmdCount
     };
     enum Button {

@@ -221,7 +221,15 @@ HelpContent helpContent(HelpPage page)
                                 "version (Version A, Version B, ...), worksheets first, then answer sheets. The class "
                                 "set number makes the same versions again; {New Number} makes another set. The "
                                 "answer sheets of a wordsearch, crossword or Word Scrambler set can go four to a "
-                                "page, to mark a class from a few pages.")}};
+                                "page, to mark a class from a few pages."),
+                 QString(),
+                 QStringLiteral("{File} > {Export Picture} saves a picture of the worksheet or of the answer sheet, "
+                                "with its heading or without, as a PNG image or an SVG picture. {Edit} > "
+                                "{Copy Picture} puts the worksheet's picture on the clipboard."),
+                 QString(),
+                 QStringLiteral("A picture pastes into a word processor or a presentation with its grid intact. "
+                                "The PNG image is made at 300 dots per inch on white; the SVG picture keeps its "
+                                "letters as text.")}};
     }
     return {};
 }

@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTreeView>
+#include <algorithm>
 #include <cups/cups.h>
 
 #include "core/doc_paths.h"
@@ -230,6 +231,18 @@ std::string fileWrittenFor(const FileDialogRequest& request, const std::string& 
     return saveAsTarget(chosen, request.savedExtension).path;
 }
 
+std::string withTypeExtension(const FileDialogRequest& request, const std::string& chosen, int filterIndex)
+{
+    if (request.typeExtensions.empty())
+        return chosen;
+    const QString name = QString::fromStdString(chosen);
+    for (const std::string& ext : request.typeExtensions)
+        if (name.endsWith(QString::fromStdString(ext), Qt::CaseInsensitive))
+            return chosen;
+    const int index = std::clamp(filterIndex, 1, static_cast<int>(request.typeExtensions.size()));
+    return chosen + request.typeExtensions[index - 1];
+}
+
 QString replaceQuestion(const std::string& writtenPath)
 {
     return QStringLiteral("%1 already exists.\nDo you want to replace it?")
@@ -251,7 +264,9 @@ std::optional<std::string> QtPlatform::fileDialog(QWidget* parent, const FileDia
             return std::nullopt;
         const QString chosen = dialog.selectedFiles().first();
         if (!isFilePattern(chosen)) {
-            const std::string path = QDir::toNativeSeparators(chosen).toStdString();
+            const int filterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+            const std::string path =
+                withTypeExtension(request, QDir::toNativeSeparators(chosen).toStdString(), filterIndex);
             if (!request.save || !QFileInfo::exists(QString::fromStdString(fileWrittenFor(request, path))))
                 return path;
             QMessageBox question(QMessageBox::Warning, QStringLiteral("Vantrel"),

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/font_spec.h"
 #include "core/print_surface.h"
@@ -37,6 +38,11 @@ struct FileDialogRequest {
     // user typed (see saveAsTarget); the dialog asks before replacing the
     // file that will really be written, not the one typed.
     std::string savedExtension;
+    // A save that writes files of several types: the extension of each
+    // filter, in order (".png"). A chosen name that ends in none of them
+    // (in any letter case) gets the extension of the filter on show when the
+    // dialog closed; the dialog asks before replacing that file.
+    std::vector<std::string> typeExtensions = {};
 };
 
 // A print job started by the print dialog: the surface the job draws on.
@@ -135,6 +141,11 @@ void fitFileColumns(QFileDialog& dialog);
 // The file a save request writes for the chosen path: the chosen path
 // itself, or its folder and name with the request's saved extension.
 std::string fileWrittenFor(const FileDialogRequest& request, const std::string& chosen);
+
+// The chosen path with the extension of filter `filterIndex` (counted from
+// 1) of a request with typeExtensions, unless it already ends in one of them;
+// the path itself for another request.
+std::string withTypeExtension(const FileDialogRequest& request, const std::string& chosen, int filterIndex);
 
 // The question asked before a save replaces an existing file.
 QString replaceQuestion(const std::string& writtenPath);

@@ -59,6 +59,10 @@ std::optional<std::string> ScriptedPlatform::fileDialog(QWidget*, const FileDial
     }
     auto answer = fileAnswers.front();
     fileAnswers.pop_front();
+    // The typed name as the dialog gives it back: with the extension of the
+    // file type it opened on when the request names types.
+    if (answer)
+        answer = withTypeExtension(request, *answer, request.filterIndex);
     return answer;
 }
 

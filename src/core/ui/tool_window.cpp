@@ -21,6 +21,7 @@
 #include "core/ui/input_editor.h"
 #include "core/ui/making_runner.h"
 #include "core/ui/picture_toolbar.h"
+#include "core/ui/print/picture_export.h"
 #include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -410,10 +411,22 @@ void ToolWindow::runCommand(Command command)
     case CmdUndo:
         runEditCommand(command);
         return;
+    case CmdExportPicture:
+        exportPicture(this, context_.settings(), context_.platform(), kind(), pictureSheets());
+        return;
+    case CmdCopyPicture:
+        if (copyPicture(context_.settings(), context_.platform(), pictureSheets()))
+            showClipIcon();
+        return;
     default:
         runToolCommand(command);
         return;
     }
+}
+
+PictureSheets ToolWindow::pictureSheets()
+{
+    return {};
 }
 
 void ToolWindow::runToolCommand(Command command)

@@ -32,6 +32,7 @@ namespace vantrel {
 class CharPanel;
 class VersionSource;
 class InputEditor;
+struct PictureSheets;
 class MakingRunner;
 class PictureToolbar;
 class PuzzleBox;
@@ -180,6 +181,10 @@ public:
     // The made puzzle (with its input, options and print choices) as the
     // versions of a class set; null when the tool has none to give.
     virtual std::unique_ptr<VersionSource> classSetVersions();
+    // The tool's worksheet and answer sheet drawn whole, heading and body, as
+    // its print jobs draw them, for File > Export Picture and Edit > Copy
+    // Picture; the frame runs both commands. Nothing by default.
+    virtual PictureSheets pictureSheets();
 
 protected:
     // The tool's side.

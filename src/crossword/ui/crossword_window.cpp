@@ -6,6 +6,8 @@
 #include "core/ui/heading_dialogs.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
+#include "core/ui/print/picture_export.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -424,6 +426,12 @@ void CrosswordWindow::puzzleCopied()
     // Paste stays off while the crossword is on show.
     if (!puzzleViewShown())
         setClipboardState(true);
+}
+
+PictureSheets CrosswordWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) { sheets().printWorksheet(surface); },
+            [this](PrintSurface& surface) { sheets().printAnswers(surface); }};
 }
 
 void CrosswordWindow::copyList()

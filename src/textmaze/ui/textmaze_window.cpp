@@ -6,6 +6,8 @@
 #include "core/ui/char_panel.h"
 #include "core/ui/puzzle_box.h"
 #include "core/ui/making_runner.h"
+#include "core/ui/print/picture_export.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -343,6 +345,12 @@ void TextMazeWindow::printAnswers()
 std::optional<std::string> TextMazeWindow::copiedPuzzleText()
 {
     return doc_.copyPuzzleText();
+}
+
+PictureSheets TextMazeWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) { doc_.printWorksheet(surface); },
+            [this](PrintSurface& surface) { doc_.printAnswers(surface); }};
 }
 
 void TextMazeWindow::showOptions()

@@ -3,6 +3,8 @@
 #include "core/input_rules.h"
 #include "core/tool_kind.h"
 #include "core/ui/locked_text_box.h"
+#include "core/ui/print/picture_export.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -360,6 +362,12 @@ std::unique_ptr<VersionSource> TextScramblerWindow::classSetVersions()
     if (!doc_.puzzleExists())
         return nullptr;
     return textscramblerVersions(doc_, settings());
+}
+
+PictureSheets TextScramblerWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) { printTextScramblerWorksheet(surface, doc_); },
+            [this](PrintSurface& surface) { printTextScramblerAnswers(surface, doc_); }};
 }
 
 }  // namespace vantrel

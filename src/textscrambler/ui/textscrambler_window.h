@@ -42,6 +42,7 @@ public:
     void printAnswers() override;
     std::unique_ptr<VersionSource> classSetVersions() override;
     void startMaking() override { scrambleText(); }
+    PictureSheets pictureSheets() override;
     void showInput() override { showText(); }
     void showPuzzle() override;
     void showOptions() override;

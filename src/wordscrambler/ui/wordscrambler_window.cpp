@@ -6,6 +6,8 @@
 #include <QMenu>
 
 #include "core/ui/char_panel.h"
+#include "core/ui/print/picture_export.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -353,6 +355,12 @@ void WordScramblerWindow::printAnswers()
 std::optional<std::string> WordScramblerWindow::copiedPuzzleText()
 {
     return scramblerCopyPuzzleText(doc_);
+}
+
+PictureSheets WordScramblerWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) { printScramblerWorksheet(surface, doc_); },
+            [this](PrintSurface& surface) { printScramblerAnswers(surface, doc_); }};
 }
 
 void WordScramblerWindow::copyList()

@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "core/ui/char_panel.h"
+#include "core/ui/print/picture_export.h"
+#include "core/ui/print/print_job.h"
 #include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
@@ -333,6 +335,12 @@ void WordsearchWindow::printAnswers()
 std::optional<std::string> WordsearchWindow::copiedPuzzleText()
 {
     return copyPuzzleText(doc_);
+}
+
+PictureSheets WordsearchWindow::pictureSheets()
+{
+    return {[this](PrintSurface& surface) { vantrel::printWorksheet(surface, doc_, measure_); },
+            [this](PrintSurface& surface) { vantrel::printAnswers(surface, doc_, measure_); }};
 }
 
 void WordsearchWindow::copyList()

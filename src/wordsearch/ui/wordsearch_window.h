@@ -58,6 +58,7 @@ public:
     void printWorksheet() override;
     void printAnswers() override;
     std::unique_ptr<VersionSource> classSetVersions() override;
+    PictureSheets pictureSheets() override;
     void copyList() override;
     void showOptions() override;
 

@@ -87,6 +87,31 @@ TEST_P(ToolMenusTest, AltEThenOneKeyReachesUndoAndCopyPuzzle)
     EXPECT_EQ(window_->action(ToolWindow::CmdUndo)->text(), QStringLiteral("&Undo"));
 }
 
+// Export Picture sits after the print commands and Copy Picture after Copy
+// Puzzle, each reached by an access key no other item of its menu shares.
+TEST_P(ToolMenusTest, PictureCommandsFollowThePrintAndCopyCommandsWithKeysOfTheirOwn)
+{
+    struct Row {
+        const char* name;
+        int menu;
+        ToolWindow::Command command;
+        ToolWindow::Command after;
+    };
+    const Row rows[] = {{"ExportPicture", 0, ToolWindow::CmdExportPicture, ToolWindow::CmdPrintAnswers},
+                        {"CopyPicture", 1, ToolWindow::CmdCopyPicture, ToolWindow::CmdCopyPuzzle}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QMenu* menu = window_->menu(row.menu);
+        const QList<QAction*> items = menu->actions();
+        const qsizetype at = items.indexOf(window_->action(row.command));
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(items[at - 1], window_->action(row.after));
+        const QKeySequence key = QKeySequence::mnemonic(window_->action(row.command)->text());
+        ASSERT_FALSE(key.isEmpty());
+        EXPECT_EQ(itemsWithKey(menu, key), 1) << key.toString().toStdString();
+    }
+}
+
 // Every toolbar button is drawn in the state of its command; the Word
 // Scrambler's Show Words and Show Puzzle are never on.
 TEST_P(ToolMenusTest, ToolbarButtonsAreDrawnAsTheirCommandsStand)

@@ -342,9 +342,9 @@ TEST_P(CommandStateTest, EveryCommandFollowsTheState)
     }
     window_->setPuzzle(c.puzzleExists, c.puzzleShown);
     using C = ToolWindow;
-    for (auto cmd :
-         {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle, C::CmdShowInput,
-          C::CmdShowPuzzle, C::CmdCut, C::CmdCopy, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}) {
+    for (auto cmd : {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                     C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowInput, C::CmdShowPuzzle, C::CmdCut, C::CmdCopy,
+                     C::CmdPaste, C::CmdUndo, C::CmdCharPanel}) {
         const bool expected = std::find(c.on.begin(), c.on.end(), cmd) != c.on.end();
         EXPECT_EQ(enabled(cmd), expected) << cmd;
         const int button = buttonOfCommand(cmd);
@@ -377,14 +377,15 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               false,
                               {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
-                               C::CmdShowPuzzle, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
+                               C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowPuzzle, C::CmdPaste, C::CmdUndo,
+                               C::CmdCharPanel}},
                     StateCase{"PuzzleShown",
                               true,
                               true,
                               true,
                               true,
                               {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
-                               C::CmdShowInput}}),
+                               C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowInput}}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, PasteFollowsTheClipboardWhenTheEditMenuOpensButNotInThePuzzleView)

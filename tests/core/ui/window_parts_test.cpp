@@ -367,10 +367,10 @@ const std::map<QString, QStringList>& menuItems()
     static const std::map<QString, QStringList> items = {
         {QStringLiteral("File"),
          {"New", "Open", "Save", "Save As", "Print", "Print Answers", "Print Worksheet and Answers", "Print Class Set",
-          "Main Menu", "Exit"}},
+          "Export Picture", "Main Menu", "Exit"}},
         {QStringLiteral("Edit"),
          {"Undo", "Make Puzzle", "Scramble Current Word", "Scramble All Words", "Cut", "Copy", "Paste", "Copy List",
-          "Copy Puzzle"}},
+          "Copy Puzzle", "Copy Picture"}},
         {QStringLiteral("View"),
          {"Words", "Text", "Puzzle", "Options", "Headings", "Extended Character Set", "Toolbar"}},
         {QStringLiteral("Tools"),
