@@ -41,6 +41,9 @@ struct AppSettings {
     bool pictureAnswers = false;
     bool pictureHeading = true;
     bool pictureSvg = false;
+    // The number of versions File > Print Class Set... printed last, offered
+    // next time (at first 4, kDefaultVersions of class_set.h).
+    int classSetVersions = 4;
 
     // Wordsearch option that survives tool switches
     bool distracters = false;

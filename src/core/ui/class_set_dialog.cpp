@@ -67,12 +67,6 @@ ClassSetDialog::ClassSetDialog(Random& random, QWidget* parent)
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int& ClassSetDialog::lastCount()
-{
-    static int count = kDefaultVersions;
-    return count;
-}
-
 void ClassSetDialog::prepare(const Choice& start, bool compactKeyOffered)
 {
     count_->setValue(start.count);

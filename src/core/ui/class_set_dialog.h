@@ -30,10 +30,6 @@ public:
         std::uint64_t setNumber = kFirstSetNumber;
     };
 
-    // The number of versions printed last, offered next time: kept for the
-    // program's run, for every tool window, like the settings.
-    static int& lastCount();
-
     // `random` gives New Number its numbers; it outlives the dialog.
     ClassSetDialog(Random& random, QWidget* parent);
     // Shows `start`; the compact key box only when `compactKeyOffered`.

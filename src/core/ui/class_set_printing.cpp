@@ -68,13 +68,13 @@ void ToolWindow::printClassSet()
     ClockRandom clock;
     ClassSetDialog dialog(clock, this);
     ClassSetDialog::Choice start;
-    start.count = std::clamp(ClassSetDialog::lastCount(), kMinVersions, kMaxVersions);
+    start.count = std::clamp(settings().classSetVersions, kMinVersions, kMaxVersions);
     start.setNumber = newSetNumber(clock);
     dialog.prepare(start, source->hasCompactKey());
     if (runOwnDialog(dialog) != QDialog::Accepted)
         return;
     const ClassSetDialog::Choice choice = dialog.choice();
-    ClassSetDialog::lastCount() = choice.count;
+    settings().classSetVersions = choice.count;
 
     platform().setBusy(true);
     const ClassSetReport report = makeClassSet(*source, choice.count, choice.setNumber);

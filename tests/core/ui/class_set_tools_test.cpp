@@ -52,7 +52,6 @@ protected:
     void SetUp() override
     {
         startProgram("vantrel-class-set-");
-        ClassSetDialog::lastCount() = kDefaultVersions;
         window_ = makeToolWindow(GetParam(), *context_);
         ASSERT_NE(window_, nullptr);
         bringUp(*window_);
@@ -134,7 +133,7 @@ TEST_P(ClassSetToolsTest, PrintClassSetPrintsEveryVersionInOneJob)
         EXPECT_NE(printed.find(label), std::string::npos) << label << "\n" << printed;
     EXPECT_EQ(printed.find("Version D"), std::string::npos);
     EXPECT_GE(job.texts().back().page, 5);
-    EXPECT_EQ(ClassSetDialog::lastCount(), 3);
+    EXPECT_EQ(settings_.classSetVersions, 3);
     EXPECT_EQ(settings_.worksheetHeading, "Our sheet");
     EXPECT_EQ(puzzleText(), before);
     EXPECT_EQ(settings_.modified, modified);
@@ -151,7 +150,7 @@ TEST_P(ClassSetToolsTest, CancelledClassSetPrintsNothing)
     window_->trigger(ToolWindow::CmdPrintClassSet);
     EXPECT_EQ(platform_.printDialogs, 0);
     EXPECT_TRUE(platform_.recordedJobs.empty());
-    EXPECT_EQ(ClassSetDialog::lastCount(), kDefaultVersions);
+    EXPECT_EQ(settings_.classSetVersions, kDefaultVersions);
 }
 
 TEST_P(ClassSetToolsTest, PrintWorksheetAndAnswersIsOneJobOfTwoSheets)
