@@ -72,7 +72,6 @@ void CodeBreakerWindow::setUpWindow()
 {
     // The text in the box is what was handed over; everything else starts afresh.
     doc_.setUp(editor_->text());
-    undoAvailable_ = false;
     setPuzzleWidgetsShown(false);
     enterTextView();
     setCaptionFromName();
@@ -96,7 +95,7 @@ CommandState CodeBreakerWindow::commandState() const
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
     state.puzzleShown = puzzleShowing_;
-    state.undoAvailable = undoAvailable_;
+    state.undoAvailable = doc_.undoAvailable();
     return state;
 }
 
@@ -105,7 +104,7 @@ void CodeBreakerWindow::refreshCommands()
     updateCommands();
     // An options change made in the puzzle view can be taken back there,
     // while every other step of the puzzle view leaves Undo off.
-    if (puzzleShowing_ && undoAvailable_)
+    if (puzzleShowing_ && doc_.undoAvailable())
         enableButton(ButtonUndo, true);
 }
 
@@ -135,11 +134,14 @@ void CodeBreakerWindow::drawCodedText()
 
 void CodeBreakerWindow::showPuzzleView()
 {
-    if (!doc_.showPuzzleView())
-        return;
+    if (doc_.showPuzzleView())
+        enterPuzzleView();
+}
+
+void CodeBreakerWindow::enterPuzzleView()
+{
     editor_->setShown(false);
     showCharPanelForView(false);
-    undoAvailable_ = false;
     drawCodedText();
     setPuzzleWidgetsShown(true);
     hiddenFocus()->setFocus();
@@ -155,7 +157,6 @@ void CodeBreakerWindow::enterTextView()
 
 void CodeBreakerWindow::showTextView()
 {
-    undoAvailable_ = false;
     setPuzzleWidgetsShown(false);
     doc_.showTextView();
     enterTextView();
@@ -194,17 +195,12 @@ void CodeBreakerWindow::storeText(const std::string& text, bool discardPuzzle)
 
 void CodeBreakerWindow::recordUndoPoint()
 {
-    // The first edit after a checkpoint takes the snapshot there; every later
-    // run of typing starts an undo step of its own.
-    if (!doc_.passCheckpoint())
-        doc_.takeUndoSnapshot();
-    undoAvailable_ = true;
+    doc_.recordUndo();
 }
 
 void CodeBreakerWindow::undoTextEdit()
 {
     doc_.undo();
-    undoAvailable_ = false;
     setCaptionFromName();
     if (puzzleShowing_ && doc_.puzzleExists()) {
         drawCodedText();
@@ -226,14 +222,16 @@ void CodeBreakerWindow::undoTextEdit()
 
 void CodeBreakerWindow::showOptions()
 {
-    undoAvailable_ = false;
+    doc_.dropUndo();
     refreshCommands();
     options_->prepare();
     runOwnDialog(*options_);
     const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), *random_);
     switch (outcome.action) {
     case CodeOptionsAction::MakeAgain:
-        showPuzzleView();
+        // The document made the puzzle again in the puzzle view and offers
+        // to take the change back there.
+        enterPuzzleView();
         break;
     case CodeOptionsAction::Redraw:
         drawCodedText();
@@ -242,7 +240,6 @@ void CodeBreakerWindow::showOptions()
     case CodeOptionsAction::Nothing:
         break;
     }
-    undoAvailable_ = outcome.enableUndo;
     refreshCommands();
 }
 
@@ -254,7 +251,6 @@ ToolInput CodeBreakerWindow::giveUpInput(std::optional<ToolKind>)
     input.text = doc_.plainText();
     editor_->clear();
     doc_.newDocument();
-    undoAvailable_ = false;
     setPuzzleWidgetsShown(false);
     return input;
 }
@@ -270,7 +266,6 @@ void CodeBreakerWindow::newDocument()
     if (!askSaveChanges())
         return;
     doc_.newDocument();
-    undoAvailable_ = false;
     setPuzzleWidgetsShown(false);
     editor_->clear();
     setSelectionState(false);
@@ -286,7 +281,6 @@ FileResult CodeBreakerWindow::writeFile(const std::string& path)
     const FileResult result = doc_.saveTo(path);
     if (!result.ok())
         return result;
-    undoAvailable_ = false;
     refreshCommands();
     return result;
 }
@@ -295,7 +289,6 @@ FileResult CodeBreakerWindow::readFile(const std::string& path)
 {
     const FileResult result = doc_.open(path);
     editor_->putText(doc_.plainText());
-    undoAvailable_ = false;
     if (doc_.puzzleExists()) {
         showPuzzleView();
     } else {
@@ -311,9 +304,8 @@ FileResult CodeBreakerWindow::readFile(const std::string& path)
 std::function<void()> CodeBreakerWindow::keepForFailedRead()
 {
     const bool puzzleShown = puzzleShowing_;
-    const bool undoAvailable = undoAvailable_;
     const TextEditor::Place place = editor_->place();
-    return keepDocument(doc_, [this, puzzleShown, undoAvailable, place] {
+    return keepDocument(doc_, [this, puzzleShown, place] {
         editor_->putText(doc_.plainText());
         if (puzzleShown) {
             showPuzzleView();
@@ -322,7 +314,6 @@ std::function<void()> CodeBreakerWindow::keepForFailedRead()
             enterTextView();
             editor_->restorePlace(place);
         }
-        undoAvailable_ = undoAvailable;
     });
 }
 
@@ -349,7 +340,7 @@ void CodeBreakerWindow::dropUndoForPrinting()
 {
     // Printing ends the undo step: Undo goes off, and the next edit takes a
     // new snapshot of the document as it was printed.
-    undoAvailable_ = false;
+    doc_.dropUndo();
     editor_->setUndoPending();
     refreshCommands();
 }

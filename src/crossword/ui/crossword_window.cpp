@@ -84,8 +84,7 @@ void CrosswordWindow::refillBoxes()
 
 void CrosswordWindow::storeWord(int row, const std::string& text)
 {
-    doc_.setWord(row, text);
-    savableAfterOpen_ = false;
+    doc_.editWord(row, text);
 }
 
 void CrosswordWindow::storeClue(int row, const std::string& text)
@@ -95,7 +94,7 @@ void CrosswordWindow::storeClue(int row, const std::string& text)
 
 void CrosswordWindow::takeEditSnapshot(int undoBox)
 {
-    doc_.takeEditSnapshot();
+    doc_.recordUndo();
     undoBox_ = undoBox;
 }
 
@@ -116,7 +115,7 @@ CommandState CrosswordWindow::commandState() const
     if (!editor_)
         return state;
     state.hasInput = editor_->anyWord();
-    state.canSave = state.hasInput || savableAfterOpen_;
+    state.canSave = state.hasInput || doc_.savableAfterOpen();
     state.puzzleExists = doc_.puzzleExists();
     state.puzzleShown = puzzleShowing_;
     state.making = runner().running();
@@ -134,7 +133,6 @@ void CrosswordWindow::setUpWindow()
     for (int i = 0; i < kCrosswordRows; ++i)
         handed[i] = {editor_->wordText(i), editor_->clueText(i)};
     doc_.setUp(handed);
-    savableAfterOpen_ = false;
 
     box_->hide();
     box_->clear();
@@ -287,7 +285,6 @@ void CrosswordWindow::newDocument()
     box_->clear();
     box_->hide();
     puzzleShowing_ = false;
-    savableAfterOpen_ = false;
     editor_->setLabelsVisible(true);
     editor_->fillProgrammatically({}, {});
     doc_.newDocument();
@@ -328,7 +325,6 @@ FileResult CrosswordWindow::readFile(const std::string& path)
 {
     editor_->setBoxesVisible(false);
     const FileResult result = doc_.open(path);
-    savableAfterOpen_ = true;
     if (doc_.puzzleExists()) {
         // The boxes wait behind the crossword with the file's rows.
         refillBoxes();
@@ -344,12 +340,10 @@ FileResult CrosswordWindow::readFile(const std::string& path)
 
 std::function<void()> CrosswordWindow::keepForFailedRead()
 {
-    const bool savable = savableAfterOpen_;
     const int undoBox = undoBox_;
     const bool puzzleShown = puzzleShowing_;
     const WordListEditor::Place place = editor_->place();
-    return keepDocument(doc_, [this, savable, undoBox, puzzleShown, place] {
-        savableAfterOpen_ = savable;
+    return keepDocument(doc_, [this, undoBox, puzzleShown, place] {
         undoBox_ = undoBox;
         refillBoxes();
         if (puzzleShown) {

@@ -103,8 +103,6 @@ private:
     QTimer printTimer_;
     std::unique_ptr<PrintJob> printJob_;
     bool puzzleShowing_ = false;
-    // Open enables Save whatever the words; the next word typed decides again.
-    bool savableAfterOpen_ = false;
     int undoBox_ = 0;
 };
 

@@ -77,7 +77,7 @@ void TextMazeWindow::storeText(const std::string& text, bool)
 
 void TextMazeWindow::recordUndoPoint()
 {
-    doc_.recordUndoPoint();
+    doc_.recordUndo();
 }
 
 void TextMazeWindow::undoTextEdit()
@@ -173,7 +173,7 @@ void TextMazeWindow::showPuzzle()
 
 void TextMazeWindow::showText()
 {
-    doc_.dropUndoPoint();
+    doc_.dropUndo();
     enterTextView();
 }
 
@@ -311,7 +311,7 @@ void TextMazeWindow::printWorksheet()
 {
     if (!doc_.puzzleExists())
         return;
-    doc_.dropUndoPoint();
+    doc_.dropUndo();
     updateCommands();
     AppSettings& s = settings();
     // With no heading yet, GetPrint offers the name and the instructions.
@@ -333,7 +333,7 @@ void TextMazeWindow::printAnswers()
 {
     if (!doc_.puzzleExists())
         return;
-    doc_.dropUndoPoint();
+    doc_.dropUndo();
     updateCommands();
     PrintChoices choices;
     choices.showSpacing = true;

@@ -59,7 +59,6 @@ void TextScramblerWindow::setUpWindow()
     view_->hide();
     view_->clearText();
     puzzleShowing_ = false;
-    undoOffered_ = false;
     setCaptionFromName();
     enterTextView();
     applySharedSetUp();
@@ -82,7 +81,7 @@ CommandState TextScramblerWindow::commandState() const
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
     state.puzzleShown = puzzleShowing_;
-    state.undoAvailable = undoOffered_ && doc_.hasUndoPoint();
+    state.undoAvailable = doc_.undoAvailable();
     return state;
 }
 
@@ -95,15 +94,13 @@ void TextScramblerWindow::storeText(const std::string& text, bool discardPuzzle)
 
 void TextScramblerWindow::recordUndoPoint()
 {
-    doc_.recordUndoPoint();
-    undoOffered_ = true;
+    doc_.recordUndo();
 }
 
 void TextScramblerWindow::undoTextEdit()
 {
     const bool wasShowing = puzzleShowing_;
     const bool exists = doc_.undo();
-    undoOffered_ = false;
     setCaptionFromName();
     if (wasShowing && exists) {
         displayPuzzle();
@@ -137,7 +134,6 @@ void TextScramblerWindow::displayPuzzle()
     editor_->setShown(false);
     showCharPanelForView(false);
     puzzleShowing_ = true;
-    undoOffered_ = false;
     view_->showText(displayText(doc_), settings().puzzleFont);
     view_->show();
     hiddenFocus()->setFocus();
@@ -147,13 +143,15 @@ void TextScramblerWindow::displayPuzzle()
 
 void TextScramblerWindow::showPuzzle()
 {
-    if (doc_.puzzleExists())
-        displayPuzzle();
+    if (!doc_.puzzleExists())
+        return;
+    doc_.dropUndo();
+    displayPuzzle();
 }
 
 void TextScramblerWindow::showText()
 {
-    undoOffered_ = false;
+    doc_.dropUndo();
     enterTextView();
     updateCommands();
 }
@@ -175,6 +173,7 @@ void TextScramblerWindow::scrambleText()
 void TextScramblerWindow::scrambleFinished(const ScrambleResult& result)
 {
     if (result.ok) {
+        doc_.dropUndo();
         displayPuzzle();
         return;
     }
@@ -210,8 +209,6 @@ void TextScramblerWindow::showOptions()
     case AfterOptions::Nothing:
         break;
     }
-    // The change of options can be undone, in either view.
-    undoOffered_ = true;
     updateCommands();
     if (puzzleShowing_)
         enableButton(ButtonUndo, true);  // the puzzle view disables Undo in every other case
@@ -229,8 +226,6 @@ void TextScramblerWindow::newDocument()
     view_->clearText();
     setCaptionFromName();
     enterTextView();
-    // New records the undo point in the text view.
-    undoOffered_ = true;
     updateCommands();
     platform().setBusy(false);
 }
@@ -240,18 +235,21 @@ FileResult TextScramblerWindow::writeFile(const std::string& path)
     const FileResult result = doc_.saveTo(path);
     if (!result.ok())
         return result;
-    // Saving records the undo point; in the text view that offers Undo.
-    undoOffered_ = !puzzleShowing_;
+    // Saving records the undo point, which offers Undo in the text view only.
+    if (puzzleShowing_)
+        doc_.dropUndo();
     updateCommands();
     return result;
 }
 
 void TextScramblerWindow::openCancelled()
 {
-    if (puzzleShowing_)
+    if (puzzleShowing_) {
+        doc_.dropUndo();
         displayPuzzle();
-    else
+    } else {
         editor_->focusAtEnd();
+    }
 }
 
 FileResult TextScramblerWindow::readFile(const std::string& path)
@@ -259,14 +257,10 @@ FileResult TextScramblerWindow::readFile(const std::string& path)
     const FileResult result = doc_.open(path);
     editor_->putText(doc_.text());
     view_->clearText();
-    undoOffered_ = false;
-    if (doc_.puzzleExists()) {
+    if (doc_.puzzleExists())
         displayPuzzle();
-    } else {
+    else
         enterTextView();
-        // The undo point taken after opening, in the text view, offers Undo.
-        undoOffered_ = true;
-    }
     editor_->setUndoPending();
     updateCommands();
     return result;
@@ -275,9 +269,8 @@ FileResult TextScramblerWindow::readFile(const std::string& path)
 std::function<void()> TextScramblerWindow::keepForFailedRead()
 {
     const bool puzzleShown = puzzleShowing_;
-    const bool undoOffered = undoOffered_;
     const TextEditor::Place place = editor_->place();
-    return keepDocument(doc_, [this, puzzleShown, undoOffered, place] {
+    return keepDocument(doc_, [this, puzzleShown, place] {
         editor_->putText(doc_.text());
         if (puzzleShown) {
             displayPuzzle();
@@ -285,7 +278,6 @@ std::function<void()> TextScramblerWindow::keepForFailedRead()
             enterTextView();
             editor_->restorePlace(place);
         }
-        undoOffered_ = undoOffered;
     });
 }
 
@@ -335,7 +327,7 @@ void TextScramblerWindow::printWorksheet()
 {
     if (!doc_.puzzleExists())
         return;
-    undoOffered_ = false;
+    doc_.dropUndo();
     updateCommands();
     runWorksheetJob(
         this, settings(), platform(), ToolKind::TextScrambler, printChoicesOf(doc_.worksheetPrintOffer()),
@@ -346,7 +338,7 @@ void TextScramblerWindow::printAnswers()
 {
     if (!doc_.puzzleExists())
         return;
-    undoOffered_ = false;
+    doc_.dropUndo();
     updateCommands();
     runAnswerJob(
         this, settings(), platform(), ToolKind::TextScrambler, printChoicesOf(doc_.answerPrintOffer()),

@@ -330,7 +330,7 @@ void WordScramblerWindow::printWorksheet()
 {
     if (!doc_.puzzleExists())
         return;
-    doc_.disableUndo();
+    doc_.dropUndo();
     updateCommands();
     runWorksheetJob(
         this, settings(), platform(), ToolKind::WordScrambler, printChoices(),
@@ -342,7 +342,7 @@ void WordScramblerWindow::printAnswers()
 {
     if (!doc_.puzzleExists())
         return;
-    doc_.disableUndo();
+    doc_.dropUndo();
     updateCommands();
     runAnswerJob(
         this, settings(), platform(), ToolKind::WordScrambler, printChoices(),

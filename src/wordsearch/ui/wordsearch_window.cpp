@@ -54,8 +54,7 @@ std::array<std::string, 25> WordsearchWindow::clues() const
 
 void WordsearchWindow::storeWord(int row, const std::string& text)
 {
-    doc_.setWord(row, text);
-    openedUnedited_ = false;
+    doc_.editWord(row, text);
 }
 
 void WordsearchWindow::storeClue(int row, const std::string& text)
@@ -67,7 +66,7 @@ CommandState WordsearchWindow::commandState() const
 {
     CommandState state;
     state.hasInput = doc_.hasWords();
-    state.canSave = state.hasInput || openedUnedited_;
+    state.canSave = state.hasInput || doc_.savableAfterOpen();
     state.puzzleExists = doc_.puzzleExists();
     state.puzzleShown = puzzleShowing_;
     state.undoAvailable = doc_.undoAvailable();
@@ -80,7 +79,6 @@ void WordsearchWindow::setUpWindow()
     // The words in the boxes are what was handed over; everything else starts afresh.
     doc_.setUp();
     doc_.dropUndo();
-    openedUnedited_ = false;
     hidePuzzle();
     editor_->setLabelsVisible(true);
     editor_->setBoxesVisible(true);
@@ -199,7 +197,6 @@ void WordsearchWindow::newDocument()
     editor_->setLabelsVisible(true);
     doc_.newDocument();
     doc_.dropUndo();
-    openedUnedited_ = false;
     setCaptionFromName();
     editor_->fillProgrammatically({}, {});
     editor_->setBoxesVisible(true);
@@ -246,7 +243,6 @@ FileResult WordsearchWindow::readFile(const std::string& path)
     editor_->setBoxesVisible(false);
     const FileResult result = doc_.open(path);
     editor_->fillProgrammatically(words(), clues());
-    openedUnedited_ = true;
     if (!doc_.puzzleExists()) {
         showWords();
         editor_->focusBox(0);
@@ -263,11 +259,9 @@ FileResult WordsearchWindow::readFile(const std::string& path)
 
 std::function<void()> WordsearchWindow::keepForFailedRead()
 {
-    const bool unedited = openedUnedited_;
     const bool puzzleShown = puzzleShowing_;
     const WordListEditor::Place place = editor_->place();
-    return keepDocument(doc_, [this, unedited, puzzleShown, place] {
-        openedUnedited_ = unedited;
+    return keepDocument(doc_, [this, puzzleShown, place] {
         editor_->fillProgrammatically(words(), clues());
         if (puzzleShown) {
             editor_->setLabelsVisible(false);
