@@ -96,16 +96,9 @@ CommandState CodeBreakerWindow::commandState() const
     state.puzzleExists = doc_.puzzleExists();
     state.puzzleShown = puzzleShowing_;
     state.undoAvailable = doc_.undoAvailable();
+    // An options change made in the puzzle view can be taken back there.
+    state.undoInPuzzleView = true;
     return state;
-}
-
-void CodeBreakerWindow::refreshCommands()
-{
-    updateCommands();
-    // An options change made in the puzzle view can be taken back there,
-    // while every other step of the puzzle view leaves Undo off.
-    if (puzzleShowing_ && doc_.undoAvailable())
-        enableButton(ButtonUndo, true);
 }
 
 // ---- Making and the two views
@@ -145,7 +138,6 @@ void CodeBreakerWindow::enterPuzzleView()
     drawCodedText();
     setPuzzleWidgetsShown(true);
     hiddenFocus()->setFocus();
-    refreshCommands();
 }
 
 void CodeBreakerWindow::enterTextView()
@@ -162,7 +154,6 @@ void CodeBreakerWindow::showTextView()
     enterTextView();
     if (settings().charPanelShown)
         showCharPanelForView(true);
-    refreshCommands();
 }
 
 // ---- Key panel
@@ -205,7 +196,7 @@ void CodeBreakerWindow::undoTextEdit()
     if (puzzleShowing_ && doc_.puzzleExists()) {
         drawCodedText();
         hiddenFocus()->setFocus();
-        refreshCommands();
+        updateCommands();
         return;
     }
     if (puzzleShowing_) {
@@ -215,7 +206,7 @@ void CodeBreakerWindow::undoTextEdit()
     }
     editor_->putText(doc_.plainText());
     enterTextView();
-    refreshCommands();
+    updateCommands();
 }
 
 // ---- Options
@@ -223,7 +214,7 @@ void CodeBreakerWindow::undoTextEdit()
 void CodeBreakerWindow::showOptions()
 {
     doc_.dropUndo();
-    refreshCommands();
+    updateCommands();
     options_->prepare();
     runOwnDialog(*options_);
     const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), *random_);
@@ -240,7 +231,6 @@ void CodeBreakerWindow::showOptions()
     case CodeOptionsAction::Nothing:
         break;
     }
-    refreshCommands();
 }
 
 // ---- Hand-over and files
@@ -273,15 +263,11 @@ void CodeBreakerWindow::newDocument()
     if (settings().charPanelShown)
         showCharPanelForView(true);
     enterTextView();
-    refreshCommands();
 }
 
 FileResult CodeBreakerWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
-    if (!result.ok())
-        return result;
-    refreshCommands();
     return result;
 }
 
@@ -296,8 +282,9 @@ FileResult CodeBreakerWindow::readFile(const std::string& path)
         enterTextView();
         if (settings().charPanelShown)
             showCharPanelForView(true);
-        refreshCommands();
     }
+    // A file named when the program starts is opened outside any command.
+    updateCommands();
     return result;
 }
 
@@ -342,7 +329,7 @@ void CodeBreakerWindow::dropUndoForPrinting()
     // new snapshot of the document as it was printed.
     doc_.dropUndo();
     editor_->setUndoPending();
-    refreshCommands();
+    updateCommands();
 }
 
 void CodeBreakerWindow::printWorksheet()

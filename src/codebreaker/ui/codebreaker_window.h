@@ -78,8 +78,6 @@ protected:
     std::function<void()> keepForFailedRead() override;
 
 private:
-    // Sets the commands from the state; Undo may stay on in the puzzle view.
-    void refreshCommands();
     void enterTextView();
     // Shows the puzzle the document holds in its puzzle view.
     void enterPuzzleView();

@@ -142,7 +142,6 @@ void CrosswordWindow::setUpWindow()
     editor_->focusBox(0);
     setCaptionFromName();
     editor_->startEditBurst();
-    updateCommands();
     applySharedSetUp();
 }
 
@@ -202,7 +201,6 @@ void CrosswordWindow::startMaking()
     plan.cancelBoxAt = QPointF(kBoxLeft + (kBoxWidth - MakingRunner::kBoxWidth) / 2,
                                kBoxTop + (kBoxHeight - MakingRunner::kBoxHeight) / 2);
     runner().start(std::move(steps), plan);
-    updateCommands();
 }
 
 void CrosswordWindow::makingEnded(StepStatus status)
@@ -294,7 +292,6 @@ void CrosswordWindow::newDocument()
     editor_->startEditBurst();
     if (settings().charPanelShown && charPanel()->isHidden())
         showCharPanelForView(true);
-    updateCommands();
 }
 
 FileResult CrosswordWindow::writeFile(const std::string& path)

@@ -223,7 +223,6 @@ void TextMazeWindow::startMaking()
     plan.finishDelayMs = 1;
     progress_ = MakeProgress{};
     runner().start(std::move(steps), plan);
-    updateCommands();
 }
 
 void TextMazeWindow::makingEnded(StepStatus status)
@@ -373,7 +372,6 @@ void TextMazeWindow::showOptions()
         break;
     case OptionsAction::DiscardMaze:
     case OptionsAction::Nothing:
-        updateCommands();
         break;
     }
 }

@@ -82,6 +82,8 @@ CommandState TextScramblerWindow::commandState() const
     state.puzzleExists = doc_.puzzleExists();
     state.puzzleShown = puzzleShowing_;
     state.undoAvailable = doc_.undoAvailable();
+    // A change of options made in the puzzle view can be taken back there.
+    state.undoInPuzzleView = true;
     return state;
 }
 
@@ -153,7 +155,6 @@ void TextScramblerWindow::showText()
 {
     doc_.dropUndo();
     enterTextView();
-    updateCommands();
 }
 
 // ---- Making
@@ -186,7 +187,6 @@ void TextScramblerWindow::scrambleFinished(const ScrambleResult& result)
     updateCommands();
     platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::Exclamation);
     enterTextView();
-    updateCommands();
 }
 
 // ---- Options
@@ -209,9 +209,6 @@ void TextScramblerWindow::showOptions()
     case AfterOptions::Nothing:
         break;
     }
-    updateCommands();
-    if (puzzleShowing_)
-        enableButton(ButtonUndo, true);  // the puzzle view disables Undo in every other case
 }
 
 // ---- File
@@ -226,7 +223,6 @@ void TextScramblerWindow::newDocument()
     view_->clearText();
     setCaptionFromName();
     enterTextView();
-    updateCommands();
     platform().setBusy(false);
 }
 
@@ -238,7 +234,6 @@ FileResult TextScramblerWindow::writeFile(const std::string& path)
     // Saving records the undo point, which offers Undo in the text view only.
     if (puzzleShowing_)
         doc_.dropUndo();
-    updateCommands();
     return result;
 }
 

@@ -227,7 +227,6 @@ void WordScramblerWindow::showOptions()
     options_->prepare();
     runOwnDialog(*options_);
     showAllRows();
-    updateCommands();
 }
 
 // ---- File
@@ -245,7 +244,6 @@ void WordScramblerWindow::newDocument()
     setCaptionFromName();
     editor_->startEditBurst();
     setSelectionState(false);
-    updateCommands();
     platform().setBusy(false);
 }
 
@@ -268,7 +266,6 @@ void WordScramblerWindow::openCancelled()
     doc_.cancelOpen();
     fillBoxesFromDocument();
     showAllRows();
-    updateCommands();
     editor_->focusBox(editor_->focusedBox() % kScramblerRowCount);
 }
 

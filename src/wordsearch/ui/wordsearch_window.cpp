@@ -206,7 +206,6 @@ void WordsearchWindow::newDocument()
     doc_.setPuzzleExists(false);
     editor_->startEditBurst();
     setSelectionState(false);
-    updateCommands();
     if (settings().charPanelShown && charPanel()->isHidden())
         showCharPanelForView(true);
     platform().setBusy(false);
@@ -360,7 +359,6 @@ void WordsearchWindow::showOptions()
         break;
     case WordsearchAfterOptions::PuzzleDropped:
         doc_.setPuzzleExists(false);
-        updateCommands();
         break;
     case WordsearchAfterOptions::Nothing:
         break;

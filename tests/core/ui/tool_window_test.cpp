@@ -325,6 +325,7 @@ struct StateCase {
     bool puzzleShown;
     bool selection;  // text selected in the box
     std::vector<ToolWindow::Command> on;
+    bool undoInPuzzleView = false;
 };
 
 class CommandStateTest : public FrameTest, public testing::WithParamInterface<StateCase> {};
@@ -340,6 +341,7 @@ TEST_P(CommandStateTest, EveryCommandFollowsTheState)
         window_->box()->selectAll();
         window_->setSelectionState(true);
     }
+    window_->setUndoInPuzzleView(c.undoInPuzzleView);
     window_->setPuzzle(c.puzzleExists, c.puzzleShown);
     using C = ToolWindow;
     for (auto cmd :
@@ -384,7 +386,32 @@ INSTANTIATE_TEST_SUITE_P(
                               true,
                               true,
                               {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
-                               C::CmdShowInput}}),
+                               C::CmdShowInput}},
+                    // A tool whose options change can be taken back in the
+                    // puzzle view keeps Undo there, and only Undo.
+                    StateCase{"PuzzleShownUndoAfterOptions",
+                              true,
+                              true,
+                              true,
+                              true,
+                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                               C::CmdShowInput, C::CmdUndo},
+                              true},
+                    StateCase{"PuzzleShownNothingToUndo",
+                              false,
+                              true,
+                              true,
+                              false,
+                              {C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle, C::CmdShowInput},
+                              true},
+                    StateCase{"InputShownUndoAfterOptions",
+                              true,
+                              true,
+                              false,
+                              false,
+                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                               C::CmdShowPuzzle, C::CmdPaste, C::CmdUndo, C::CmdCharPanel},
+                              true}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, PasteFollowsTheClipboardWhenTheEditMenuOpensButNotInThePuzzleView)
