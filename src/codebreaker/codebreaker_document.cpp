@@ -23,6 +23,7 @@ void CodeBreakerDocument::restore(const CodeBreakerDocument& copy)
     view_ = copy.view_;
     checkpointArmed_ = copy.checkpointArmed_;
     undo_ = copy.undo_;
+    undoAvailable_ = copy.undoAvailable_;
     saved_ = copy.saved_;
 }
 
@@ -42,6 +43,7 @@ void CodeBreakerDocument::setUp(std::string handedText)
     recordSaved();
     app_.modified = false;
     takeUndoSnapshot();
+    undoAvailable_ = false;
     armCheckpoint();
 }
 
@@ -58,6 +60,7 @@ void CodeBreakerDocument::newDocument()
     app_.modified = false;
     recordSaved();
     takeUndoSnapshot();
+    undoAvailable_ = false;
     armCheckpoint();
 }
 
@@ -89,6 +92,7 @@ bool CodeBreakerDocument::makePuzzle(Random& random)
 void CodeBreakerDocument::showTextView()
 {
     view_ = CodeView::Text;
+    undoAvailable_ = false;
     armCheckpoint();
 }
 
@@ -97,6 +101,7 @@ bool CodeBreakerDocument::showPuzzleView()
     if (!puzzleExists_)
         return false;
     view_ = CodeView::Puzzle;
+    undoAvailable_ = false;
     return true;
 }
 
@@ -194,6 +199,13 @@ void CodeBreakerDocument::takeUndoSnapshot()
              codedText_,        settings_,  app_.caseMode,   puzzleExists_};
 }
 
+void CodeBreakerDocument::recordUndo()
+{
+    if (!passCheckpoint())
+        takeUndoSnapshot();
+    undoAvailable_ = true;
+}
+
 bool CodeBreakerDocument::passCheckpoint()
 {
     if (!checkpointArmed_)
@@ -218,6 +230,7 @@ void CodeBreakerDocument::undo()
     updateLineBreaksFromCodedText();
     if (!puzzleExists_)
         view_ = CodeView::Text;
+    undoAvailable_ = false;
     armCheckpoint();
 }
 
@@ -243,6 +256,13 @@ CodeOptionsForm CodeBreakerDocument::beginOptions()
 }
 
 CodeOptionsOutcome CodeBreakerDocument::finishOptions(const std::optional<CodeOptionsChange>& change, Random& random)
+{
+    const CodeOptionsOutcome outcome = optionsOutcome(change, random);
+    undoAvailable_ = outcome.enableUndo;
+    return outcome;
+}
+
+CodeOptionsOutcome CodeBreakerDocument::optionsOutcome(const std::optional<CodeOptionsChange>& change, Random& random)
 {
     CodeOptionsOutcome outcome;
     if (!change || !puzzleExists_)
@@ -329,6 +349,7 @@ FileResult CodeBreakerDocument::openRead(const std::string& path, FileErrorKind 
     view_ = puzzleExists_ ? CodeView::Puzzle : CodeView::Text;
     recordSaved();
     takeUndoSnapshot();
+    undoAvailable_ = false;
     armCheckpoint();
     takeOpenedPlace(app_, path, ok && !sibling);
     FileResult result;
@@ -351,6 +372,7 @@ FileResult CodeBreakerDocument::saveTo(const std::string& path)
         return result;
     recordSaved();
     takeUndoSnapshot();
+    undoAvailable_ = false;
     return result;
 }
 

@@ -114,13 +114,17 @@ struct CodePrintChoices {
 // Undo keeps one snapshot. The checkpoint is "armed" after every point the
 // user may want to come back to (set-up, New, Open, Make Puzzle, View > Text);
 // the first change after it (a text edit, a click on the key panel) takes the
-// snapshot and disarms it.
+// snapshot and disarms it. The snapshot is always there; `undoAvailable`
+// says whether the user may go back to it now: a text edit (recordUndo)
+// offers it, and so does a change of options that alters the puzzle (in
+// either view); showing a view, set-up, New, Open, a save, printing
+// (dropUndo) and Undo itself take it back.
 class CodeBreakerDocument {
 public:
     explicit CodeBreakerDocument(AppSettings& app) : app_(app) {}
     // A copy shares the AppSettings; restore() puts a copy's own data (text,
-    // coding settings, puzzle, print choices, view, undo snapshot and saved
-    // state) back, as a failed Open does.
+    // coding settings, puzzle, print choices, view, undo snapshot, undo offer
+    // and saved state) back, as a failed Open does.
     CodeBreakerDocument(const CodeBreakerDocument&) = default;
     void restore(const CodeBreakerDocument& copy);
 
@@ -154,8 +158,9 @@ public:
     void setPlainText(std::string text) { plainText_ = std::move(text); }
     // Make Puzzle: refused (false) while the text is empty.
     bool makePuzzle(Random& random);
+    // The two views; each ends the undo step. View > Puzzle is false when
+    // there is no puzzle to show.
     void showTextView();
-    // View > Puzzle; false when there is no puzzle to show.
     bool showPuzzleView();
 
     // Values restored from a file; the reader checks them first.
@@ -180,12 +185,17 @@ public:
     void doubleClickCodeLetter(int column);
 
     // --- Undo ------------------------------------------------------------
-    void takeUndoSnapshot();
+    // A text edit: the first after the checkpoint passes it, every later run
+    // of typing takes a snapshot of its own; either way Undo is offered.
+    void recordUndo();
+    bool undoAvailable() const { return undoAvailable_; }
+    void dropUndo() { undoAvailable_ = false; }
+    // Puts the snapshot back and takes the offer back.
+    void undo();
     void armCheckpoint() { checkpointArmed_ = true; }
     // At the first change after the checkpoint: takes the snapshot, disarms
-    // it and returns true (the window then enables Undo in the text view).
+    // it and returns true.
     bool passCheckpoint();
-    void undo();
     const CodeUndoSnapshot& undoSnapshot() const { return undo_; }
 
     // --- Save prompt -----------------------------------------------------
@@ -198,7 +208,8 @@ public:
     // Opening the dialog: takes the undo snapshot and returns the filled form.
     CodeOptionsForm beginOptions();
     // After the dialog: `change` is nullopt for Cancel. Discards or makes the
-    // puzzle again as the change requires.
+    // puzzle again as the change requires, and offers Undo when the change
+    // altered the puzzle (`enableUndo`).
     CodeOptionsOutcome finishOptions(const std::optional<CodeOptionsChange>& change, Random& random);
 
     // --- Printing --------------------------------------------------------
@@ -221,6 +232,8 @@ public:
     FileResult saveTo(const std::string& path);
 
 private:
+    void takeUndoSnapshot();
+    CodeOptionsOutcome optionsOutcome(const std::optional<CodeOptionsChange>& change, Random& random);
     FileResult openRead(const std::string& path, FileErrorKind readError, std::string_view bytes);
 
     AppSettings& app_;
@@ -236,6 +249,7 @@ private:
     CodeView view_ = CodeView::Text;
     bool checkpointArmed_ = true;
     CodeUndoSnapshot undo_;
+    bool undoAvailable_ = false;
     CodeSavedState saved_;
 };
 

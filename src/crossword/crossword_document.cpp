@@ -37,6 +37,7 @@ void CrosswordDocument::restore(const CrosswordDocument& copy)
     puzzleExists_ = copy.puzzleExists_;
     saved_ = copy.saved_;
     edit_ = copy.edit_;
+    savableAfterOpen_ = copy.savableAfterOpen_;
 }
 
 void CrosswordDocument::setUp(const CrosswordRows& handed)
@@ -52,6 +53,7 @@ void CrosswordDocument::setUp(const CrosswordRows& handed)
     puzzle_.clear();
     puzzleExists_ = false;
     edit_.reset();
+    savableAfterOpen_ = false;
     s_.modified = false;
     recordSaved();
 }
@@ -66,6 +68,7 @@ void CrosswordDocument::newDocument()
     s_.clueMode = 0;
     puzzleExists_ = false;
     edit_.reset();
+    savableAfterOpen_ = false;
     s_.modified = false;
     recordSaved();
 }
@@ -101,6 +104,12 @@ void CrosswordDocument::setWord(int row, std::string text, bool programmaticFill
     }
 }
 
+void CrosswordDocument::editWord(int row, std::string text)
+{
+    setWord(row, std::move(text));
+    savableAfterOpen_ = false;
+}
+
 void CrosswordDocument::setClue(int row, std::string text)
 {
     if (row < 0 || row >= kCrosswordRows)
@@ -119,7 +128,7 @@ void CrosswordDocument::updateClueMode()
     s_.clueMode = hasClues() ? 2 : 1;
 }
 
-void CrosswordDocument::takeEditSnapshot()
+void CrosswordDocument::recordUndo()
 {
     edit_ = EditSnapshot{rows_, puzzleExists_};
 }
@@ -250,6 +259,7 @@ FileResult CrosswordDocument::openBytes(const std::string& path, std::string_vie
 
     takeOpenedPlace(s_, path, own && result.ok());
     recordSaved();
+    savableAfterOpen_ = true;
     return result;
 }
 

@@ -65,7 +65,8 @@ public:
 
     explicit CrosswordDocument(AppSettings& settings) : s_(settings) {}
     // A copy shares the AppSettings; restore() puts a copy's own data (rows,
-    // crossword, saved state and undo record) back, as a failed Open does.
+    // crossword, saved state, undo record and Save after Open) back, as a
+    // failed Open does.
     CrosswordDocument(const CrosswordDocument&) = default;
     void restore(const CrosswordDocument& copy);
 
@@ -79,6 +80,9 @@ public:
 
     bool hasWords() const;
     bool hasClues() const;
+    // Save after Open: an opened file may be saved again even without
+    // words, until a word is typed (editWord); set-up and New end it.
+    bool savableAfterOpen() const { return savableAfterOpen_; }
 
     // The window's set-up, with the rows handed over by another tool.
     void setUp(const CrosswordRows& handed = {});
@@ -94,13 +98,17 @@ public:
     // A word box changed. Unless the boxes are being filled by the program,
     // the crossword no longer belongs to the words.
     void setWord(int row, std::string text, bool programmaticFill = false);
+    // A word the user typed: setWord, and Save follows the words again.
+    void editWord(int row, std::string text);
     // A clue box changed: clueMode follows, and a laid crossword takes the
     // clue into the row's entry.
     void setClue(int row, std::string text);
     // A visible clue box got the focus.
     void clueBoxFocused() { updateClueMode(); }
 
-    void takeEditSnapshot();
+    // Undo of the word list editor: one level of the rows and whether a
+    // crossword existed.
+    void recordUndo();
     bool undoAvailable() const { return edit_.has_value(); }
     void dropUndo() { edit_.reset(); }
     CrosswordUndoResult undo();
@@ -145,6 +153,7 @@ private:
     bool puzzleExists_ = false;
     CrosswordSavedState saved_;
     std::optional<EditSnapshot> edit_;
+    bool savableAfterOpen_ = false;
 };
 
 }  // namespace vantrel

@@ -41,7 +41,7 @@ void TextMazeDocument::editText(std::string text)
     puzzleExists_ = false;
 }
 
-void TextMazeDocument::recordUndoPoint()
+void TextMazeDocument::recordUndo()
 {
     undoPoint_ = {app_.documentName, text_};
     undoAvailable_ = true;

@@ -87,12 +87,12 @@ public:
     bool hasText() const { return !text_.empty(); }
     // The text box changed: the made maze no longer belongs to the text.
     void editText(std::string text);
-    void recordUndoPoint();
+    void recordUndo();
     bool undoAvailable() const { return undoAvailable_; }
     // The last open took a sibling's text longer than the maze's 400 and cut it.
     bool textCutOnOpen() const { return textCutOnOpen_; }
     // Printing and the text view coming back disable Undo until the next edit.
-    void dropUndoPoint() { undoAvailable_ = false; }
+    void dropUndo() { undoAvailable_ = false; }
     // Takes back the last edit; true when a maze comes back with it.
     bool undo();
 

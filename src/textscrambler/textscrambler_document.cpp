@@ -19,6 +19,7 @@ void TextScramblerDocument::restore(const TextScramblerDocument& copy)
     layoutChanged_ = copy.layoutChanged_;
     appearanceChanged_ = copy.appearanceChanged_;
     undoPoint_ = copy.undoPoint_;
+    undoOffered_ = copy.undoOffered_;
     saved_ = copy.saved_;
 }
 
@@ -39,6 +40,7 @@ void TextScramblerDocument::setUp(std::string_view handedText)
     layoutChanged_ = false;
     appearanceChanged_ = false;
     undoPoint_.reset();
+    undoOffered_ = false;
     recordSaved();
     settings_.modified = false;
 }
@@ -97,7 +99,7 @@ void TextScramblerDocument::beginOptions()
 {
     layoutChanged_ = false;
     appearanceChanged_ = false;
-    recordUndoPoint();
+    keepUndoPoint();
 }
 
 void TextScramblerDocument::applyOptionChoices(const TextScramblerOptionChoices& choices)
@@ -133,6 +135,14 @@ void TextScramblerDocument::applyOptionChoices(const TextScramblerOptionChoices&
 
 AfterOptions TextScramblerDocument::finishOptions(bool puzzleShown, Random& random, std::string* refusal)
 {
+    const AfterOptions after = optionsOutcome(puzzleShown, random, refusal);
+    // The change of options can be taken back, in either view.
+    undoOffered_ = true;
+    return after;
+}
+
+AfterOptions TextScramblerDocument::optionsOutcome(bool puzzleShown, Random& random, std::string* refusal)
+{
     if (!puzzleExists_)
         return AfterOptions::Nothing;
     if (layoutChanged_) {
@@ -153,7 +163,7 @@ AfterOptions TextScramblerDocument::finishOptions(bool puzzleShown, Random& rand
     return AfterOptions::Nothing;
 }
 
-void TextScramblerDocument::recordUndoPoint()
+void TextScramblerDocument::keepUndoPoint()
 {
     TextScramblerUndoPoint point;
     point.documentName = settings_.documentName;
@@ -167,8 +177,15 @@ void TextScramblerDocument::recordUndoPoint()
     undoPoint_ = std::move(point);
 }
 
+void TextScramblerDocument::recordUndo()
+{
+    keepUndoPoint();
+    undoOffered_ = true;
+}
+
 bool TextScramblerDocument::undo()
 {
+    undoOffered_ = false;
     if (!undoPoint_)
         return puzzleExists_;
     TextScramblerUndoPoint point = std::move(*undoPoint_);
@@ -224,7 +241,8 @@ void TextScramblerDocument::newDocument()
     puzzleExists_ = false;
     settings_.modified = false;
     recordSaved();
-    recordUndoPoint();
+    keepUndoPoint();
+    undoOffered_ = true;
 }
 
 std::string TextScramblerDocument::handOverText()

@@ -85,11 +85,19 @@ struct TextScramblerPrintOffer {
 // and writes (fonts, headings, caseMode, documentName, modified) stay in the
 // AppSettings given at construction. The window calls these operations and
 // shows what they return; nothing here shows anything.
+//
+// Undo keeps one undo point, taken at set-up's end, New, the options dialog,
+// open, save and each run of typing. Whether Undo is offered is the
+// document's too: an edit in the text view (recordUndo), New, a save and an
+// open that shows the text offer it; a change of options offers it in either
+// view; the view changing, a sheet being printed and Undo itself take the
+// offer back (dropUndo).
 class TextScramblerDocument {
 public:
     explicit TextScramblerDocument(AppSettings& settings) : settings_(settings) {}
     // A copy shares the AppSettings; restore() puts a copy's own data (text,
-    // style, puzzle, print choices, change flags, undo point and saved state)
+    // style, puzzle, print choices, change flags, undo point, undo offer and
+    // saved state)
     // back, as a failed Open does.
     TextScramblerDocument(const TextScramblerDocument&) = default;
     void restore(const TextScramblerDocument& copy);
@@ -123,7 +131,8 @@ public:
 
     // The options dialog: beginOptions before it opens (clears the change
     // flags, records the undo point), applyOptionChoices on OK, finishOptions
-    // after it closed, whether OK or Cancel.
+    // after it closed, whether OK or Cancel (which offers Undo in either
+    // view).
     TextScramblerOptionChoices optionsDialogStart() const;
     void beginOptions();
     void applyOptionChoices(const TextScramblerOptionChoices& choices);
@@ -131,11 +140,15 @@ public:
     bool layoutChanged() const { return layoutChanged_; }
     bool appearanceChanged() const { return appearanceChanged_; }
 
-    // Undo.
-    void recordUndoPoint();
+    // Undo. recordUndo takes the undo point before an edit and offers Undo;
+    // undoAvailable is the offer while a point is kept.
+    void recordUndo();
+    bool undoAvailable() const { return undoOffered_ && undoPoint_.has_value(); }
+    void dropUndo() { undoOffered_ = false; }
     bool hasUndoPoint() const { return undoPoint_.has_value(); }
-    // Brings the undo point back and uses it up; returns whether a puzzle
-    // exists afterwards (the window then shows it if it showed one before).
+    // Brings the undo point back and uses it up, taking the offer back;
+    // returns whether a puzzle exists afterwards (the window then shows it if
+    // it showed one before).
     bool undo();
 
     // Saved state.
@@ -174,6 +187,9 @@ public:
 private:
     TextScramblerSavedState currentState() const;
     void discardPuzzle();
+    // Takes the undo point without touching the offer.
+    void keepUndoPoint();
+    AfterOptions optionsOutcome(bool puzzleShown, Random& random, std::string* refusal);
     void readTxs(FieldReader& reader);
 
     AppSettings& settings_;
@@ -187,6 +203,7 @@ private:
     bool layoutChanged_ = false;
     bool appearanceChanged_ = false;
     std::optional<TextScramblerUndoPoint> undoPoint_;
+    bool undoOffered_ = false;
     TextScramblerSavedState saved_;
 };
 

@@ -94,6 +94,7 @@ FileResult TextScramblerDocument::open(const std::string& path)
         FileResult result = FileResult::failure(file.error, readErrorMessage(file.error).value_or(kReadErrorMessage));
         if (isSiblingPath(path))
             result.layout = FileLayout::Sibling;
+        undoOffered_ = !puzzleExists_;
         return result;
     }
     return openBytes(path, file.bytes);
@@ -136,7 +137,9 @@ FileResult TextScramblerDocument::openBytes(const std::string& path, std::string
     appearanceChanged_ = false;
     undoPoint_.reset();
     recordSaved();
-    recordUndoPoint();
+    keepUndoPoint();
+    // The point taken after opening offers Undo when the text is shown.
+    undoOffered_ = !puzzleExists_;
 
     takeOpenedPlace(settings_, path, !sibling && result.ok());
     return result;
@@ -149,7 +152,8 @@ FileResult TextScramblerDocument::saveTo(const std::string& path)
     if (!result.ok())
         return result;
     recordSaved();
-    recordUndoPoint();
+    keepUndoPoint();
+    undoOffered_ = true;
     return result;
 }
 

@@ -101,13 +101,13 @@ void WordScramblerDocument::scrambleRow(int index, Random& random)
 
 void WordScramblerDocument::scrambleCurrentWord(Random& random)
 {
-    takeUndoSnapshot();
+    recordUndo();
     scrambleRow(currentRow_, random);
 }
 
 void WordScramblerDocument::scrambleAllWords(Random& random)
 {
-    takeUndoSnapshot();
+    recordUndo();
     for (int i = 0; i < kScramblerRowCount; ++i)
         scrambleRow(i, random);
 }
@@ -123,7 +123,7 @@ bool WordScramblerDocument::puzzleExists() const
                                      [](const ScramblerRow& r) { return r.word.empty() || !r.scrambled.empty(); });
 }
 
-void WordScramblerDocument::takeUndoSnapshot()
+void WordScramblerDocument::recordUndo()
 {
     snapshot_.rows = rows_;
     snapshot_.wordCase = settings_.caseMode;
@@ -143,7 +143,7 @@ void WordScramblerDocument::undo()
 
 ScramblerOptionsChoice WordScramblerDocument::beginOptions()
 {
-    takeUndoSnapshot();
+    recordUndo();
     ScramblerOptionsChoice choice;
     choice.wordCase = wordCase();
     choice.fontName = settings_.puzzleFont.name;
@@ -203,7 +203,7 @@ bool WordScramblerDocument::compareWithSaved()
 
 void WordScramblerDocument::beginOpen()
 {
-    takeUndoSnapshot();
+    recordUndo();
     for (ScramblerRow& r : rows_)
         r.word.clear();
 }
@@ -211,7 +211,7 @@ void WordScramblerDocument::beginOpen()
 void WordScramblerDocument::cancelOpen()
 {
     undo();
-    takeUndoSnapshot();
+    recordUndo();
 }
 
 FileResult WordScramblerDocument::open(const std::string& path)

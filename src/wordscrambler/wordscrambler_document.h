@@ -92,9 +92,9 @@ public:
     bool puzzleExists() const;                 // Print, Print Answers, Copy Puzzle
 
     // Undo: one level, of the words, scrambled forms, WordCase and puzzleFont.
-    void takeUndoSnapshot();
+    void recordUndo();
     bool undoAvailable() const { return undoAvailable_; }
-    void disableUndo() { undoAvailable_ = false; }
+    void dropUndo() { undoAvailable_ = false; }
     void undo();
 
     // Options

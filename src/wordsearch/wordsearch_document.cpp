@@ -56,6 +56,12 @@ const std::string& rowOrEmpty(const std::array<std::string, kWordsearchRows>& ro
 
 }  // namespace
 
+void WordsearchDocument::editWord(int row, std::string_view text)
+{
+    setWord(row, text);
+    savableAfterOpen_ = false;
+}
+
 void WordsearchDocument::setWord(int row, std::string_view text)
 {
     if (row < 0 || row >= kWordsearchRows)
@@ -71,7 +77,7 @@ void WordsearchDocument::setWord(int row, std::string_view text)
     skipSnapshot = false;
 }
 
-void WordsearchDocument::takeEditSnapshot(int undoBox)
+void WordsearchDocument::recordUndo(int undoBox)
 {
     editSnapshot_.words = puzzle_.words;
     editSnapshot_.clues = puzzle_.clues;
@@ -80,7 +86,7 @@ void WordsearchDocument::takeEditSnapshot(int undoBox)
     undoAvailable_ = true;
 }
 
-int WordsearchDocument::undoEdit()
+int WordsearchDocument::undo()
 {
     undoAvailable_ = false;
     app_.puzzleFont = app_.puzzleFontUndo;
@@ -160,6 +166,7 @@ void WordsearchDocument::restore(const WordsearchDocument& copy)
     snapshot_ = copy.snapshot_;
     editSnapshot_ = copy.editSnapshot_;
     undoAvailable_ = copy.undoAvailable_;
+    savableAfterOpen_ = copy.savableAfterOpen_;
     allLetters = copy.allLetters;
     skipSnapshot = copy.skipSnapshot;
 }
@@ -176,6 +183,7 @@ void WordsearchDocument::setUp()
     app_.documentName.clear();
     app_.puzzleFontUndo = app_.puzzleFont;
     skipSnapshot = false;
+    savableAfterOpen_ = false;
     app_.modified = false;
     recordSaved();
 }
@@ -192,6 +200,7 @@ void WordsearchDocument::newDocument()
     app_.worksheetHeading.clear();
     app_.answerHeading.clear();
     skipSnapshot = false;
+    savableAfterOpen_ = false;
     recordSaved();
     app_.modified = false;
 }

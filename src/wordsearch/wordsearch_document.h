@@ -151,8 +151,8 @@ class WordsearchDocument {
 public:
     explicit WordsearchDocument(AppSettings& app);
     // A copy shares the AppSettings; restore() puts a copy's own data (word
-    // list, settings, puzzle, saved state, restore point, undo record and
-    // display mode) back, as a failed Open does.
+    // list, settings, puzzle, saved state, restore point, undo record, Save
+    // after Open and display mode) back, as a failed Open does.
     WordsearchDocument(const WordsearchDocument&) = default;
     void restore(const WordsearchDocument& copy);
 
@@ -181,12 +181,17 @@ public:
     // Word list (rows 0 to 24 as on screen). setWord drops a made puzzle; a
     // clue change also replaces the clue of the word's sorted slot.
     void setWord(int row, std::string_view text);
+    // A word the user typed: setWord, and Save follows the words again.
+    void editWord(int row, std::string_view text);
     void setClue(int row, std::string_view text);
     const std::string& word(int row) const;
     const std::string& clue(int row) const;
     bool hasWords() const;  // Make Puzzle, Save and Copy List enabled
     bool hasClues() const;  // "Print own clues" enabled
     std::size_t longestWordLength() const;
+    // Save after Open: an opened file may be saved again even without
+    // words, until a word is typed (editWord); set-up and New end it.
+    bool savableAfterOpen() const { return savableAfterOpen_; }
 
     // Window set-up: settings back to their defaults (directions 1111, upper
     // case, size 20), no puzzle, both headings empty, untitled and unmodified,
@@ -197,16 +202,16 @@ public:
     // unmodified; settings, fonts and distracters are kept.
     void newDocument();
 
-    // Undo of the word list editor: one level. takeEditSnapshot records the
-    // list and whether a puzzle exists and makes Undo available; undoEdit
+    // Undo of the word list editor: one level. recordUndo records the
+    // list and whether a puzzle exists and makes Undo available; undo
     // puts them back (with puzzleFont from puzzleFontUndo), keeps the puzzle
     // only when the restored list equals the saved one, makes Undo
     // unavailable and returns the box to give the focus to.
-    void takeEditSnapshot(int undoBox);
+    void recordUndo(int undoBox);
     void setUndoBox(int undoBox) { editSnapshot_.undoBox = undoBox; }
     bool undoAvailable() const { return undoAvailable_; }
     void dropUndo() { undoAvailable_ = false; }
-    int undoEdit();
+    int undo();
 
     // Saved state.
     WordsearchSavedState currentState() const;
@@ -251,6 +256,7 @@ private:
     WordsearchSnapshot snapshot_;
     EditSnapshot editSnapshot_;
     bool undoAvailable_ = false;
+    bool savableAfterOpen_ = false;
 };
 
 }  // namespace vantrel

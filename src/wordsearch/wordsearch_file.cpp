@@ -343,6 +343,7 @@ FileResult WordsearchDocument::open(const std::string& path)
     if (isSiblingPath(path))
         result.layout = FileLayout::Sibling;
     finishOpen(*this, path, result);
+    savableAfterOpen_ = true;
     return result;
 }
 
@@ -351,6 +352,7 @@ FileResult WordsearchDocument::openBytes(const std::string& path, std::string_vi
     app_.documentName.clear();
     const FileResult result = readBytes(*this, bytes, path);
     finishOpen(*this, path, result);
+    savableAfterOpen_ = true;
     return result;
 }
 

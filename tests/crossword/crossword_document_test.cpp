@@ -166,7 +166,7 @@ TEST_F(CrosswordDocumentTest, UndoBringsTheCrosswordBackOnlyForTheSavedWordList)
         if (row.saveAfterMaking)
             d.recordSaved();
         s.puzzleFontUndo = s.puzzleFont;
-        d.takeEditSnapshot();
+        d.recordUndo();
         d.setWord(0, "elephants");
         s.puzzleFont.size = 40;
         ASSERT_FALSE(d.puzzleExists());

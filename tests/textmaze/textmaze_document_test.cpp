@@ -197,7 +197,7 @@ TEST_F(MazeDocument, UndoBeforeAnySnapshotKeepsFontAndSettings)
 {
     app.documentName = "Story";
     document.editText("first text");
-    document.recordUndoPoint();
+    document.recordUndo();
     document.editText("second");
     app.documentName = "";
     ASSERT_TRUE(options("6", "6", false).accepted);
@@ -215,7 +215,7 @@ TEST_F(MazeDocument, UndoAfterAnEditBringsTheMazeBack)
     document.editText(kSixteen);
     ASSERT_EQ(make(random).state, StepStatus::Finished);
     const MazeGrid grid = document.grid();
-    document.recordUndoPoint();
+    document.recordUndo();
     document.editText("something else entirely");
     ASSERT_TRUE(options("8", "8", false).accepted);
     EXPECT_TRUE(document.undo());

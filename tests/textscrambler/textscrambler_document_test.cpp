@@ -247,7 +247,7 @@ TEST_F(DocumentTest, UndoBringsBackTextNameAndPuzzle)
     make();
     settings.documentName = "story";
     const std::string scrambled = document.scrambledText();
-    document.recordUndoPoint();
+    document.recordUndo();
     document.editText("typed over");
     settings.documentName = "other";
     EXPECT_TRUE(document.undo());

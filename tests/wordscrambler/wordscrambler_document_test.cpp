@@ -14,7 +14,7 @@ protected:
 
     void type(int row, const std::string& word)
     {
-        document.takeUndoSnapshot();
+        document.recordUndo();
         document.editWord(row, word);
     }
 

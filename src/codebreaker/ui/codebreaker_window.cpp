@@ -76,7 +76,6 @@ void CodeBreakerWindow::setUpWindow()
 {
     // The text in the box is what was handed over; everything else starts afresh.
     doc_.setUp(editor_->text());
-    undoAvailable_ = false;
     setPuzzleWidgetsShown(false);
     enterTextView();
     setCaptionFromName();
@@ -99,17 +98,10 @@ CommandState CodeBreakerWindow::commandState() const
     state.hasInput = doc_.hasText();
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
-    state.undoAvailable = undoAvailable_;
+    state.undoAvailable = doc_.undoAvailable();
+    // An options change made in the puzzle view can be taken back there.
+    state.undoInPuzzleView = true;
     return state;
-}
-
-void CodeBreakerWindow::refreshCommands()
-{
-    updateCommands();
-    // An options change made in the puzzle view can be taken back there,
-    // while every other step of the puzzle view leaves Undo off.
-    if (puzzleViewShown() && undoAvailable_)
-        enableButton(ButtonUndo, true);
 }
 
 // ---- Making and the two views
@@ -138,14 +130,16 @@ void CodeBreakerWindow::drawCodedText()
 
 void CodeBreakerWindow::showPuzzleView()
 {
-    if (!doc_.showPuzzleView())
-        return;
+    if (doc_.showPuzzleView())
+        showCodedText();
+}
+
+void CodeBreakerWindow::showCodedText()
+{
     editor_->setShown(false);
-    undoAvailable_ = false;
     drawCodedText();
     setPuzzleWidgetsShown(true);
     enterPuzzleView();
-    refreshCommands();
 }
 
 void CodeBreakerWindow::enterTextView()
@@ -157,12 +151,10 @@ void CodeBreakerWindow::enterTextView()
 
 void CodeBreakerWindow::showTextView()
 {
-    undoAvailable_ = false;
     setPuzzleWidgetsShown(false);
     doc_.showTextView();
     enterTextView();
     enterInputView();
-    refreshCommands();
 }
 
 // ---- Key panel
@@ -195,22 +187,17 @@ void CodeBreakerWindow::storeText(const std::string& text, bool discardPuzzle)
 
 void CodeBreakerWindow::recordUndoPoint()
 {
-    // The first edit after a checkpoint takes the snapshot there; every later
-    // run of typing starts an undo step of its own.
-    if (!doc_.passCheckpoint())
-        doc_.takeUndoSnapshot();
-    undoAvailable_ = true;
+    doc_.recordUndo();
 }
 
 void CodeBreakerWindow::undoTextEdit()
 {
     doc_.undo();
-    undoAvailable_ = false;
     setCaptionFromName();
     if (puzzleViewShown() && doc_.puzzleExists()) {
         drawCodedText();
         hiddenFocus()->setFocus();
-        refreshCommands();
+        updateCommands();
         return;
     }
     if (puzzleViewShown()) {
@@ -219,21 +206,23 @@ void CodeBreakerWindow::undoTextEdit()
     }
     editor_->putText(doc_.plainText());
     enterTextView();
-    refreshCommands();
+    updateCommands();
 }
 
 // ---- Options
 
 void CodeBreakerWindow::showOptions()
 {
-    undoAvailable_ = false;
-    refreshCommands();
+    doc_.dropUndo();
+    updateCommands();
     options_->prepare();
     runOwnDialog(*options_);
     const CodeOptionsOutcome outcome = doc_.finishOptions(options_->change(), randomSource());
     switch (outcome.action) {
     case CodeOptionsAction::MakeAgain:
-        showPuzzleView();
+        // The document made the puzzle again in the puzzle view and offers
+        // to take the change back there.
+        showCodedText();
         break;
     case CodeOptionsAction::Redraw:
         drawCodedText();
@@ -242,8 +231,6 @@ void CodeBreakerWindow::showOptions()
     case CodeOptionsAction::Nothing:
         break;
     }
-    undoAvailable_ = outcome.enableUndo;
-    refreshCommands();
 }
 
 // ---- Hand-over and files
@@ -254,7 +241,6 @@ ToolInput CodeBreakerWindow::giveUpInput(std::optional<ToolKind>)
     input.text = doc_.plainText();
     editor_->clear();
     doc_.newDocument();
-    undoAvailable_ = false;
     setPuzzleWidgetsShown(false);
     return input;
 }
@@ -270,23 +256,17 @@ void CodeBreakerWindow::newDocument()
     if (!askSaveChanges())
         return;
     doc_.newDocument();
-    undoAvailable_ = false;
     setPuzzleWidgetsShown(false);
     editor_->clear();
     setSelectionState(false);
     setCaptionFromName();
     enterInputView();
     enterTextView();
-    refreshCommands();
 }
 
 FileResult CodeBreakerWindow::writeFile(const std::string& path)
 {
     const FileResult result = doc_.saveTo(path);
-    if (!result.ok())
-        return result;
-    undoAvailable_ = false;
-    refreshCommands();
     return result;
 }
 
@@ -294,24 +274,23 @@ FileResult CodeBreakerWindow::readFile(const std::string& path)
 {
     const FileResult result = doc_.open(path);
     editor_->putText(doc_.plainText());
-    undoAvailable_ = false;
     if (doc_.puzzleExists()) {
         showPuzzleView();
     } else {
         setPuzzleWidgetsShown(false);
         enterTextView();
         enterInputView();
-        refreshCommands();
     }
+    // A file named when the program starts is opened outside any command.
+    updateCommands();
     return result;
 }
 
 std::function<void()> CodeBreakerWindow::keepForFailedRead()
 {
     const bool puzzleShown = puzzleViewShown();
-    const bool undoAvailable = undoAvailable_;
     const TextEditor::Place place = editor_->place();
-    return keepDocument(doc_, [this, puzzleShown, undoAvailable, place] {
+    return keepDocument(doc_, [this, puzzleShown, place] {
         editor_->putText(doc_.plainText());
         if (puzzleShown) {
             showPuzzleView();
@@ -320,7 +299,6 @@ std::function<void()> CodeBreakerWindow::keepForFailedRead()
             enterTextView();
             editor_->restorePlace(place);
         }
-        undoAvailable_ = undoAvailable;
     });
 }
 
@@ -347,9 +325,9 @@ void CodeBreakerWindow::dropUndoForPrinting()
 {
     // Printing ends the undo step: Undo goes off, and the next edit takes a
     // new snapshot of the document as it was printed.
-    undoAvailable_ = false;
+    doc_.dropUndo();
     editor_->setUndoPending();
-    refreshCommands();
+    updateCommands();
 }
 
 void CodeBreakerWindow::printWorksheet()

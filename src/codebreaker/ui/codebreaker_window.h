@@ -22,9 +22,9 @@ class LockedTextBox;
 // (read-only, in the puzzle font at its screen size and in the letter case
 // chosen) above the key panel, whose clicks give letters away on the
 // worksheet. Making a puzzle is immediate. The document keeps the text, the
-// key, the highlights, the undo snapshot and the saved state; the window
-// forwards each command to it and then shows the views and sets the commands
-// from what the document holds.
+// key, the highlights, the undo snapshot with whether Undo is offered, and
+// the saved state; the window forwards each command to it and then shows the
+// views and sets the commands from what the document holds.
 class CodeBreakerWindow : public ToolWindow, public TextEditorOwner {
     Q_OBJECT
 public:
@@ -75,11 +75,11 @@ protected:
     std::function<void()> keepForFailedRead() override;
 
 private:
-    // Sets the commands from the state; Undo may stay on in the puzzle view.
-    void refreshCommands();
     void enterTextView();
     void setPuzzleWidgetsShown(bool shown);
     void drawCodedText();
+    // Shows the puzzle the document holds in its puzzle view.
+    void showCodedText();
     PrintChoices printChoices() const;
     void keepPrintChoices(const PrintChoices& confirmed);
     // Print and Print Answers: Undo goes off before the job starts.
@@ -92,9 +92,6 @@ private:
     QLabel* solutionLabel_ = nullptr;
     CluesBox* cluesBox_ = nullptr;
     CodeBreakerOptionsDialog* options_ = nullptr;
-    // Edit > Undo has a step to take back (the document always holds a
-    // snapshot; this says whether the user may go back to it now).
-    bool undoAvailable_ = false;
 };
 
 }  // namespace vantrel

@@ -11,8 +11,14 @@ namespace vantrel {
 //   puzzleExists    Print, Print Answers, Copy Puzzle, Export Picture, Copy
 //                   Picture; Show Puzzle while the puzzle is not on show
 //   puzzleShown     Show Words / Show Text; while it is set, Cut, Copy,
-//                   Paste, Undo, Copy List and the character panel are off
+//                   Paste, Copy List and the character panel are off, and
+//                   so is Undo unless undoInPuzzleView
 //   undoAvailable   Undo
+//   undoInPuzzleView
+//                   Undo stays on in the puzzle view while undoAvailable (a
+//                   tool whose change of options made in the puzzle view can
+//                   be taken back there, and whose document offers Undo in
+//                   that view for nothing else)
 //   listToCopy      Copy List (word tools: the focused column holds text)
 // The frame adds what it keeps itself: whether the editor has a selection
 // (Cut, Copy) and whether the clipboard was last seen holding text (Paste).
@@ -23,6 +29,7 @@ struct CommandState {
     bool puzzleShown = false;
     bool making = false;
     bool undoAvailable = false;
+    bool undoInPuzzleView = false;
     bool listToCopy = false;
     bool selection = false;
     bool clipboardHasText = false;

@@ -158,7 +158,7 @@ void CommandTable::apply(const CommandState& state)
     enableButton(ButtonCut, input && state.selection);
     enableButton(ButtonCopy, input && state.selection);
     enableButton(ButtonPaste, input && state.clipboardHasText);
-    enableButton(ButtonUndo, input && state.undoAvailable);
+    enableButton(ButtonUndo, state.undoAvailable && (input || state.undoInPuzzleView));
     enableButton(ButtonCharPanel, input);
     if (!traits_.copyListItem.isEmpty())
         enableCommand(CmdCopyList, input && state.listToCopy);

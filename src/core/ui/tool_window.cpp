@@ -137,7 +137,11 @@ void ToolWindow::buildToolbarAndContent()
             editor->insertChar(code);
     });
 
-    runner_ = new MakingRunner(content_, platform(), [this](StepStatus status) { makingEnded(status); });
+    // Whatever the tool shows when its making ends, the commands follow it.
+    runner_ = new MakingRunner(content_, platform(), [this](StepStatus status) {
+        makingEnded(status);
+        updateCommands();
+    });
 
     auto makeIcon = [this](int button, const QString& tip) {
         auto* icon = new QLabel(frame_);
@@ -374,54 +378,58 @@ void ToolWindow::onButton(int button)
 void ToolWindow::runCommand(Command command)
 {
     // A command chosen while a puzzle is being made first cancels the making,
-    // so that it acts on the document as it was before.
+    // so that it acts on the document as it was before. Every command ends
+    // with the commands set from the state it left: the tools set them by
+    // hand only before a dialog or message of their own, and where a state
+    // changes outside a command.
     runner_->cancel();
     switch (command) {
     case CmdToolbar:
         toggleToolbar();
-        return;
+        break;
     case CmdCharPanel:
         toggleCharPanel();
-        return;
+        break;
     case CmdMainMenu:
         context_.returnToMainMenu(*this);
-        return;
+        break;
     case CmdExit:
         if (askSaveChanges())
             context_.endProgram();
-        return;
+        break;
     case CmdOpen:
         openDocument();
-        return;
+        break;
     case CmdSave:
         saveDocument();
-        return;
+        break;
     case CmdSaveAs:
         saveDocumentAs();
-        return;
+        break;
     case CmdHeadings: {
         HeadingsDialog dialog(context_.settings(), context_.platform(), this);
         dialog.prepare();
         runOwnDialog(dialog);
-        return;
+        break;
     }
     case CmdCut:
     case CmdCopy:
     case CmdPaste:
     case CmdUndo:
         runEditCommand(command);
-        return;
+        break;
     case CmdExportPicture:
         exportPicture(this, context_.settings(), context_.platform(), kind(), pictureSheets());
-        return;
+        break;
     case CmdCopyPicture:
         if (copyPicture(context_.settings(), context_.platform(), pictureSheets()))
             showClipIcon();
-        return;
+        break;
     default:
         runToolCommand(command);
-        return;
+        break;
     }
+    updateCommands();
 }
 
 PictureSheets ToolWindow::pictureSheets()
@@ -607,7 +615,6 @@ std::function<void()> ToolWindow::keepForFailedOpen()
     const bool charPanelShown = charPanel_->isVisible();
     const bool selection = selection_;
     const bool clipboardHasText = clipboardHasText_;
-    const bool undoEnabled = commandEnabled(CmdUndo);
     return [=, this] {
         restoreTool();
         showCharPanelForView(charPanelShown);
@@ -616,9 +623,6 @@ std::function<void()> ToolWindow::keepForFailedOpen()
         clipboardHasText_ = clipboardHasText;
         setCaptionFromName();
         updateCommands();
-        // Undo as it was offered: some tools offer it beyond their state (a
-        // change of options can be taken back in the puzzle view).
-        enableCommand(CmdUndo, undoEnabled);
     };
 }
 

@@ -290,7 +290,7 @@ private:
     void openStarting() override { beforeOpenDialog(); }
     void openAbandoned() override { openCancelled(); }
     // The tool's keepForFailedRead with what the frame keeps: the character
-    // panel, the selection, the clipboard and whether Undo was offered.
+    // panel, the selection and the clipboard.
     std::function<void()> keepForFailedOpen() override;
     void savingStarted() override;
     void savingEnded(bool ok) override;

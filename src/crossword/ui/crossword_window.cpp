@@ -87,8 +87,7 @@ void CrosswordWindow::refillBoxes()
 
 void CrosswordWindow::storeWord(int row, const std::string& text)
 {
-    doc_.setWord(row, text);
-    savableAfterOpen_ = false;
+    doc_.editWord(row, text);
 }
 
 void CrosswordWindow::storeClue(int row, const std::string& text)
@@ -98,7 +97,7 @@ void CrosswordWindow::storeClue(int row, const std::string& text)
 
 void CrosswordWindow::takeEditSnapshot(int undoBox)
 {
-    doc_.takeEditSnapshot();
+    doc_.recordUndo();
     undoBox_ = undoBox;
 }
 
@@ -119,7 +118,7 @@ CommandState CrosswordWindow::commandState() const
     if (!editor_)
         return state;
     state.hasInput = editor_->anyWord();
-    state.canSave = state.hasInput || savableAfterOpen_;
+    state.canSave = state.hasInput || doc_.savableAfterOpen();
     state.puzzleExists = doc_.puzzleExists();
     state.making = runner().running();
     state.undoAvailable = doc_.undoAvailable();
@@ -136,7 +135,6 @@ void CrosswordWindow::setUpWindow()
     for (int i = 0; i < kCrosswordRows; ++i)
         handed[i] = {editor_->wordText(i), editor_->clueText(i)};
     doc_.setUp(handed);
-    savableAfterOpen_ = false;
 
     box_->hide();
     box_->clear();
@@ -146,7 +144,6 @@ void CrosswordWindow::setUpWindow()
     editor_->focusBox(0);
     setCaptionFromName();
     editor_->startEditBurst();
-    updateCommands();
     applySharedSetUp();
 }
 
@@ -206,7 +203,6 @@ void CrosswordWindow::startMaking()
     plan.cancelBoxAt = QPointF(kBoxLeft + (kBoxWidth - MakingRunner::kBoxWidth) / 2,
                                kBoxTop + (kBoxHeight - MakingRunner::kBoxHeight) / 2);
     runner().start(std::move(steps), plan);
-    updateCommands();
 }
 
 void CrosswordWindow::makingEnded(StepStatus status)
@@ -287,7 +283,6 @@ void CrosswordWindow::newDocument()
     box_->clear();
     box_->hide();
     setPuzzleViewShown(false);
-    savableAfterOpen_ = false;
     editor_->setLabelsVisible(true);
     editor_->fillProgrammatically({}, {});
     doc_.newDocument();
@@ -296,7 +291,6 @@ void CrosswordWindow::newDocument()
     editor_->focusBox(0);
     editor_->startEditBurst();
     enterInputView();
-    updateCommands();
 }
 
 FileResult CrosswordWindow::writeFile(const std::string& path)
@@ -327,7 +321,6 @@ FileResult CrosswordWindow::readFile(const std::string& path)
 {
     editor_->setBoxesVisible(false);
     const FileResult result = doc_.open(path);
-    savableAfterOpen_ = true;
     if (doc_.puzzleExists()) {
         // The boxes wait behind the crossword with the file's rows.
         refillBoxes();
@@ -343,12 +336,10 @@ FileResult CrosswordWindow::readFile(const std::string& path)
 
 std::function<void()> CrosswordWindow::keepForFailedRead()
 {
-    const bool savable = savableAfterOpen_;
     const int undoBox = undoBox_;
     const bool puzzleShown = puzzleViewShown();
     const WordListEditor::Place place = editor_->place();
-    return keepDocument(doc_, [this, savable, undoBox, puzzleShown, place] {
-        savableAfterOpen_ = savable;
+    return keepDocument(doc_, [this, undoBox, puzzleShown, place] {
         undoBox_ = undoBox;
         refillBoxes();
         if (puzzleShown) {

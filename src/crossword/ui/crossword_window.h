@@ -98,8 +98,6 @@ private:
     std::unique_ptr<CrosswordMaker> run_;
     QTimer printTimer_;
     std::unique_ptr<PrintJob> printJob_;
-    // Open enables Save whatever the words; the next word typed decides again.
-    bool savableAfterOpen_ = false;
     int undoBox_ = 0;
 };
 

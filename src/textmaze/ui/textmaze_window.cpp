@@ -81,7 +81,7 @@ void TextMazeWindow::storeText(const std::string& text, bool)
 
 void TextMazeWindow::recordUndoPoint()
 {
-    doc_.recordUndoPoint();
+    doc_.recordUndo();
 }
 
 void TextMazeWindow::undoTextEdit()
@@ -173,7 +173,7 @@ void TextMazeWindow::showPuzzle()
 
 void TextMazeWindow::showText()
 {
-    doc_.dropUndoPoint();
+    doc_.dropUndo();
     enterTextView();
 }
 
@@ -221,7 +221,6 @@ void TextMazeWindow::startMaking()
     plan.finishDelayMs = 1;
     progress_ = MakeProgress{};
     runner().start(std::move(steps), plan);
-    updateCommands();
 }
 
 void TextMazeWindow::makingEnded(StepStatus status)
@@ -309,7 +308,7 @@ void TextMazeWindow::printWorksheet()
 {
     if (!doc_.puzzleExists())
         return;
-    doc_.dropUndoPoint();
+    doc_.dropUndo();
     updateCommands();
     AppSettings& s = settings();
     // With no heading yet, GetPrint offers the name and the instructions.
@@ -328,7 +327,7 @@ void TextMazeWindow::printAnswers()
 {
     if (!doc_.puzzleExists())
         return;
-    doc_.dropUndoPoint();
+    doc_.dropUndo();
     updateCommands();
     PrintChoices choices = printer().fillPageChoices();
     choices.showSpacing = true;
@@ -369,7 +368,6 @@ void TextMazeWindow::showOptions()
         break;
     case OptionsAction::DiscardMaze:
     case OptionsAction::Nothing:
-        updateCommands();
         break;
     }
 }

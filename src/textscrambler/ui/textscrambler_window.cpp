@@ -62,7 +62,6 @@ void TextScramblerWindow::setUpWindow()
     view_->hide();
     view_->clearText();
     setPuzzleViewShown(false);
-    undoOffered_ = false;
     setCaptionFromName();
     enterTextView();
     applySharedSetUp();
@@ -84,7 +83,9 @@ CommandState TextScramblerWindow::commandState() const
     state.hasInput = doc_.hasText();
     state.canSave = state.hasInput;
     state.puzzleExists = doc_.puzzleExists();
-    state.undoAvailable = undoOffered_ && doc_.hasUndoPoint();
+    state.undoAvailable = doc_.undoAvailable();
+    // A change of options made in the puzzle view can be taken back there.
+    state.undoInPuzzleView = true;
     return state;
 }
 
@@ -97,15 +98,13 @@ void TextScramblerWindow::storeText(const std::string& text, bool discardPuzzle)
 
 void TextScramblerWindow::recordUndoPoint()
 {
-    doc_.recordUndoPoint();
-    undoOffered_ = true;
+    doc_.recordUndo();
 }
 
 void TextScramblerWindow::undoTextEdit()
 {
     const bool wasShowing = puzzleViewShown();
     const bool exists = doc_.undo();
-    undoOffered_ = false;
     setCaptionFromName();
     if (wasShowing && exists) {
         displayPuzzle();
@@ -136,7 +135,6 @@ void TextScramblerWindow::displayPuzzle()
     platform().setBusy(true);
     view_->hide();
     editor_->setShown(false);
-    undoOffered_ = false;
     view_->showText(displayText(doc_), settings().puzzleFont);
     view_->show();
     enterPuzzleView();
@@ -146,15 +144,16 @@ void TextScramblerWindow::displayPuzzle()
 
 void TextScramblerWindow::showPuzzle()
 {
-    if (doc_.puzzleExists())
-        displayPuzzle();
+    if (!doc_.puzzleExists())
+        return;
+    doc_.dropUndo();
+    displayPuzzle();
 }
 
 void TextScramblerWindow::showText()
 {
-    undoOffered_ = false;
+    doc_.dropUndo();
     enterTextView();
-    updateCommands();
 }
 
 // ---- Making
@@ -174,6 +173,7 @@ void TextScramblerWindow::scrambleText()
 void TextScramblerWindow::scrambleFinished(const ScrambleResult& result)
 {
     if (result.ok) {
+        doc_.dropUndo();
         displayPuzzle();
         return;
     }
@@ -186,7 +186,6 @@ void TextScramblerWindow::scrambleFinished(const ScrambleResult& result)
     updateCommands();
     platform().message(this, toQString(result.message), MessageButtons::Ok, MessageIcon::Exclamation);
     enterTextView();
-    updateCommands();
 }
 
 // ---- Options
@@ -209,11 +208,6 @@ void TextScramblerWindow::showOptions()
     case AfterOptions::Nothing:
         break;
     }
-    // The change of options can be undone, in either view.
-    undoOffered_ = true;
-    updateCommands();
-    if (puzzleViewShown())
-        enableButton(ButtonUndo, true);  // the puzzle view disables Undo in every other case
 }
 
 // ---- File
@@ -228,9 +222,6 @@ void TextScramblerWindow::newDocument()
     view_->clearText();
     setCaptionFromName();
     enterTextView();
-    // New records the undo point in the text view.
-    undoOffered_ = true;
-    updateCommands();
     platform().setBusy(false);
 }
 
@@ -239,18 +230,20 @@ FileResult TextScramblerWindow::writeFile(const std::string& path)
     const FileResult result = doc_.saveTo(path);
     if (!result.ok())
         return result;
-    // Saving records the undo point; in the text view that offers Undo.
-    undoOffered_ = !puzzleViewShown();
-    updateCommands();
+    // Saving records the undo point, which offers Undo in the text view only.
+    if (puzzleViewShown())
+        doc_.dropUndo();
     return result;
 }
 
 void TextScramblerWindow::openCancelled()
 {
-    if (puzzleViewShown())
+    if (puzzleViewShown()) {
+        doc_.dropUndo();
         displayPuzzle();
-    else
+    } else {
         editor_->focusAtEnd();
+    }
 }
 
 FileResult TextScramblerWindow::readFile(const std::string& path)
@@ -258,14 +251,10 @@ FileResult TextScramblerWindow::readFile(const std::string& path)
     const FileResult result = doc_.open(path);
     editor_->putText(doc_.text());
     view_->clearText();
-    undoOffered_ = false;
-    if (doc_.puzzleExists()) {
+    if (doc_.puzzleExists())
         displayPuzzle();
-    } else {
+    else
         enterTextView();
-        // The undo point taken after opening, in the text view, offers Undo.
-        undoOffered_ = true;
-    }
     editor_->setUndoPending();
     updateCommands();
     return result;
@@ -274,9 +263,8 @@ FileResult TextScramblerWindow::readFile(const std::string& path)
 std::function<void()> TextScramblerWindow::keepForFailedRead()
 {
     const bool puzzleShown = puzzleViewShown();
-    const bool undoOffered = undoOffered_;
     const TextEditor::Place place = editor_->place();
-    return keepDocument(doc_, [this, puzzleShown, undoOffered, place] {
+    return keepDocument(doc_, [this, puzzleShown, place] {
         editor_->putText(doc_.text());
         if (puzzleShown) {
             displayPuzzle();
@@ -284,7 +272,6 @@ std::function<void()> TextScramblerWindow::keepForFailedRead()
             enterTextView();
             editor_->restorePlace(place);
         }
-        undoOffered_ = undoOffered;
     });
 }
 
@@ -334,7 +321,7 @@ void TextScramblerWindow::printWorksheet()
 {
     if (!doc_.puzzleExists())
         return;
-    undoOffered_ = false;
+    doc_.dropUndo();
     updateCommands();
     printer().run(
         SheetKind::Worksheet, printChoicesOf(doc_.worksheetPrintOffer()),
@@ -345,7 +332,7 @@ void TextScramblerWindow::printAnswers()
 {
     if (!doc_.puzzleExists())
         return;
-    undoOffered_ = false;
+    doc_.dropUndo();
     updateCommands();
     printer().run(
         SheetKind::Answers, printChoicesOf(doc_.answerPrintOffer()),

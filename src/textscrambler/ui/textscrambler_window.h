@@ -16,12 +16,11 @@ class TextScramblerOptionsDialog;
 // The Text Scrambler's window: the text editor (the text view) and the
 // scrambled text (the puzzle view) over a TextScramblerDocument.
 //
-// The document holds the text, the style, the scramble and the undo point;
-// the window shows one of the two views and keeps the commands in step. A
-// scramble runs to its end inside the command (no timer), with the hourglass
-// showing. Undo is offered (`undoOffered_`) from the moment an undo point is
-// recorded in the text view, or the options dialog has closed (in either
-// view), until the view changes or a sheet is printed.
+// The document holds the text, the style, the scramble, the undo point and
+// whether Undo is offered; the window shows one of the two views, tells the
+// document when the view changes or a sheet is printed (which take the offer
+// back) and keeps the commands in step. A scramble runs to its end inside the
+// command (no timer), with the hourglass showing.
 class TextScramblerWindow : public ToolWindow, public TextEditorOwner {
     Q_OBJECT
 public:
@@ -80,7 +79,6 @@ private:
     TextEditor* editor_ = nullptr;
     LockedTextBox* view_ = nullptr;
     TextScramblerOptionsDialog* options_ = nullptr;
-    bool undoOffered_ = false;
 };
 
 }  // namespace vantrel

@@ -230,7 +230,6 @@ void WordScramblerWindow::showOptions()
     options_->prepare();
     runOwnDialog(*options_);
     showAllRows();
-    updateCommands();
 }
 
 // ---- File
@@ -248,7 +247,6 @@ void WordScramblerWindow::newDocument()
     setCaptionFromName();
     editor_->startEditBurst();
     setSelectionState(false);
-    updateCommands();
     platform().setBusy(false);
 }
 
@@ -271,7 +269,6 @@ void WordScramblerWindow::openCancelled()
     doc_.cancelOpen();
     fillBoxesFromDocument();
     showAllRows();
-    updateCommands();
     editor_->focusBox(editor_->focusedBox() % kScramblerRowCount);
 }
 
@@ -333,7 +330,7 @@ void WordScramblerWindow::printWorksheet()
 {
     if (!doc_.puzzleExists())
         return;
-    doc_.disableUndo();
+    doc_.dropUndo();
     updateCommands();
     printer().run(
         SheetKind::Worksheet, printChoices(),
@@ -345,7 +342,7 @@ void WordScramblerWindow::printAnswers()
 {
     if (!doc_.puzzleExists())
         return;
-    doc_.disableUndo();
+    doc_.dropUndo();
     updateCommands();
     printer().run(
         SheetKind::Answers, printChoices(), [this](PrintSurface& surface) { printScramblerAnswerBody(surface, doc_); },

@@ -44,7 +44,7 @@ public:
     void storeClue(int, const std::string&) override {}
     const std::string& storedWord(int row) const override { return doc_.row(row).word; }
     const std::string& storedClue(int) const override { return noClue_; }
-    void takeEditSnapshot(int) override { doc_.takeUndoSnapshot(); }
+    void takeEditSnapshot(int) override { doc_.recordUndo(); }
     void setUndoBox(int) override {}
     int undoEdit() override;
 

@@ -57,8 +57,7 @@ std::array<std::string, 25> WordsearchWindow::clues() const
 
 void WordsearchWindow::storeWord(int row, const std::string& text)
 {
-    doc_.setWord(row, text);
-    openedUnedited_ = false;
+    doc_.editWord(row, text);
 }
 
 void WordsearchWindow::storeClue(int row, const std::string& text)
@@ -70,7 +69,7 @@ CommandState WordsearchWindow::commandState() const
 {
     CommandState state;
     state.hasInput = doc_.hasWords();
-    state.canSave = state.hasInput || openedUnedited_;
+    state.canSave = state.hasInput || doc_.savableAfterOpen();
     state.puzzleExists = doc_.puzzleExists();
     state.undoAvailable = doc_.undoAvailable();
     state.listToCopy = editor_->focusInClueColumn() ? doc_.hasClues() : doc_.hasWords();
@@ -82,7 +81,6 @@ void WordsearchWindow::setUpWindow()
     // The words in the boxes are what was handed over; everything else starts afresh.
     doc_.setUp();
     doc_.dropUndo();
-    openedUnedited_ = false;
     hidePuzzle();
     editor_->setLabelsVisible(true);
     editor_->setBoxesVisible(true);
@@ -199,7 +197,6 @@ void WordsearchWindow::newDocument()
     editor_->setLabelsVisible(true);
     doc_.newDocument();
     doc_.dropUndo();
-    openedUnedited_ = false;
     setCaptionFromName();
     editor_->fillProgrammatically({}, {});
     editor_->setBoxesVisible(true);
@@ -209,7 +206,6 @@ void WordsearchWindow::newDocument()
     doc_.setPuzzleExists(false);
     editor_->startEditBurst();
     setSelectionState(false);
-    updateCommands();
     enterInputView();
     platform().setBusy(false);
 }
@@ -245,7 +241,6 @@ FileResult WordsearchWindow::readFile(const std::string& path)
     editor_->setBoxesVisible(false);
     const FileResult result = doc_.open(path);
     editor_->fillProgrammatically(words(), clues());
-    openedUnedited_ = true;
     if (!doc_.puzzleExists()) {
         showWords();
         editor_->focusBox(0);
@@ -262,11 +257,9 @@ FileResult WordsearchWindow::readFile(const std::string& path)
 
 std::function<void()> WordsearchWindow::keepForFailedRead()
 {
-    const bool unedited = openedUnedited_;
     const bool puzzleShown = puzzleViewShown();
     const WordListEditor::Place place = editor_->place();
-    return keepDocument(doc_, [this, unedited, puzzleShown, place] {
-        openedUnedited_ = unedited;
+    return keepDocument(doc_, [this, puzzleShown, place] {
         editor_->fillProgrammatically(words(), clues());
         if (puzzleShown) {
             editor_->setLabelsVisible(false);
@@ -363,7 +356,6 @@ void WordsearchWindow::showOptions()
         break;
     case WordsearchAfterOptions::PuzzleDropped:
         doc_.setPuzzleExists(false);
-        updateCommands();
         break;
     case WordsearchAfterOptions::Nothing:
         break;

@@ -46,9 +46,9 @@ public:
     void storeClue(int row, const std::string& text) override;
     const std::string& storedWord(int row) const override { return doc_.word(row); }
     const std::string& storedClue(int row) const override { return doc_.clue(row); }
-    void takeEditSnapshot(int undoBox) override { doc_.takeEditSnapshot(undoBox); }
+    void takeEditSnapshot(int undoBox) override { doc_.recordUndo(undoBox); }
     void setUndoBox(int undoBox) override { doc_.setUndoBox(undoBox); }
-    int undoEdit() override { return doc_.undoEdit(); }
+    int undoEdit() override { return doc_.undo(); }
 
     void startMaking() override;
     void showPuzzle() override;
@@ -91,9 +91,6 @@ private:
     PuzzleBox* puzzleBox_ = nullptr;
     WordsearchOptionsDialog* options_ = nullptr;
     std::unique_ptr<WordsearchGenerator> run_;
-    // Open enables Save even for a file without words, until a word is
-    // edited.
-    bool openedUnedited_ = false;
 };
 
 }  // namespace vantrel

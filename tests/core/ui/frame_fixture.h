@@ -107,6 +107,13 @@ public:
         listToCopy_ = on;
         updateCommands();
     }
+    // The state's undoInPuzzleView, as a tool whose options change can be
+    // taken back in the puzzle view gives it.
+    void setUndoInPuzzleView(bool on)
+    {
+        undoInPuzzleView_ = on;
+        updateCommands();
+    }
 
     // Make Puzzle runs `stepper` (kept by the test) through the runner.
     CountingStepper stepper;
@@ -186,6 +193,7 @@ protected:
         state.puzzleShown = puzzleShown_;
         state.undoAvailable = undoAvailable_;
         state.listToCopy = listToCopy_;
+        state.undoInPuzzleView = undoInPuzzleView_;
         return state;
     }
     FileResult writeFile(const std::string& path) override
@@ -259,6 +267,7 @@ private:
     bool puzzleExists_ = false;
     bool puzzleShown_ = false;
     bool listToCopy_ = false;
+    bool undoInPuzzleView_ = false;
     bool filling_ = false;
 };
 

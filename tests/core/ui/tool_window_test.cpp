@@ -325,6 +325,7 @@ struct StateCase {
     bool puzzleShown;
     bool selection;  // text selected in the box
     std::vector<ToolWindow::Command> on;
+    bool undoInPuzzleView = false;
 };
 
 class CommandStateTest : public FrameTest, public testing::WithParamInterface<StateCase> {};
@@ -340,6 +341,7 @@ TEST_P(CommandStateTest, EveryCommandFollowsTheState)
         window_->box()->selectAll();
         window_->setSelectionState(true);
     }
+    window_->setUndoInPuzzleView(c.undoInPuzzleView);
     window_->setPuzzle(c.puzzleExists, c.puzzleShown);
     using C = ToolWindow;
     for (auto cmd : {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
@@ -357,35 +359,61 @@ TEST_P(CommandStateTest, EveryCommandFollowsTheState)
 using C = ToolWindow;
 INSTANTIATE_TEST_SUITE_P(
     States, CommandStateTest,
-    testing::Values(StateCase{"Empty", false, false, false, false, {C::CmdPaste, C::CmdCharPanel}},
-                    StateCase{"Typed",
-                              true,
-                              false,
-                              false,
-                              false,
-                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
-                    StateCase{"TypedAndSelected",
-                              true,
-                              false,
-                              false,
-                              true,
-                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdCut, C::CmdCopy, C::CmdPaste, C::CmdUndo,
-                               C::CmdCharPanel}},
-                    StateCase{"PuzzleMadeInputShown",
-                              true,
-                              true,
-                              false,
-                              false,
-                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
-                               C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowPuzzle, C::CmdPaste, C::CmdUndo,
-                               C::CmdCharPanel}},
-                    StateCase{"PuzzleShown",
-                              true,
-                              true,
-                              true,
-                              true,
-                              {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
-                               C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowInput}}),
+    testing::Values(
+        StateCase{"Empty", false, false, false, false, {C::CmdPaste, C::CmdCharPanel}},
+        StateCase{"Typed",
+                  true,
+                  false,
+                  false,
+                  false,
+                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
+        StateCase{
+            "TypedAndSelected",
+            true,
+            false,
+            false,
+            true,
+            {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdCut, C::CmdCopy, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
+        StateCase{"PuzzleMadeInputShown",
+                  true,
+                  true,
+                  false,
+                  false,
+                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                   C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowPuzzle, C::CmdPaste, C::CmdUndo, C::CmdCharPanel}},
+        StateCase{"PuzzleShown",
+                  true,
+                  true,
+                  true,
+                  true,
+                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                   C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowInput}},
+        // A tool whose options change can be taken back in the
+        // puzzle view keeps Undo there, and only Undo.
+        StateCase{"PuzzleShownUndoAfterOptions",
+                  true,
+                  true,
+                  true,
+                  true,
+                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                   C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowInput, C::CmdUndo},
+                  true},
+        StateCase{"PuzzleShownNothingToUndo",
+                  false,
+                  true,
+                  true,
+                  false,
+                  {C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle, C::CmdExportPicture, C::CmdCopyPicture,
+                   C::CmdShowInput},
+                  true},
+        StateCase{"InputShownUndoAfterOptions",
+                  true,
+                  true,
+                  false,
+                  false,
+                  {C::CmdMake, C::CmdSave, C::CmdSaveAs, C::CmdPrint, C::CmdPrintAnswers, C::CmdCopyPuzzle,
+                   C::CmdExportPicture, C::CmdCopyPicture, C::CmdShowPuzzle, C::CmdPaste, C::CmdUndo, C::CmdCharPanel},
+                  true}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, PasteFollowsTheClipboardWhenTheEditMenuOpensButNotInThePuzzleView)
