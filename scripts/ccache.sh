@@ -11,6 +11,10 @@ if command -v ccache >/dev/null 2>&1; then
   # (it reaches only the debug information's compile folder).
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  # The precompiled headers (of the windows and the test programs): a file
+  # compiled with one is cached only where the cache need not look inside it
+  # for __DATE__ and the like, nor at the header's time, newer than the build.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
   # Room for the normal, sanitizer and fuzz trees of a few versions at once.
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 fi
