@@ -41,6 +41,19 @@ int openForOutput(WordsearchDocument& document, const std::string& path, CliCont
     return openedForOutput(context, read.ok(), read.message, document.puzzleExists());
 }
 
+// The print request's choices in the settings, and the headings the print
+// dialogs suggest where none is set, as pressing OK there would.
+void takePrintRequest(AppSettings& app, const PrintRequest& request)
+{
+    if (request.clueMode)
+        app.clueMode = *request.clueMode;
+    app.fillPage = request.fillPage;
+    if (app.worksheetHeading.empty())
+        app.worksheetHeading = documentTitle(app.documentName);
+    if (app.answerHeading.empty())
+        app.answerHeading = suggestedAnswerHeading(app.documentName);
+}
+
 class WordsearchCliTool : public CliTool {
 public:
     std::string_view name() const override { return "wordsearch"; }
@@ -128,14 +141,7 @@ public:
         WordsearchDocument document(app);
         if (const int status = openForOutput(document, request.path, context); status != kDone)
             return status;
-        if (request.clueMode)
-            app.clueMode = *request.clueMode;
-        app.fillPage = request.fillPage;
-        // The headings the print dialogs suggest, as pressing OK there would.
-        if (app.worksheetHeading.empty())
-            app.worksheetHeading = documentTitle(app.documentName);
-        if (app.answerHeading.empty())
-            app.answerHeading = suggestedAnswerHeading(app.documentName);
+        takePrintRequest(app, request);
 
         std::unique_ptr<PrintSurface> surface = openPdfOrReport(context, request.pdfPath);
         if (!surface)
@@ -156,13 +162,7 @@ public:
         status = openForOutput(document, request.path, context);
         if (status != kDone)
             return nullptr;
-        if (request.clueMode)
-            app.clueMode = *request.clueMode;
-        app.fillPage = request.fillPage;
-        if (app.worksheetHeading.empty())
-            app.worksheetHeading = documentTitle(app.documentName);
-        if (app.answerHeading.empty())
-            app.answerHeading = suggestedAnswerHeading(app.documentName);
+        takePrintRequest(app, request);
         static const FixedTextMeasure fallback;
         return wordsearchVersions(document, app, context.measure ? *context.measure : fallback);
     }

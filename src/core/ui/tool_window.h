@@ -173,6 +173,11 @@ public:
     virtual void showPuzzle() {}
     virtual void showOptions() {}
 
+    // Copy Puzzle, while a puzzle exists: the tool's copiedPuzzleText goes
+    // on the clipboard with the clip icon shown, then the tool's
+    // puzzleCopied.
+    void copyPuzzle();
+
     // File > Print Class Set... and File > Print Worksheet and Answers: the
     // frame's, through the tool's Print (class_set_printing.cpp). Both need
     // the tool's classSetVersions.
