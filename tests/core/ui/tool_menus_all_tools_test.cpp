@@ -97,7 +97,7 @@ TEST_P(ToolMenusTest, PictureCommandsFollowThePrintAndCopyCommandsWithKeysOfThei
         ToolWindow::Command command;
         ToolWindow::Command after;
     };
-    const Row rows[] = {{"ExportPicture", 0, ToolWindow::CmdExportPicture, ToolWindow::CmdPrintAnswers},
+    const Row rows[] = {{"ExportPicture", 0, ToolWindow::CmdExportPicture, ToolWindow::CmdPrintClassSet},
                         {"CopyPicture", 1, ToolWindow::CmdCopyPicture, ToolWindow::CmdCopyPuzzle}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
