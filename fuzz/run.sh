@@ -35,7 +35,9 @@ fuzz_one() {
   log=build-fuzz/findings/$name.log
   if "$target" "$corpus" -max_total_time="$seconds" -runs="$runs" -timeout=1 -rss_limit_mb=2048 \
        -artifact_prefix=build-fuzz/findings/"$name"- -print_final_stats=1 >"$log" 2>&1; then
-    execs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
+    # -a: the log holds the fuzzer's dictionary in raw bytes. Never fails,
+    # so that a log without the figure still gives its verdict.
+    execs=$(grep -a -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}') || true
     echo "ok $name: ${execs:-?} executions, corpus $(ls "$corpus" | wc -l) files, no crash"
   else
     echo "FAILED $name: FAILED (see $log)"
@@ -61,7 +63,8 @@ wait
 status=0
 for target in "${targets[@]}"; do
   name=$(basename "$target")
-  result=$(cat build-fuzz/findings/"$name".result 2>/dev/null || echo "FAILED $name: FAILED (no verdict)")
+  result=$(cat build-fuzz/findings/"$name".result 2>/dev/null || true)
+  [ -n "$result" ] || result="FAILED $name: FAILED (no verdict)"
   echo "${result#* }"
   if [ "${result%% *}" != ok ]; then
     tail -n 30 build-fuzz/findings/"$name".log 2>/dev/null || true
