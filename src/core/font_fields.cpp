@@ -1,6 +1,7 @@
 #include "core/font_fields.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "core/field_reader.h"
 #include "core/record_writer.h"
@@ -17,10 +18,16 @@ void writeFontFields(RecordWriter& writer, const FontSpec& font)
 
 void readFontFields(FieldReader& reader, FontSpec& font)
 {
-    font.name = reader.readString();
+    takeFontName(font, reader.readString());
     font.size = reader.readInt16In(1, INT16_MAX);
     font.bold = reader.readBool();
     font.italic = reader.readBool();
+}
+
+void takeFontName(FontSpec& font, std::string name)
+{
+    if (!name.empty())
+        font.name = std::move(name);
 }
 
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/font_spec.h"
 
 namespace vantrel {
@@ -13,5 +15,11 @@ class RecordWriter;
 // other tools' files refuse would make their next save unreadable.
 void writeFontFields(RecordWriter& writer, const FontSpec& font);
 void readFontFields(FieldReader& reader, FontSpec& font);
+
+// A font name read from any worksheet file. An empty one is taken as not
+// given and leaves the font's name as it was: the fonts are shared by every
+// tool, and the Word Scrambler's file takes an empty name as not given, so a
+// shared font without a name would not read back from its next save.
+void takeFontName(FontSpec& font, std::string name);
 
 }  // namespace vantrel

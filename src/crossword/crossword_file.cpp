@@ -4,6 +4,7 @@
 
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
+#include "core/font_fields.h"
 #include "core/input_rules.h"
 #include "core/list_fields.h"
 #include "core/record_writer.h"
@@ -107,10 +108,10 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
     for (std::string& line : headingLines)
         line = in.readString();
     settings.answerHeading = in.readString();
-    settings.puzzleFont.name = in.readString();
+    takeFontName(settings.puzzleFont, in.readString());
     settings.puzzleFont.bold = in.readBool();
     settings.puzzleFont.italic = in.readBool();
-    settings.headingFont.name = in.readString();
+    takeFontName(settings.headingFont, in.readString());
     settings.headingFont.bold = in.readBool();
     settings.headingFont.italic = in.readBool();
 

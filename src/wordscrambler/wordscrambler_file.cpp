@@ -21,6 +21,7 @@
 
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
+#include "core/font_fields.h"
 #include "core/list_fields.h"
 #include "core/record_writer.h"
 #include "core/tool_files.h"
@@ -52,12 +53,6 @@ void takeWordCase(AppSettings& settings, std::int16_t value)
 {
     if (isWordCaseValue(value))
         settings.caseMode = value;
-}
-
-void takeFontName(FontSpec& font, std::string name)
-{
-    if (!name.empty())
-        font.name = std::move(name);
 }
 
 void takeFontSize(FontSpec& font, std::int16_t size)

@@ -5,6 +5,7 @@
 #include "core/document_file.h"
 #include "core/doc_paths.h"
 #include "core/field_reader.h"
+#include "core/font_fields.h"
 #include "core/file_io.h"
 #include "core/input_rules.h"
 #include "core/list_fields.h"
@@ -110,7 +111,7 @@ void readCells(FieldReader& r, WordsearchPuzzle& p, int size)
 
 void readFontStyle(FieldReader& r, FontSpec& font)
 {
-    font.name = r.readString();
+    takeFontName(font, r.readString());
     font.bold = r.readBool();
     font.italic = r.readBool();
 }
