@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -107,49 +108,45 @@ void countPdf(benchmark::State& state, const std::string& pdf)
     state.counters["kB"] = static_cast<double>(bytes.size()) / 1024.0;
 }
 
-void BM_Make(benchmark::State& state, const CliTool* tool)
+// The tool's class set of kVersions versions from its worksheet file, made
+// into `settings`; null, with the benchmark skipped, when it cannot be made.
+std::unique_ptr<VersionSource> madeVersions(benchmark::State& state, const CliTool& tool, AppSettings& settings)
 {
-    const std::string sheet = sheetOf(*tool);
+    const std::string sheet = sheetOf(tool);
     if (sheet.empty()) {
         state.SkipWithError("the worksheet could not be made");
-        return;
+        return nullptr;
     }
     std::ostringstream out;
     std::ostringstream err;
     CliContext context = quietContext(out, err);
     PrintRequest request;
     request.path = sheet;
+    int status = kDone;
+    auto source = tool.versions(request, context, settings, status);
+    if (!source || !makeClassSet(*source, kVersions, kSet).made) {
+        state.SkipWithError("the versions could not be made");
+        return nullptr;
+    }
+    return source;
+}
+
+void BM_Make(benchmark::State& state, const CliTool* tool)
+{
     for (auto _ : state) {
         AppSettings settings;
-        int status = kDone;
-        const auto source = tool->versions(request, context, settings, status);
-        if (!source || !makeClassSet(*source, kVersions, kSet).made) {
-            state.SkipWithError("the versions could not be made");
+        if (!madeVersions(state, *tool, settings))
             return;
-        }
     }
     state.counters["versions"] = kVersions;
 }
 
 void BM_Print(benchmark::State& state, const CliTool* tool)
 {
-    const std::string sheet = sheetOf(*tool);
-    if (sheet.empty()) {
-        state.SkipWithError("the worksheet could not be made");
-        return;
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    CliContext context = quietContext(out, err);
-    PrintRequest request;
-    request.path = sheet;
     AppSettings settings;
-    int status = kDone;
-    const auto source = tool->versions(request, context, settings, status);
-    if (!source || !makeClassSet(*source, kVersions, kSet).made) {
-        state.SkipWithError("the versions could not be made");
+    const std::unique_ptr<VersionSource> source = madeVersions(state, *tool, settings);
+    if (!source)
         return;
-    }
     ClassSetPrint print;
     print.count = kVersions;
     print.worksheetHeading = settings.worksheetHeading;
