@@ -1,6 +1,59 @@
 #include "core/case_rules.h"
 
+#include "core/unicode_text.h"
+
 namespace vantrel {
+
+namespace {
+
+CaseLanguage languageOf(std::u32string_view cells)
+{
+    return caseLanguageOf(cells, programLocale());
+}
+
+}  // namespace
+
+bool isCaseMode(std::int32_t value)
+{
+    return value >= 0 && value <= 2;
+}
+
+std::u32string upperCase(std::u32string_view cells)
+{
+    return upperCells(cells, languageOf(cells));
+}
+
+std::u32string lowerCase(std::u32string_view cells)
+{
+    return lowerCells(cells, languageOf(cells));
+}
+
+std::string upperCase(std::string_view text)
+{
+    return encodeUtf8(upperCase(decodeUtf8(text)));
+}
+
+std::string lowerCase(std::string_view text)
+{
+    return encodeUtf8(lowerCase(decodeUtf8(text)));
+}
+
+std::u32string applyCaseMode(std::u32string_view cells, std::int16_t caseMode)
+{
+    if (caseMode == static_cast<std::int16_t>(CaseMode::UpperCase))
+        return upperCase(cells);
+    if (caseMode == static_cast<std::int16_t>(CaseMode::LowerCase))
+        return lowerCase(cells);
+    return std::u32string(cells);
+}
+
+std::string applyCaseMode(std::string_view text, std::int16_t caseMode)
+{
+    if (caseMode != static_cast<std::int16_t>(CaseMode::UpperCase) &&
+        caseMode != static_cast<std::int16_t>(CaseMode::LowerCase))
+        return std::string(text);
+    return encodeUtf8(applyCaseMode(decodeUtf8(text), caseMode));
+}
 
 char lowerAnsi(char ch)
 {
@@ -30,28 +83,6 @@ void toUpperAnsi(std::string& text)
         ch = upperAnsi(ch);
 }
 
-bool isCaseMode(std::int32_t value)
-{
-    return value >= 0 && value <= 2;
-}
-
-char applyCaseMode(char c, std::int16_t caseMode)
-{
-    if (caseMode == static_cast<std::int16_t>(CaseMode::UpperCase))
-        return upperAnsi(c);
-    if (caseMode == static_cast<std::int16_t>(CaseMode::LowerCase))
-        return lowerAnsi(c);
-    return c;
-}
-
-std::string applyCaseMode(std::string_view text, std::int16_t caseMode)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = applyCaseMode(c, caseMode);
-    return out;
-}
-
 std::string lowerAnsi(std::string text)
 {
     toLowerAnsi(text);
@@ -62,6 +93,15 @@ std::string upperAnsi(std::string text)
 {
     toUpperAnsi(text);
     return text;
+}
+
+char applyCaseMode(char c, std::int16_t caseMode)
+{
+    if (caseMode == static_cast<std::int16_t>(CaseMode::UpperCase))
+        return upperAnsi(c);
+    if (caseMode == static_cast<std::int16_t>(CaseMode::LowerCase))
+        return lowerAnsi(c);
+    return c;
 }
 
 }  // namespace vantrel

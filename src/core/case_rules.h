@@ -6,28 +6,37 @@
 
 namespace vantrel {
 
-// Whole-string case changes by fixed Windows-1252 code ranges.
-// Lower: 65..90 and 192..221 move up by 32 (so 215 becomes 247); 222 is kept.
-// Upper: 97..122 and 224..255 move down by 32 (so 247 becomes 215, 254 becomes
-// 222 and 255 becomes 223).
-void toLowerAnsi(std::string& text);
-void toUpperAnsi(std::string& text);
-
-std::string lowerAnsi(std::string text);
-std::string upperAnsi(std::string text);
-
-char lowerAnsi(char c);
-char upperAnsi(char c);
-
 // The letter-case choice of the text tools, applied for display, printing and
 // copying only; the stored text keeps the case it was typed in.
 enum class CaseMode : std::int16_t { AsTyped = 0, UpperCase = 1, LowerCase = 2 };
 
 bool isCaseMode(std::int32_t value);
 
-// UpperCase and LowerCase follow the whole-string rules above; AsTyped (and
-// any unknown value) keeps the character.
-char applyCaseMode(char c, std::int16_t caseMode);
+// Case changes of the engine's texts (UTF-8, NFC) and cells (code points),
+// one letter in and one letter out, so a word keeps its cells in a grid and a
+// letter its place in a passage: by the Unicode rules (upperCells and
+// lowerCells in core/unicode_text.h), with Turkish dotted and dotless i when
+// the text's letters or the program's locale say Turkish, Greek final sigma
+// in lower case and accentless Greek capitals, and ẞ as the capital of ß.
+// Non-letters never change.
+std::u32string upperCase(std::u32string_view cells);
+std::u32string lowerCase(std::u32string_view cells);
+std::string upperCase(std::string_view text);
+std::string lowerCase(std::string_view text);
+
+// UpperCase and LowerCase as upperCase and lowerCase above; AsTyped (and any
+// unknown value) keeps the text.
+std::u32string applyCaseMode(std::u32string_view cells, std::int16_t caseMode);
 std::string applyCaseMode(std::string_view text, std::int16_t caseMode);
+
+// Byte-wise case changes by the old fixed Windows-1252 ranges, kept only
+// until every tool works on code points; they go then.
+void toLowerAnsi(std::string& text);
+void toUpperAnsi(std::string& text);
+char lowerAnsi(char c);
+char upperAnsi(char c);
+char applyCaseMode(char c, std::int16_t caseMode);
+std::string lowerAnsi(std::string text);
+std::string upperAnsi(std::string text);
 
 }  // namespace vantrel

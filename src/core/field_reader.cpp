@@ -1,10 +1,34 @@
 #include "core/field_reader.h"
 
+#include "core/unicode_text.h"
+
 namespace vantrel {
+
+namespace {
+
+bool isAscii(std::string_view text)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 FieldReadError::FieldReadError(FileErrorKind kind)
     : std::runtime_error("worksheet field could not be read"), kind_(kind)
 {
+}
+
+FieldReader::FieldReader(std::string_view bytes)
+{
+    DecodedFile decoded = decodeWorksheetFile(bytes);
+    damaged_ = !decoded.ok;
+    encoding_ = decoded.encoding;
+    text_ = std::move(decoded.text);
+    data_ = text_;
 }
 
 void FieldReader::skipSpaces()
@@ -15,6 +39,8 @@ void FieldReader::skipSpaces()
 
 void FieldReader::requireData() const
 {
+    if (damaged_)
+        throw FieldReadError(FileErrorKind::BadContent);
     if (pos_ >= data_.size())
         throw FieldReadError(FileErrorKind::InputPastEnd);
 }
@@ -57,7 +83,12 @@ std::string FieldReader::readString()
         field.assign(data_.substr(start, pos_ - start));
     }
     finishField();
-    return field;
+    if (isAscii(field))
+        return field;
+    CheckedText checked = checkText(field);
+    if (!checked.ok())
+        throw FieldReadError(FileErrorKind::BadContent);
+    return std::move(checked.text);
 }
 
 std::string_view FieldReader::readNumberText()

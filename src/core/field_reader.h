@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/file_error.h"
+#include "core/text_codec.h"
 
 namespace vantrel {
 
@@ -31,6 +32,13 @@ std::int64_t numberFieldValue(std::string_view text, std::int64_t minimum, std::
 std::int16_t int16FieldIn(std::int16_t value, int minimum, int maximum);
 
 // The one tolerant reader of worksheet files, over the bytes of a whole file.
+// The bytes are decoded first (core/text_codec.h): Windows-1252, or UTF-8
+// when the file starts with the UTF-8 byte-order mark; the fields are read
+// from the decoded text, and every text field comes out as the engine holds
+// its texts (UTF-8, NFC, checked by checkText). A marked file whose bytes are
+// not UTF-8, and a text field the engine cannot hold (right-to-left or joined
+// script, a letter of another script, an accent with no one-letter form),
+// make the first read throw BadContent, as any other damage does.
 // Each call reads one field:
 //   - leading spaces are skipped;
 //   - a field that starts with a double quote runs to the closing quote (line
@@ -44,7 +52,7 @@ std::int16_t int16FieldIn(std::int16_t value, int minimum, int maximum);
 // number outside the field's range throws FieldReadError.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view bytes) : data_(bytes) {}
+    explicit FieldReader(std::string_view bytes);
 
     std::string readString();
     std::int16_t readInt16();
@@ -60,15 +68,21 @@ public:
 
     // True when the whole file has been consumed: a field read now would throw.
     bool atEnd() const { return pos_ >= data_.size(); }
+    // The offset of the next field in text(), the decoded file.
     std::size_t position() const { return pos_; }
+    std::string_view text() const { return data_; }
+    FileEncoding encoding() const { return encoding_; }
 
 private:
     void skipSpaces();
     void finishField();  // consumes a following comma or line end
     void requireData() const;
 
+    std::string text_;  // the decoded file
     std::string_view data_;
     std::size_t pos_ = 0;
+    FileEncoding encoding_ = FileEncoding::Windows1252;
+    bool damaged_ = false;
 };
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "core/input_rules.h"
 #include "core/tool_files.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -12,14 +13,17 @@ namespace {
 std::string lettersOnly(const std::string& word, bool& cut)
 {
     std::string out;
+    std::size_t letters = 0;
     cut = false;
-    for (char c : word) {
-        if (!isAnsiLetter(static_cast<unsigned char>(c)))
+    for (char32_t c : decodeUtf8(word)) {
+        if (!isTextLetter(c))
             continue;
-        if (out.size() < kWordBoxLimit)
-            out += c;
-        else
+        if (letters < kWordBoxLimit) {
+            appendUtf8(out, c);
+            ++letters;
+        } else {
             cut = true;
+        }
     }
     return out;
 }
@@ -40,8 +44,8 @@ HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given)
         case ToolKind::Crossword:
             if (to == ToolKind::Wordsearch) {
                 for (std::size_t r = 0; r < list.clues.size(); ++r) {
-                    if (list.clues[r].size() > kWordsearchHandedClueLimit) {
-                        list.clues[r].resize(kWordsearchHandedClueLimit);
+                    if (codePointCount(list.clues[r]) > kWordsearchHandedClueLimit) {
+                        list.clues[r] = cutTextToLimit(std::move(list.clues[r]), kWordsearchHandedClueLimit);
                         out.cuts.push_back(rowNote("the clue", r, kWordsearchHandedClueLimit));
                     }
                 }
@@ -79,7 +83,7 @@ HandedInput handOver(ToolKind from, ToolKind to, const ToolInput& given)
         std::string text = *given.text;
         if (from == ToolKind::TextScrambler)
             std::erase(text, '*');
-        if (to == ToolKind::TextMaze && text.size() > kMazeTextLimit) {
+        if (to == ToolKind::TextMaze && codePointCount(text) > kMazeTextLimit) {
             text = cutTextToLimit(std::move(text), kMazeTextLimit);
             out.cuts.push_back("the text to " + std::to_string(kMazeTextLimit) + " characters");
         }

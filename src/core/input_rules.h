@@ -9,7 +9,8 @@ namespace vantrel {
 
 // Which characters the word list boxes and the text boxes take, shared by the
 // windows and by the CLI (which takes its input as if typed into the boxes).
-// Texts are Windows-1252.
+// Texts are UTF-8 (NFC) and characters code points; limits count code points,
+// one letter being one code point (a line break still counts two).
 
 inline constexpr std::size_t kWordBoxLimit = 20;
 inline constexpr std::size_t kClueBoxLimit = 20;
@@ -26,22 +27,36 @@ inline constexpr std::size_t kTextBoxLimit = 32000;
 // The Text Maze's box takes fewer: a maze of at most 20 x 20 cells holds 400.
 inline constexpr std::size_t kMazeTextLimit = 400;
 
-// `text` cut to at most `limit` characters, never between the CR and the LF
-// of a line break: a break the cut would halve is left out whole.
+// `text` cut to at most `limit` characters (code points), never between the
+// CR and the LF of a line break: a break the cut would halve is left out
+// whole.
 std::string cutTextToLimit(std::string text, std::size_t limit);
 
-bool isAnsiLetter(unsigned char c);  // 65..90, 97..122, 192..255
+// A letter: below 256 the codes 65..90, 97..122 and 192..255 as always (so
+// × and ÷ count with the accented letters they sit among); above, every
+// letter of the Latin, Greek and Cyrillic alphabets (Š, ł, ğ, α, ж ...).
+bool isTextLetter(char32_t c);
+// The old name, kept until every tool calls isTextLetter.
+inline bool isAnsiLetter(char32_t c)
+{
+    return isTextLetter(c);
+}
 
 // A character that shows as itself on screen, on paper and in a terminal: not
-// a control character. The controls are 0..31, 127 and the five codes
-// Windows-1252 leaves undefined (129, 141, 143, 144, 157), which stand for
-// C1 controls. No box takes a control character, and no fill character is
-// one.
-bool isPrintableCharacter(unsigned char c);
+// a control character. The controls are 0..31, 127, the C1 controls (the
+// five codes Windows-1252 leaves undefined stand for them), and above 255 the
+// invisible format characters and line and paragraph separators. No box
+// takes a control character, and no fill character is one.
+bool isPrintableCharacter(char32_t c);
+
+// A character the engine can hold at all (checkText would take it alone): no
+// right-to-left or joined script, no letter of another script, no accent
+// standing alone.
+bool engineHolds(char32_t c);
 
 // A character of a text box other than a line break: every printable
-// character but the double quote, and the tab.
-bool textBoxAccepts(unsigned char c);
+// character the engine holds but the double quote, and the tab.
+bool textBoxAccepts(char32_t c);
 
 // True when the text holds nothing but spaces, tabs and line breaks: a tool
 // refuses it as it refuses an empty text.
@@ -49,11 +64,11 @@ bool holdsOnlyBlanks(std::string_view text);
 
 // A typed character in a word box: letters always; space, digits and most
 // punctuation only with extra characters allowed; never the double quote.
-bool wordBoxAccepts(unsigned char c, bool extraCharsAllowed);
+bool wordBoxAccepts(char32_t c, bool extraCharsAllowed);
 
-// A typed character in a clue box: every printable character but the double
-// quote.
-bool clueBoxAccepts(unsigned char c);
+// A typed character in a clue box: every printable character the engine
+// holds but the double quote.
+bool clueBoxAccepts(char32_t c);
 
 // The text a box holds after `text` was typed into it, character by
 // character: refused characters are dropped, typing stops at the limit
@@ -62,8 +77,8 @@ std::string typeIntoWordBox(std::string_view text, bool extraCharsAllowed, std::
 std::string typeIntoClueBox(std::string_view text, std::size_t limit = kClueBoxLimit);
 
 // One line of pasted text for a word or clue box: letters are kept; the
-// double quote and CR are dropped; any other character is kept in a clue box
-// and dropped in a word box.
+// double quote, CR and what the engine cannot hold are dropped; any other
+// character is kept in a clue box and dropped in a word box.
 std::string pasteFilter(std::string_view line, bool wordBox);
 
 // A text box (the text tools): the double quote and control characters

@@ -5,6 +5,7 @@
 
 #include "core/field_reader.h"
 #include "core/input_rules.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -131,9 +132,9 @@ void readScramblerPairs(FieldReader& reader, int rows,
 std::string lettersOf(std::string_view word)
 {
     std::string letters;
-    for (char c : word) {
-        if (isAnsiLetter(static_cast<unsigned char>(c)))
-            letters += c;
+    for (char32_t c : decodeUtf8(word)) {
+        if (isTextLetter(c))
+            appendUtf8(letters, c);
     }
     return letters;
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/cp1252.h"
+#include "core/input_rules.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -160,24 +161,14 @@ void printFitting(PrintSurface& surface, std::string_view text, double x, double
 
 std::string documentTitle(const std::string& documentName)
 {
+    // A malformed sequence decodes to U+FFFD, so one bad character costs one
+    // "?", as does a character no worksheet text may hold.
     std::string title;
-    for (std::size_t i = 0; i < documentName.size();) {
-        // One UTF-8 sequence at a time, so that one bad character costs one "?".
-        std::size_t expected = 1;
-        const auto lead = static_cast<unsigned char>(documentName[i]);
-        if (lead >= 0xC2 && lead <= 0xDF)
-            expected = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            expected = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            expected = 4;
-        std::size_t length = 1;
-        while (length < expected && i + length < documentName.size() &&
-               (static_cast<unsigned char>(documentName[i + length]) & 0xC0) == 0x80)
-            ++length;
-        const Cp1252Conversion c = utf8ToCp1252(std::string_view(documentName).substr(i, length));
-        title += c.ok ? c.text : std::string("?");
-        i += length;
+    for (char32_t c : decodeUtf8(toNfc(encodeUtf8(decodeUtf8(documentName))))) {
+        if (c == 0xFFFD || !isPrintableCharacter(c) || !engineHolds(c))
+            title += '?';
+        else
+            appendUtf8(title, c);
     }
     return title;
 }
@@ -203,7 +194,7 @@ namespace {
 class WrappedPrinter {
 public:
     WrappedPrinter(PrintSurface& surface, std::string_view text, const WrapOptions& options)
-        : s_(surface), text_(text), o_(options)
+        : s_(surface), text_(decodeUtf8(text)), o_(options)
     {
     }
 
@@ -215,7 +206,7 @@ public:
             printNumber();
         s_.setX(start_);
         for (std::size_t p = 1; p <= length; ++p) {
-            const char c = at(p);
+            const char32_t c = at(p);
             const double x = s_.x();
             if (length > p + 1 && x > 10500 && c != '\r') {
                 if (c == ' ') {
@@ -249,17 +240,18 @@ public:
 
 private:
     // The character at 1-based position p, after the caller's conversion.
-    char at(std::size_t p) const
+    char32_t at(std::size_t p) const
     {
-        const char c = text_[p - 1];
+        const char32_t c = text_[p - 1];
         return o_.convert ? o_.convert(c) : c;
     }
 
-    void put(char c)
+    void put(char32_t c)
     {
         if (c == '\n' || (o_.neverPrinted && o_.neverPrinted(c)))
             return;
-        const std::string_view text(&c, 1);
+        std::string text;
+        appendUtf8(text, c);
         // Past the page's edge only when a line would hold not even this.
         if (!fits(text) && s_.x() > start_)
             softBreak();
@@ -319,7 +311,7 @@ private:
     }
 
     PrintSurface& s_;
-    std::string_view text_;
+    std::u32string text_;  // one character per code point
     const WrapOptions& o_;
     int lineNumber_ = 0;
     double start_ = 0;          // X where the current line's text starts

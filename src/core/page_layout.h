@@ -104,16 +104,19 @@ struct WrapOptions {
     int extraLines = 0;                    // extra new lines at every break (double spacing)
     std::optional<int> hardExtraLines;     // extra new lines at a hard break, if not `extraLines`
     EmptyLineBreak emptyLineBreak = EmptyLineBreak::NewLine;
-    // Converts each character before it is tested and printed (case choices).
-    std::function<char(char)> convert;
+    // Converts each character (code point) before it is tested and printed.
+    // A case choice is better made on the whole text before printing
+    // (applyCaseMode), where a letter sees its neighbours (Greek final sigma).
+    std::function<char32_t(char32_t)> convert;
     // Characters that are never printed (they still count as positions).
-    std::function<bool(char)> neverPrinted;
+    std::function<bool(char32_t)> neverPrinted;
     // Line numbers: the number field at `numberX`, the text from `lineStart`.
     bool numberLines = false;
     double numberX = 800;
 };
 
-// Prints `text` (Windows-1252, CR LF line breaks) from the pen's position,
+// Prints `text` (UTF-8, CR LF line breaks) from the pen's position, one code
+// point being one character of the rules below,
 // wrapping by the four rules of the shared wrapped-text printer:
 //  1. past X 10500 (not for the last two characters, nor a CR): a space breaks;
 //     a character followed within two by a space is printed; otherwise "-",
@@ -131,8 +134,9 @@ struct WrapOptions {
 // sizes the rules were made for neither happens.
 void printWrapped(PrintSurface& surface, std::string_view text, const WrapOptions& options);
 
-// A document name (a file name, in the system's UTF-8) as heading text in
-// Windows-1252; a character it cannot hold becomes "?".
+// A document name (a file name, in the system's UTF-8) as heading text: NFC,
+// with "?" for a malformed byte sequence, a control character and a
+// character no worksheet text may hold (core/input_rules.h engineHolds).
 std::string documentTitle(const std::string& documentName);
 
 // The answer-sheet heading the print dialog suggests when none is stored:

@@ -1,5 +1,8 @@
 #include "core/record_writer.h"
 
+#include "core/text_codec.h"
+#include "core/unicode_text.h"
+
 namespace vantrel {
 
 namespace {
@@ -45,7 +48,7 @@ void RecordWriter::quoted(std::string_view text)
     bool opening = true;
     for (char ch : text) {
         if (ch == '"') {
-            out_ += static_cast<char>(opening ? 147 : 148);
+            out_ += opening ? "\u201C" : "\u201D";
             opening = !opening;
         } else {
             out_ += ch;
@@ -53,6 +56,24 @@ void RecordWriter::quoted(std::string_view text)
     }
     out_ += '"';
     out_ += kLineEnd;
+}
+
+std::string RecordWriter::bytes() const
+{
+    EncodedFile file = encodeWorksheetFile(out_);
+    if (file.ok)
+        return std::move(file.bytes);
+    // Contents that are not UTF-8 never come from the engine's checked
+    // texts; written as marked UTF-8 with the bad bytes replaced, the file
+    // still reads back as a file.
+    return encodeWorksheetFile(encodeUtf8(decodeUtf8(out_))).bytes;
+}
+
+std::string RecordWriter::take()
+{
+    std::string file = bytes();
+    out_.clear();
+    return file;
 }
 
 void RecordWriter::numbers(std::initializer_list<std::int32_t> values)

@@ -8,10 +8,14 @@
 namespace vantrel {
 
 // Builds a worksheet file in memory, one record per line, CR LF line ends.
+// Texts come in as the engine holds them (UTF-8); bytes() and take() give the
+// file's bytes, Windows-1252 when it holds every character and UTF-8 marked
+// by the byte-order mark otherwise (core/text_codec.h).
 //   plain line:  the text unchanged
 //   quoted line: the text between double quotes; a double quote inside the
-//                text is written as a typographic quote (147 opening, 148
-//                closing, alternately) so that the file always reads back whole
+//                text is written as a typographic quote (“ opening, ”
+//                closing, alternately; 147 and 148 in Windows-1252) so that
+//                the file always reads back whole
 //   number line: each number as a sign position (space or "-"), its digits and
 //                one space; further numbers start at the next print zone
 //                (columns 15, 29, 43 ...)
@@ -29,11 +33,11 @@ public:
     void numbers(std::initializer_list<std::int32_t> values);
     void boolean(bool value) { number(value ? -1 : 0); }
 
-    const std::string& bytes() const { return out_; }
-    std::string take() { return std::move(out_); }
+    std::string bytes() const;
+    std::string take();
 
 private:
-    std::string out_;
+    std::string out_;  // UTF-8
 };
 
 // The text of one number in a number line: " 12 " or "-3 ".

@@ -1,5 +1,7 @@
 #include "core/recording_surface.h"
 
+#include "core/unicode_text.h"
+
 #include <sstream>
 
 namespace vantrel {
@@ -49,7 +51,7 @@ void RecordingSurface::setLineWidth(int width)
 
 double RecordingSurface::textWidth(std::string_view text) const
 {
-    return static_cast<double>(text.size()) * font().size * 10.0;
+    return static_cast<double>(codePointCount(text)) * font().size * 10.0;
 }
 
 double RecordingSurface::lineHeight() const

@@ -1,5 +1,9 @@
 #include "core/unicode_text.h"
 
+#include <cstdlib>
+
+#include "core/cp1252.h"
+
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 #include <unicode/normalizer2.h>
@@ -252,6 +256,16 @@ std::u32string decodeUtf8(std::string_view utf8)
     return out;
 }
 
+std::size_t codePointCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
 void appendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -437,6 +451,35 @@ std::u32string upperCells(std::u32string_view cells, CaseLanguage language)
 std::u32string lowerCells(std::u32string_view cells, CaseLanguage language)
 {
     return mapCells(cells, language, CaseDirection::Lower);
+}
+
+std::int32_t cellCode(char32_t cell)
+{
+    if (const auto code = unicodeToCp1252(cell))
+        return *code;
+    return static_cast<std::int32_t>(cell);
+}
+
+char32_t cellFromCode(std::int32_t code)
+{
+    if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    if (code <= 0xFF)
+        return cp1252ToUnicode(static_cast<unsigned char>(code));
+    // A code Windows-1252 holds is always written as its byte's code.
+    if (unicodeToCp1252(static_cast<char32_t>(code)))
+        return 0;
+    return static_cast<char32_t>(code);
+}
+
+std::string programLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return value;
+    }
+    return {};
 }
 
 }  // namespace vantrel

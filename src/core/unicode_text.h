@@ -80,6 +80,8 @@ std::u32string decodeUtf8(std::string_view utf8);
 std::string encodeUtf8(std::u32string_view codePoints);
 void appendUtf8(std::string& out, char32_t codePoint);
 std::string toNfc(std::string_view utf8);
+// The number of code points of valid UTF-8: a text's cells.
+std::size_t codePointCount(std::string_view utf8);
 
 // The script of one code point. Letters and the accents of Latin, Greek and
 // Cyrillic letters have theirs; digits, punctuation, symbols, spaces and a
@@ -139,5 +141,22 @@ std::string lowerText(std::string_view text, CaseLanguage language);
 // Non-letters are kept.
 std::u32string upperCells(std::u32string_view cells, CaseLanguage language);
 std::u32string lowerCells(std::u32string_view cells, CaseLanguage language);
+
+// A cell kept as a number (a grid cell in a worksheet file): the
+// Windows-1252 code of the character when Windows-1252 holds it, so that a
+// grid of such letters is stored as it always was, and the Unicode code
+// point otherwise. The two never meet: every character Windows-1252 lacks is
+// above 255 or a C1 control, whose codes Windows-1252 gives to its own
+// characters (0x80 is the euro sign, U+0080 is no cell).
+std::int32_t cellCode(char32_t cell);
+
+// The cell a code stands for; 0 for a code that is no character (negative,
+// beyond Unicode, a surrogate) or the code of a C1 control above 255.
+char32_t cellFromCode(std::int32_t code);
+
+// The program's locale name as the C library takes it: LC_ALL, else
+// LC_CTYPE, else LANG, the first that is set and not empty; empty when none
+// is. Only the language matters (case rules, ties between alphabets).
+std::string programLocale();
 
 }  // namespace vantrel
