@@ -189,8 +189,7 @@ TEST(WordsearchSiblings, WordScramblerFileGivesLettersOnlyAndNoClues)
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(result.layout, FileLayout::Sibling);
     EXPECT_EQ(doc.word(0), "icecream");
-    EXPECT_EQ(doc.word(1), "caf\xE9"
-                           "aulait");
+    EXPECT_EQ(doc.word(1), "caféaulait");
     EXPECT_EQ(doc.word(3), "abcdefghijklmnopqrst") << "cut to the 20 a word box holds";
     EXPECT_FALSE(doc.hasClues());
     EXPECT_EQ(doc.puzzle().wordCount, 0);
@@ -253,20 +252,22 @@ void setFirstLine(std::vector<std::string>& lines, std::int32_t directions, int 
     lines[0] = w.bytes().substr(0, w.bytes().size() - 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
-                         ::testing::Values(DamageCase{"SizeBelowEight", [](auto& l) { setFirstLine(l, 1111, 7, 3); }},
-                                           DamageCase{"SizeAboveTwenty", [](auto& l) { setFirstLine(l, 1111, 21, 3); }},
-                                           DamageCase{"WordCountAbove25",
-                                                      [](auto& l) { setFirstLine(l, 1111, 8, 26); }},
-                                           DamageCase{"SortPositionOutOfRange", [](auto& l) { l[5] = " 26 "; }},
-                                           DamageCase{"CodeAbove255", [](auto& l) { l[151] = " 256          1 "; }},
-                                           DamageCase{"NegativeCode", [](auto& l) { l[152] = "-65           1 "; }},
-                                           DamageCase{"MarkOutOfRange", [](auto& l) { l[153] = " 65           36 "; }},
-                                           DamageCase{"FewerCellsThanTheGrid", [](auto& l) { l.resize(151 + 40); }},
-                                           DamageCase{"TextWhereANumberBelongs", [](auto& l) { l[0] = "wordsearch"; }},
-                                           DamageCase{"EndsInTheWordList", [](auto& l) { l.resize(70); }},
-                                           DamageCase{"Empty", [](auto& l) { l.clear(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFile,
+    ::testing::Values(DamageCase{"SizeBelowEight", [](auto& l) { setFirstLine(l, 1111, 7, 3); }},
+                      DamageCase{"SizeAboveTwenty", [](auto& l) { setFirstLine(l, 1111, 21, 3); }},
+                      DamageCase{"WordCountAbove25", [](auto& l) { setFirstLine(l, 1111, 8, 26); }},
+                      DamageCase{"SortPositionOutOfRange", [](auto& l) { l[5] = " 26 "; }},
+                      DamageCase{"SurrogateCode", [](auto& l) { l[151] = " 55296        1 "; }},
+                      DamageCase{"CodeBeyondUnicode", [](auto& l) { l[151] = " 1114112      1 "; }},
+                      DamageCase{"EuroByItsCodePoint", [](auto& l) { l[151] = " 8364         1 "; }},
+                      DamageCase{"NegativeCode", [](auto& l) { l[152] = "-65           1 "; }},
+                      DamageCase{"MarkOutOfRange", [](auto& l) { l[153] = " 65           36 "; }},
+                      DamageCase{"FewerCellsThanTheGrid", [](auto& l) { l.resize(151 + 40); }},
+                      DamageCase{"TextWhereANumberBelongs", [](auto& l) { l[0] = "wordsearch"; }},
+                      DamageCase{"EndsInTheWordList", [](auto& l) { l.resize(70); }},
+                      DamageCase{"Empty", [](auto& l) { l.clear(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordsearchFileEnd, MissingLastThreeFieldsOpenNormally)
 {
