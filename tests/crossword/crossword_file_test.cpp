@@ -206,20 +206,26 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 
 // Lines: 1 counts; row i's group is lines 2 + 7i (word) to 8 + 7i (placed);
 // cell n is line 177 + n.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CrosswordDamagedFile,
-    testing::Values(
-        DamageCase{"placed count above 25", 1, " 26            2 ", false},
-        DamageCase{"negative placed count", 1, "-1             2 ", false},
-        DamageCase{"clue mode 3", 1, " 7             3 ", false}, DamageCase{"start cell 400", 6, " 400 ", true},
-        DamageCase{"negative start cell", 13, "-1 ", true}, DamageCase{"direction 2", 7, " 2 ", true},
-        DamageCase{"entry of row 25", 4, " 25 ", true}, DamageCase{"placed word runs off the grid", 6, " 195 ", true},
-        DamageCase{"placed entry without a row", 176, "-1 ", true}, DamageCase{"cell code 256", 177, " 256 ", true},
-        DamageCase{"negative cell code", 300, "-65 ", true}, DamageCase{"text in a number line", 400, "abc", true},
-        DamageCase{"number too large", 6 + 7 * 3, " 99999 ", true},
-        DamageCase{"ends inside the rows", 60, nullptr, true}, DamageCase{"ends inside the grid", 300, nullptr, true},
-        DamageCase{"ends before the fonts", 583, nullptr, true}),
-    caseName<DamageCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, CrosswordDamagedFile,
+                         testing::Values(DamageCase{"placed count above 25", 1, " 26            2 ", false},
+                                         DamageCase{"negative placed count", 1, "-1             2 ", false},
+                                         DamageCase{"clue mode 3", 1, " 7             3 ", false},
+                                         DamageCase{"start cell 400", 6, " 400 ", true},
+                                         DamageCase{"negative start cell", 13, "-1 ", true},
+                                         DamageCase{"direction 2", 7, " 2 ", true},
+                                         DamageCase{"entry of row 25", 4, " 25 ", true},
+                                         DamageCase{"placed word runs off the grid", 6, " 195 ", true},
+                                         DamageCase{"placed entry without a row", 176, "-1 ", true},
+                                         DamageCase{"surrogate cell code", 177, " 55296 ", true},
+                                         DamageCase{"cell code beyond Unicode", 177, " 1114112 ", true},
+                                         DamageCase{"euro sign by its code point", 177, " 8364 ", true},
+                                         DamageCase{"negative cell code", 300, "-65 ", true},
+                                         DamageCase{"text in a number line", 400, "abc", true},
+                                         DamageCase{"number too large", 6 + 7 * 3, " 99999 ", true},
+                                         DamageCase{"ends inside the rows", 60, nullptr, true},
+                                         DamageCase{"ends inside the grid", 300, nullptr, true},
+                                         DamageCase{"ends before the fonts", 583, nullptr, true}),
+                         caseName<DamageCase>);
 
 TEST_F(CrosswordFileTest, MissingFileIsReportedByItsKind)
 {
@@ -258,7 +264,7 @@ TEST_F(CrosswordFileTest, WordScramblerFileGivesLettersOfItsWords)
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.rows()[0].word, "icecream");
     EXPECT_EQ(document.rows()[1].word, "hotdog");
-    EXPECT_EQ(document.rows()[2].word, "\xC9lan");
+    EXPECT_EQ(document.rows()[2].word, "Élan");
     EXPECT_EQ(document.rows()[3].word, "supercalifragilisticexpialidocious");
     EXPECT_EQ(document.rows()[5].word, "ab");
     for (const CrosswordRow& row : document.rows())
