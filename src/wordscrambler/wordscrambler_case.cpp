@@ -1,15 +1,13 @@
 #include "wordscrambler/wordscrambler_case.h"
 
-#include "core/case_rules.h"
-
 namespace vantrel {
 
-std::string shownInCase(std::string text, WordCase wordCase)
+std::string shownInCase(std::string text, WordCase wordCase, CaseLanguage language)
 {
     if (wordCase == WordCase::LowerCase)
-        toLowerAnsi(text);
-    else if (wordCase == WordCase::UpperCase)
-        toUpperAnsi(text);
+        return encodeUtf8(lowerCells(decodeUtf8(text), language));
+    if (wordCase == WordCase::UpperCase)
+        return encodeUtf8(upperCells(decodeUtf8(text), language));
     return text;
 }
 
