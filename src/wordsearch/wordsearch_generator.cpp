@@ -120,9 +120,21 @@ std::u32string listLetters(const WordsearchPuzzle& puzzle)
     return letters;
 }
 
-// A word's cells in the grid's case, ÿ staying Y in capitals.
+// A word's cells in the grid's case, ÿ staying Y in capitals. A word of
+// ASCII characters outside Turkish needs no case tables.
 std::u32string gridCase(std::u32string_view cells, bool lowerCase, CaseLanguage language)
 {
+    if (language == CaseLanguage::General &&
+        std::all_of(cells.begin(), cells.end(), [](char32_t c) { return c < 128; })) {
+        std::u32string ascii(cells);
+        for (char32_t& c : ascii) {
+            if (lowerCase && c >= U'A' && c <= U'Z')
+                c += 32;
+            else if (!lowerCase && c >= U'a' && c <= U'z')
+                c -= 32;
+        }
+        return ascii;
+    }
     if (lowerCase)
         return lowerCells(cells, language);
     std::u32string upper = upperCells(cells, language);
@@ -293,12 +305,14 @@ void fillEmptyCells(WordsearchDocument& document, Random& random)
     WordsearchPuzzle& p = document.puzzle();
     const int size = std::clamp<int>(document.settings().size, 0, kWordsearchMaxSize);
     const Alphabet& alphabet = wordsearchAlphabet(p);
-    const std::u32string_view letters = document.lowerCase() ? alphabet.lower : alphabet.upper;
+    std::vector<std::int32_t> letters;
+    for (const char32_t letter : document.lowerCase() ? alphabet.lower : alphabet.upper)
+        letters.push_back(cellCode(letter));
     const int count = static_cast<int>(letters.size());
     for (int cell = 0; cell < size * size; ++cell) {
         auto& g = p.grid[static_cast<std::size_t>(cell)];
         if (g == 0)
-            g = cellCode(letters[static_cast<std::size_t>(std::clamp(random.below(count), 0, count - 1))]);
+            g = letters[static_cast<std::size_t>(std::clamp(random.below(count), 0, count - 1))];
     }
 }
 
