@@ -25,7 +25,7 @@ int typedCode(const QKeyEvent& e)
         return 13;
     if (e.text().isEmpty() || (e.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return -1;
-    return cp1252CodeOf(e.text().front());
+    return typedCodeOf(e.text().front());
 }
 
 }  // namespace vantrel

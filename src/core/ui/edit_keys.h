@@ -21,9 +21,9 @@ inline bool isClipboardEditKey(const QKeyEvent& e)
 // in another program since the Edit menu last looked at the clipboard.
 bool takeClipboardKey(EditorHost& host, const QKeyEvent& e);
 
-// The Windows-1252 code a key press types: 8 for Backspace, 13 for Enter, the
-// code of its character, or -1 when it types nothing Windows-1252 can hold
-// (a chord with Ctrl or Meta types nothing).
+// The code a key press types: 8 for Backspace, 13 for Enter, the code point
+// of its character, or -1 when it types nothing the engine can hold (a
+// chord with Ctrl or Meta types nothing).
 int typedCode(const QKeyEvent& e);
 
 // A key that types nothing a box takes still reaches the box when it moves
