@@ -227,6 +227,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrosswordDamagedFile,
                                          DamageCase{"ends before the fonts", 583, nullptr, true}),
                          caseName<DamageCase>);
 
+// A list Windows-1252 holds keeps its encoding and its cell codes (Œ is 140,
+// not its code point 338); a Russian one is marked UTF-8, its cells code
+// points.
+TEST_F(CrosswordFileTest, CellsAreWrittenByTheirCellCodes)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> words;
+        bool marked;
+        std::int32_t capitalCode;
+    };
+    const Case cases[] = {
+        {"Windows1252", {"œuvre", "rue"}, false, 140},
+        {"Russian", {"кошка", "собака"}, true, 0x41A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.setUp();
+        for (std::size_t row = 0; row < c.words.size(); ++row)
+            document.setWord(static_cast<int>(row), c.words[row]);
+        SeededRandom random(2);
+        CrosswordMaker(document, random, false).run();
+        ASSERT_EQ(document.puzzle().placedCount, 2);
+        const std::string bytes = document.fileBytes();
+        EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), c.marked);
+        const auto lines = splitLines(c.marked ? bytes.substr(3) : bytes);
+        bool found = false;
+        for (int cell = 0; cell < kCrosswordCells; ++cell) {
+            const std::int32_t code = std::stoi(lines[176 + static_cast<std::size_t>(cell)]);
+            EXPECT_EQ(code, document.puzzle().grid[static_cast<std::size_t>(cell)]);
+            EXPECT_TRUE(c.marked || code < 256) << cell;
+            found = found || code == c.capitalCode;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(CrosswordFileTest, MissingFileIsReportedByItsKind)
 {
     document.setUp();
