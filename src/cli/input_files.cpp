@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/input_rules.h"
 #include "core/unicode_text.h"
 
 namespace vantrel::cli {
@@ -19,6 +20,8 @@ std::string describe(const CheckedText& c)
     case TextRefusal::RightToLeftOrJoined:
         return line + "the character " + code + " cannot be used in a worksheet. " + kRightToLeftMessage;
     case TextRefusal::OtherScript:
+        if (scriptOf(c.badCharacter) != Script::Other)
+            return line + "the character " + code + " cannot be used in a worksheet";
         return line + "the character " + code + " cannot be used in a worksheet. " + kOtherScriptMessage;
     case TextRefusal::UncombinedMark:
         return line + "the accent " + code + " cannot be used in a worksheet. " + kUncombinedMarkMessage;
@@ -26,6 +29,34 @@ std::string describe(const CheckedText& c)
         break;
     }
     return {};
+}
+
+// The checked text, or a refusal for a character the check lets through but
+// no box would show: the replacement character (the sign of a text already
+// damaged on its way here) and invisible format characters such as a
+// byte-order mark inside the text.
+CheckedText checkedInput(std::string_view utf8)
+{
+    CheckedText checked = checkText(utf8);
+    if (!checked.ok())
+        return checked;
+    std::size_t line = 1;
+    std::size_t column = 0;
+    for (char32_t c : checked.codePoints) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        } else if (c == 0xFFFD || (c >= 0x100 && !isPrintableCharacter(c))) {
+            CheckedText refused;
+            refused.refusal = TextRefusal::OtherScript;
+            refused.badLine = line;
+            refused.badColumn = column;
+            refused.badCharacter = c;
+            return refused;
+        }
+    }
+    return checked;
 }
 
 // Splits on LF, CR LF or a lone CR; a final line end adds no line.
@@ -64,7 +95,7 @@ bool holdsNothing(std::string_view line)
 WordsFile parseWordsFile(std::string_view utf8)
 {
     WordsFile result;
-    const CheckedText converted = checkText(withoutByteOrderMark(utf8));
+    const CheckedText converted = checkedInput(withoutByteOrderMark(utf8));
     if (!converted.ok()) {
         result.error = describe(converted);
         return result;
@@ -96,7 +127,7 @@ WordsFile parseWordsFile(std::string_view utf8)
 TextFile parseTextFile(std::string_view utf8)
 {
     TextFile result;
-    const CheckedText converted = checkText(withoutByteOrderMark(utf8));
+    const CheckedText converted = checkedInput(withoutByteOrderMark(utf8));
     if (!converted.ok()) {
         result.error = describe(converted);
         return result;

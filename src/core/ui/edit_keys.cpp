@@ -28,4 +28,12 @@ int typedCode(const QKeyEvent& e)
     return typedCodeOf(e.text().front());
 }
 
+void tellRefused(Platform& platform, QWidget* parent, const QString& pasted)
+{
+    const TextRefusal refusal = firstRefusal(pasted);
+    if (refusal == TextRefusal::None)
+        return;
+    platform.message(parent, QString::fromUtf8(refusalMessage(refusal)), MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 }  // namespace vantrel

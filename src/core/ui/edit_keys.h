@@ -2,10 +2,14 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QString>
+
+class QWidget;
 
 namespace vantrel {
 
 class EditorHost;
+class Platform;
 
 // Cut, Copy, Paste, Undo and Redo typed into an input box belong to the
 // window's Edit commands, which apply the box's rules; the box's own
@@ -25,6 +29,11 @@ bool takeClipboardKey(EditorHost& host, const QKeyEvent& e);
 // of its character, or -1 when it types nothing the engine can hold (a
 // chord with Ctrl or Meta types nothing).
 int typedCode(const QKeyEvent& e);
+
+// After a paste: when the pasted text held characters the engine cannot hold
+// (they were left out), tells the teacher why in a message over `parent`
+// ("Vantrel cannot hold right-to-left text ..."); nothing otherwise.
+void tellRefused(Platform& platform, QWidget* parent, const QString& pasted);
 
 // A key that types nothing a box takes still reaches the box when it moves
 // the caret or selects.

@@ -35,6 +35,18 @@ std::string fromQString(const QString& text, bool lineBreaks, int* dropped)
     return out;
 }
 
+TextRefusal firstRefusal(const QString& text)
+{
+    for (char32_t cp : text.normalized(QString::NormalizationForm_C).toStdU32String()) {
+        if (engineHolds(cp))
+            continue;
+        std::string one;
+        appendUtf8(one, cp);
+        return checkText(one).refusal;
+    }
+    return TextRefusal::None;
+}
+
 int typedCodeOf(QChar c)
 {
     if (c.isSurrogate())

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/font_spec.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -20,6 +21,11 @@ QString toQString(std::string_view utf8, bool lineBreaks = false);
 // with no one-letter form) dropped, `dropped` counting them; "\n" becomes
 // CR LF when `lineBreaks` is set.
 std::string fromQString(const QString& text, bool lineBreaks = false, int* dropped = nullptr);
+
+// Why the engine cannot hold some character of `text` (the first such one,
+// after NFC), or None when it holds them all: what a paste that drops them
+// tells the teacher (refusalMessage).
+TextRefusal firstRefusal(const QString& text);
 
 // The code point of one typed character, or -1 when the engine cannot hold
 // it (see fromQString) or it is half of a surrogate pair.

@@ -379,6 +379,7 @@ void TextEditor::pasteText(const QString& clipboard)
     enableCutCopy(false);
     if (!whole)
         host_.tellCuts({"the text to " + std::to_string(layout_.limit) + " characters"});
+    tellRefused(host_.platform(), box_->window(), clipboard);
 }
 
 void TextEditor::insertChar(char32_t code)

@@ -435,6 +435,7 @@ void WordListEditor::pasteText(const QString& clipboard)
     boxes_[lastFilled]->setFocus(Qt::OtherFocusReason);
     host_.setSelectionState(false);
     host_.tellCuts(cuts);
+    tellRefused(host_.platform(), boxes_[lastFilled]->window(), clipboard);
 }
 
 void WordListEditor::insertChar(char32_t code)

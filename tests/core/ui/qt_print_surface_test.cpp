@@ -58,7 +58,7 @@ TEST_F(QtPrintSurfaceTest, HeadingAndNumberedWrappedTextReachThePdf)
     surface->setX(1600);
     std::string passage;
     for (int i = 0; i < 12; ++i)
-        passage += "Caf\xE9 owls hoot softly over the quiet meadow at night. ";
+        passage += "Caf\u00E9 owls hoot softly over the quiet meadow at night. ";
     passage += "\r\n\r\nThe end.";
     printWrapped(*surface, passage, options);
     surface->setLineWidth(4);
