@@ -3,6 +3,7 @@
 #include "core/text_codec.h"
 #include "core/unicode_text.h"
 #include "crossword/crossword_document.h"
+#include "crossword/crossword_file.h"
 #include "crossword/crossword_maker.h"
 #include "crossword/crossword_sheets.h"
 #include "support/crossword_layout_check.h"
@@ -14,6 +15,28 @@ namespace {
 using testing_support::crosswordLayoutFault;
 using testing_support::LanguageList;
 using testing_support::languageLists;
+
+// Texts the engine cannot hold, put in the place of a word of a marked file.
+struct UnholdableCase {
+    const char* name;
+    const char* text;
+};
+
+const UnholdableCase kUnholdable[] = {
+    {"NotUtf8", "\xCE\xCE"},
+    {"Hebrew", "חתול"},
+    {"Chinese", "猫"},
+    {"AccentWithoutOneLetterForm", "q\u0301"},
+};
+
+// The first occurrence of `word` in `bytes` replaced by `text`.
+std::string replaced(std::string bytes, const std::string& word, const std::string& text)
+{
+    const std::size_t at = bytes.find(word);
+    if (at != std::string::npos)
+        bytes.replace(at, word.size(), text);
+    return bytes;
+}
 
 class CrosswordLanguages : public testing::TestWithParam<LanguageList> {
 protected:
@@ -156,6 +179,31 @@ TEST_P(CrosswordLanguages, SavedAndReopenedIsTheSameDocument)
     EXPECT_EQ(reopened.puzzle().numberEntries(), document.puzzle().numberEntries());
     EXPECT_EQ(other.answerHeading, settings.answerHeading);
     EXPECT_EQ(reopened.fileBytes(), bytes);
+}
+
+// A marked file whose word is not UTF-8 or holds what the engine cannot hold
+// is damaged: the tool's read error and no crossword.
+TEST(CrosswordUnholdableText, MakesTheFileUnreadable)
+{
+    AppSettings settings;
+    CrosswordDocument document(settings);
+    document.setUp();
+    document.setWord(0, "γάτα");
+    document.setWord(1, "τάξη");
+    SeededRandom random(2);
+    CrosswordMaker(document, random, false).run();
+    ASSERT_TRUE(document.puzzleExists());
+    const std::string bytes = document.fileBytes();
+    for (const UnholdableCase& c : kUnholdable) {
+        SCOPED_TRACE(c.name);
+        AppSettings other;
+        CrosswordDocument reopened(other);
+        reopened.setUp();
+        const FileResult result = reopened.openBytes("bad.vnx", replaced(bytes, "γάτα", c.text));
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.message, CrosswordFile::kReadErrorMessage);
+        EXPECT_FALSE(reopened.puzzleExists());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, CrosswordLanguages, testing::ValuesIn(languageLists()),

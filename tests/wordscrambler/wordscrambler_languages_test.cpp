@@ -22,6 +22,28 @@ std::u32string sortedLetters(std::string_view word)
     return letters;
 }
 
+// Texts the engine cannot hold, put in the place of a word of a marked file.
+struct UnholdableCase {
+    const char* name;
+    const char* text;
+};
+
+const UnholdableCase kUnholdable[] = {
+    {"NotUtf8", "\xCE\xCE"},
+    {"Hebrew", "חתול"},
+    {"Chinese", "猫"},
+    {"AccentWithoutOneLetterForm", "q\u0301"},
+};
+
+// The first occurrence of `word` in `bytes` replaced by `text`.
+std::string replaced(std::string bytes, const std::string& word, const std::string& text)
+{
+    const std::size_t at = bytes.find(word);
+    if (at != std::string::npos)
+        bytes.replace(at, word.size(), text);
+    return bytes;
+}
+
 class ScramblerLanguages : public testing::TestWithParam<LanguageList> {
 protected:
     AppSettings settings;
@@ -88,6 +110,30 @@ TEST_P(ScramblerLanguages, SavedAndReopenedIsTheSameDocument)
     }
     EXPECT_EQ(other.worksheetHeading, settings.worksheetHeading);
     EXPECT_EQ(reopened.fileBytes(), bytes);
+}
+
+// A marked file whose word is not UTF-8 or holds what the engine cannot hold
+// is damaged: "Cannot read file." and no scrambled forms are kept.
+TEST(ScramblerUnholdableText, MakesTheFileUnreadable)
+{
+    AppSettings settings;
+    WordScramblerDocument document(settings);
+    document.setUp();
+    document.editWord(0, "γάτα");
+    document.editWord(1, "τάξη");
+    SeededRandom random(2);
+    document.scrambleAllWords(random);
+    const std::string bytes = document.fileBytes();
+    for (const UnholdableCase& c : kUnholdable) {
+        SCOPED_TRACE(c.name);
+        AppSettings other;
+        WordScramblerDocument reopened(other);
+        reopened.setUp();
+        const FileResult result = reopened.openBytes("bad.vns", replaced(bytes, "γάτα", c.text));
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.message, kScramblerReadError);
+        EXPECT_FALSE(reopened.puzzleExists());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ScramblerLanguages, testing::ValuesIn(languageLists()),

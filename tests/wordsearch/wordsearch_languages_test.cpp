@@ -23,6 +23,28 @@ std::vector<std::string> wordsOf(const LanguageList& list)
     return words;
 }
 
+// Texts the engine cannot hold, put in the place of a word of a marked file.
+struct UnholdableCase {
+    const char* name;
+    const char* text;
+};
+
+const UnholdableCase kUnholdable[] = {
+    {"NotUtf8", "\xCE\xCE"},
+    {"Hebrew", "חתול"},
+    {"Chinese", "猫"},
+    {"AccentWithoutOneLetterForm", "q\u0301"},
+};
+
+// The first occurrence of `word` in `bytes` replaced by `text`.
+std::string replaced(std::string bytes, const std::string& word, const std::string& text)
+{
+    const std::size_t at = bytes.find(word);
+    if (at != std::string::npos)
+        bytes.replace(at, word.size(), text);
+    return bytes;
+}
+
 class WordsearchLanguages : public ::testing::TestWithParam<LanguageList> {
 protected:
     WordsearchFixture f{wordsOf(GetParam())};
@@ -109,6 +131,25 @@ TEST_P(WordsearchLanguages, SavedAndReopenedIsTheSameDocument)
     EXPECT_EQ(b.marks, a.marks);
     EXPECT_EQ(app.worksheetHeading, f.app.worksheetHeading);
     EXPECT_EQ(doc.fileBytes(), bytes);
+}
+
+// A marked file whose word is not UTF-8 or holds what the engine cannot hold
+// is damaged: "Cannot read file." and no puzzle, as any other damage.
+TEST(WordsearchUnholdableText, MakesTheFileUnreadable)
+{
+    WordsearchFixture f({"γάτα", "σκύλος"});
+    SeededRandom random(2);
+    ASSERT_EQ(f.make(random), StepStatus::Finished);
+    const std::string bytes = f.doc.fileBytes();
+    for (const UnholdableCase& c : kUnholdable) {
+        SCOPED_TRACE(c.name);
+        AppSettings app;
+        WordsearchDocument doc(app);
+        const FileResult result = doc.openBytes("bad.vnw", replaced(bytes, "γάτα", c.text));
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.message, "Cannot read file.");
+        EXPECT_FALSE(doc.puzzleExists());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, WordsearchLanguages, ::testing::ValuesIn(languageLists()),
