@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/input_rules.h"
+
 namespace vantrel {
 
 namespace {
@@ -174,7 +176,15 @@ void CrosswordMaker::orderWords(CrosswordPuzzle& puzzle, const CrosswordRows& ro
 
 std::string CrosswordMaker::toGridCase(std::string_view word, CaseLanguage language)
 {
-    return encodeUtf8(upperCells(decodeUtf8(word), language));
+    const std::u32string cells = decodeUtf8(word);
+    std::u32string capitals = upperCells(cells, language);
+    // A character that is no letter of the engine's alphabets keeps its form
+    // (the micro sign is no Greek mu).
+    for (std::size_t i = 0; i < capitals.size() && i < cells.size(); ++i) {
+        if (!isTextLetter(cells[i]))
+            capitals[i] = cells[i];
+    }
+    return encodeUtf8(capitals);
 }
 
 CaseLanguage CrosswordMaker::caseLanguageOf(const CrosswordRows& rows)

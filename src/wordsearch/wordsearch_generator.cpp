@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/input_rules.h"
+
 namespace vantrel {
 
 int directionStep(int direction, int size)
@@ -120,7 +122,7 @@ std::u32string listLetters(const WordsearchPuzzle& puzzle)
     return letters;
 }
 
-// A word's cells in the grid's case, ÿ staying Y in capitals. A word of
+// A word's cells in the grid's case, ÿ becoming Y in capitals. A word of
 // ASCII characters outside Turkish needs no case tables.
 std::u32string gridCase(std::u32string_view cells, bool lowerCase, CaseLanguage language)
 {
@@ -135,14 +137,16 @@ std::u32string gridCase(std::u32string_view cells, bool lowerCase, CaseLanguage 
         }
         return ascii;
     }
-    if (lowerCase)
-        return lowerCells(cells, language);
-    std::u32string upper = upperCells(cells, language);
-    for (std::size_t i = 0; i < upper.size() && i < cells.size(); ++i) {
-        if (cells[i] == U'ÿ')
-            upper[i] = U'Y';
+    std::u32string cased = lowerCase ? lowerCells(cells, language) : upperCells(cells, language);
+    for (std::size_t i = 0; i < cased.size() && i < cells.size(); ++i) {
+        // A character that is no letter of the engine's alphabets keeps its
+        // form (the micro sign is no Greek mu).
+        if (!isTextLetter(cells[i]))
+            cased[i] = cells[i];
+        else if (!lowerCase && cells[i] == U'ÿ')
+            cased[i] = U'Y';
     }
-    return upper;
+    return cased;
 }
 
 }  // namespace

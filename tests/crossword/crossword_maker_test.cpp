@@ -65,20 +65,19 @@ TEST_P(CrosswordGridCase, SmallLettersBecomeCapitalsAndNothingElseMoves)
     EXPECT_EQ(CrosswordMaker::toGridCase(GetParam().word, GetParam().language), GetParam().capitals);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, CrosswordGridCase,
-                         testing::Values(GridCaseCase{"English", "elephant", "ELEPHANT"},
-                                         GridCaseCase{"Accents", "été", "ÉTÉ"},
-                                         GridCaseCase{"DivisionSignStaysAndYDiaeresisAndThornRise", "÷ÿþ", "÷ŸÞ"},
-                                         GridCaseCase{"OtherCharactersStay", "A b-1 Z", "A B-1 Z"},
-                                         GridCaseCase{"SharpSIsCapitalSharpS", "straße", "STRAẞE"},
-                                         GridCaseCase{"TurkishDottedI", "şiir", "ŞİİR", CaseLanguage::Turkish},
-                                         GridCaseCase{"TurkishDotlessI", "kırmızı", "KIRMIZI", CaseLanguage::Turkish},
-                                         GridCaseCase{"IOutsideTurkish", "şiir", "ŞIIR"},
-                                         GridCaseCase{"GreekDropsAccentsKeepsDiaeresis", "Μάιος", "ΜΑΪΟΣ"},
-                                         GridCaseCase{"GreekFinalSigma", "σκύλος", "ΣΚΥΛΟΣ"},
-                                         GridCaseCase{"Cyrillic", "ёжик", "ЁЖИК"},
-                                         GridCaseCase{"Polish", "żółw", "ŻÓŁW"}),
-                         caseName<GridCaseCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Words, CrosswordGridCase,
+    testing::Values(GridCaseCase{"English", "elephant", "ELEPHANT"}, GridCaseCase{"Accents", "été", "ÉTÉ"},
+                    GridCaseCase{"DivisionSignStaysAndYDiaeresisAndThornRise", "÷ÿþ", "÷ŸÞ"},
+                    GridCaseCase{"OtherCharactersStay", "A b-1 Z", "A B-1 Z"},
+                    GridCaseCase{"SharpSIsCapitalSharpS", "straße", "STRAẞE"},
+                    GridCaseCase{"TurkishDottedI", "şiir", "ŞİİR", CaseLanguage::Turkish},
+                    GridCaseCase{"TurkishDotlessI", "kırmızı", "KIRMIZI", CaseLanguage::Turkish},
+                    GridCaseCase{"IOutsideTurkish", "şiir", "ŞIIR"},
+                    GridCaseCase{"GreekDropsAccentsKeepsDiaeresis", "Μάιος", "ΜΑΪΟΣ"},
+                    GridCaseCase{"GreekFinalSigma", "σκύλος", "ΣΚΥΛΟΣ"}, GridCaseCase{"Cyrillic", "ёжик", "ЁЖИК"},
+                    GridCaseCase{"Polish", "żółw", "ŻÓŁW"}, GridCaseCase{"MicroSignIsNoGreekMu", "5µg", "5µG"}),
+    caseName<GridCaseCase>);
 
 // The list decides as a whole: şiir says nothing Turkish on its own, but a
 // list that also holds kırmızı is Turkish.

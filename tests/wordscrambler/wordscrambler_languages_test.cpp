@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCaseCase{
             "GreekCapitalsWithoutAccents", {"σκύλος"}, CaseLanguage::General, WordCase::UpperCase, "ύλσκος", "ΥΛΣΚΟΣ"},
         LabelCaseCase{"GermanSharpS", {"Fuß"}, CaseLanguage::General, WordCase::UpperCase, "ßuF", "ẞUF"},
-        LabelCaseCase{"RussianSmall", {"ЁЖИК"}, CaseLanguage::General, WordCase::LowerCase, "КЖЁИ", "кжёи"}),
+        LabelCaseCase{"RussianSmall", {"ЁЖИК"}, CaseLanguage::General, WordCase::LowerCase, "КЖЁИ", "кжёи"},
+        LabelCaseCase{"MicroSignIsNoGreekMu", {"mug"}, CaseLanguage::General, WordCase::UpperCase, "gµ", "Gµ"}),
     [](const testing::TestParamInfo<LabelCaseCase>& info) { return info.param.name; });
 
 }  // namespace

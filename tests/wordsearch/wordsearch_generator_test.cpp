@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         CaseCase{"UpperIInEnglish", 'i', false, 'I'},
         CaseCase{"UpperIInTurkish", 'i', false, U'İ', CaseLanguage::Turkish},
         CaseCase{"LowerIInTurkish", 'I', true, U'ı', CaseLanguage::Turkish},
-        CaseCase{"UpperDotlessI", U'ı', false, 'I', CaseLanguage::Turkish}),
+        CaseCase{"UpperDotlessI", U'ı', false, 'I', CaseLanguage::Turkish},
+        CaseCase{"MicroSignIsNoGreekMu", U'µ', false, 181}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WordCodesCase {
