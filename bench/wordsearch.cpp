@@ -37,4 +37,38 @@ void BM_MakeWordsearch20x20AllDirections(benchmark::State& state)
 }
 BENCHMARK(BM_MakeWordsearch20x20AllDirections)->ArgName("distracters")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// The same making over a Greek list: every word goes through the Unicode case
+// tables and the fill draws from the Greek alphabet.
+const char* const kGreekWords[25] = {"γάτα",        "σκύλος",     "άλογο",     "ελέφαντας",     "καμηλοπάρδαλη",
+                                     "ζέβρα",       "λιοντάρι",   "τίγρη",     "πιγκουίνος",    "καγκουρό",
+                                     "κροκόδειλος", "πεταλούδα",  "κάμπια",    "σκαντζόχοιρος", "σκίουρος",
+                                     "κουνέλι",     "χελώνα",     "δελφίνι",   "χταπόδι",       "φλαμίνγκο",
+                                     "ρινόκερος",   "αλιγάτορας", "χιμπατζής", "ιπποπόταμος",   "μυρμήγκι"};
+
+void BM_MakeGreekWordsearch20x20AllDirections(benchmark::State& state)
+{
+    vantrel::AppSettings app;
+    vantrel::WordsearchDocument doc(app);
+    for (int i = 0; i < 25; ++i)
+        doc.setWord(i, kGreekWords[i]);
+    doc.setUp();
+    doc.settings().size = 20;
+    doc.settings().directions = 11111111;
+    app.distracters = state.range(0) != 0;
+    vantrel::SeededRandom random(1);
+    int fitted = 0;
+    for (auto _ : state) {
+        auto run = doc.startMaking(random);
+        run->runToEnd();
+        fitted += run->fittedCount();
+        benchmark::DoNotOptimize(doc.puzzle().grid.data());
+    }
+    state.counters["fitted"] = benchmark::Counter(fitted, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MakeGreekWordsearch20x20AllDirections)
+    ->ArgName("distracters")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace

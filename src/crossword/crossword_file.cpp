@@ -9,6 +9,7 @@
 #include "core/list_fields.h"
 #include "core/record_writer.h"
 #include "core/tool_files.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -76,7 +77,7 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
         int length = 0;
         for (int r = 0; r < kCrosswordRows; ++r) {
             if (crosswordTakesWord(rows[r].word) && puzzle.entryOfRow[r] == e)
-                length = static_cast<int>(rows[r].word.size());
+                length = static_cast<int>(crosswordLength(rows[r].word));
         }
         if (length == 0 || e >= wordCount)
             badContent();
@@ -88,8 +89,14 @@ void readCrossword(FieldReader& in, CrosswordRows& rows, CrosswordPuzzle& puzzle
         lengths[static_cast<std::size_t>(e)] = length;
     }
 
-    for (int cell = 0; cell < kCrosswordCells; ++cell)
-        puzzle.grid[static_cast<std::size_t>(cell)] = in.readInt16In(0, 255);
+    // Any byte, as the grid has always been stored, or the code point of a
+    // letter beyond Windows-1252 (cellCode).
+    for (int cell = 0; cell < kCrosswordCells; ++cell) {
+        const std::int32_t code = in.readInt32();
+        if (code < 0 || (code > 255 && cellFromCode(code) == 0))
+            badContent();
+        puzzle.grid[static_cast<std::size_t>(cell)] = code;
+    }
 
     // A placed word has a letter in every one of its cells; an empty cell on
     // its path would show a word with a gap in it.
@@ -181,7 +188,7 @@ std::string CrosswordFile::write(const CrosswordRows& rows, const CrosswordPuzzl
     }
     if (puzzle.placedCount == 0)
         return out.take();
-    for (std::int16_t cell : puzzle.grid)
+    for (const std::int32_t cell : puzzle.grid)
         out.number(cell);
     for (int i = 0; i < kHeadingLines; ++i)
         out.plain("");

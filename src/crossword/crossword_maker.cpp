@@ -1,5 +1,9 @@
 #include "crossword/crossword_maker.h"
 
+#include <algorithm>
+
+#include "core/input_rules.h"
+
 namespace vantrel {
 
 namespace {
@@ -14,12 +18,13 @@ bool coin(Random& random)
 bool layEntry(CrosswordPuzzle& puzzle, int index, Random& random)
 {
     CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(index)];
+    const CrosswordCodes word = crosswordCodes(entry.word);
     const bool forward = coin(random);
     for (int n = 0; n < kCrosswordCells; ++n) {
         const int c = forward ? n : kCrosswordCells - 1 - n;
         if (!puzzle.occupied(c))
             continue;
-        const auto laid = CrosswordMaker::tryCross(puzzle.grid, entry.word, c, random);
+        const auto laid = CrosswordMaker::tryCross(puzzle.grid, word, c, random);
         if (laid) {
             entry.startCell = static_cast<std::int16_t>(laid->startCell);
             entry.direction = laid->direction;
@@ -114,6 +119,7 @@ void CrosswordMaker::finishMaking()
 std::vector<MissingWord> CrosswordMaker::missingWordsOf(const CrosswordPuzzle& puzzle, const CrosswordRows& rows)
 {
     std::vector<MissingWord> missing;
+    const CaseLanguage language = caseLanguageOf(rows);
     for (int row = 0; row < kCrosswordRows; ++row) {
         const std::string& word = rows[static_cast<std::size_t>(row)].word;
         if (word.empty())
@@ -125,13 +131,14 @@ std::vector<MissingWord> CrosswordMaker::missingWordsOf(const CrosswordPuzzle& p
         const int e = puzzle.entryOfRow[static_cast<std::size_t>(row)];
         if (e < 0 || e >= puzzle.wordCount || puzzle.entries[static_cast<std::size_t>(e)].placed)
             continue;
-        const std::string mine = toGridCase(word);
+        const CrosswordCodes mine = crosswordCodes(toGridCase(word, language));
         bool shares = false;
         for (int other = 0; other < kCrosswordRows && !shares; ++other) {
             const std::string& theirs = rows[static_cast<std::size_t>(other)].word;
             if (other == row || !crosswordTakesWord(theirs))
                 continue;
-            shares = toGridCase(theirs).find_first_of(mine) != std::string::npos;
+            const CrosswordCodes letters = crosswordCodes(toGridCase(theirs, language));
+            shares = std::find_first_of(letters.begin(), letters.end(), mine.begin(), mine.end()) != letters.end();
         }
         missing.push_back({word, shares ? MissingReason::NoRoom : MissingReason::SharesNoLetter});
     }
@@ -149,10 +156,13 @@ void CrosswordMaker::orderWords(CrosswordPuzzle& puzzle, const CrosswordRows& ro
 {
     int count = 0;
     puzzle.entryOfRow.fill(0);
+    std::array<std::size_t, kCrosswordRows> lengths{};
+    for (int row = 0; row < kCrosswordRows; ++row)
+        lengths[static_cast<std::size_t>(row)] = crosswordLength(rows[static_cast<std::size_t>(row)].word);
     for (std::size_t length = kCrosswordWordLimit; length >= 1; --length) {
         for (int n = 0; n < kCrosswordRows; ++n) {
             const int row = heads ? n : kCrosswordRows - 1 - n;
-            if (rows[row].word.size() != length)
+            if (lengths[static_cast<std::size_t>(row)] != length)
                 continue;
             CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(count)];
             entry.word = rows[row].word;
@@ -164,14 +174,27 @@ void CrosswordMaker::orderWords(CrosswordPuzzle& puzzle, const CrosswordRows& ro
     puzzle.wordCount = count;
 }
 
-std::string CrosswordMaker::toGridCase(std::string word)
+std::string CrosswordMaker::toGridCase(std::string_view word, CaseLanguage language)
 {
-    for (char& ch : word) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 97 && c <= 122) || (c >= 224 && c <= 254))
-            ch = static_cast<char>(c - 32);
+    const std::u32string cells = decodeUtf8(word);
+    std::u32string capitals = upperCells(cells, language);
+    // A character that is no letter of the engine's alphabets keeps its form
+    // (the micro sign is no Greek mu).
+    for (std::size_t i = 0; i < capitals.size() && i < cells.size(); ++i) {
+        if (!isTextLetter(cells[i]))
+            capitals[i] = cells[i];
     }
-    return word;
+    return encodeUtf8(capitals);
+}
+
+CaseLanguage CrosswordMaker::caseLanguageOf(const CrosswordRows& rows)
+{
+    std::u32string letters;
+    for (const CrosswordRow& row : rows) {
+        letters += decodeUtf8(row.word);
+        letters += U' ';
+    }
+    return vantrel::caseLanguageOf(letters, programLocale());
 }
 
 void CrosswordMaker::makeAttempt(CrosswordPuzzle& puzzle, const CrosswordRows& rows, Random& random)
@@ -186,17 +209,19 @@ void CrosswordMaker::makeAttempt(CrosswordPuzzle& puzzle, const CrosswordRows& r
     puzzle.placedCount = 0;
 
     orderWords(puzzle, rows, coin(random));
+    const CaseLanguage language = caseLanguageOf(rows);
     for (int e = 0; e < puzzle.wordCount; ++e)
-        puzzle.entries[e].word = toGridCase(puzzle.entries[e].word);
+        puzzle.entries[e].word = toGridCase(puzzle.entries[e].word, language);
     if (puzzle.wordCount == 0)
         return;
 
     CrosswordEntry& first = puzzle.entries[0];
-    const int length = static_cast<int>(first.word.size());
+    const CrosswordCodes letters = crosswordCodes(first.word);
+    const int length = static_cast<int>(letters.size());
     const int row = 8 + random.below(4);
     const int start = row * kCrosswordSide + (kCrosswordSide - length) / 2;
     for (int k = 0; k < length; ++k)
-        puzzle.grid[static_cast<std::size_t>(start + k)] = static_cast<unsigned char>(first.word[k]);
+        puzzle.grid[static_cast<std::size_t>(start + k)] = letters[static_cast<std::size_t>(k)];
     first.startCell = static_cast<std::int16_t>(start);
     first.direction = kCrosswordAcross;
     first.placed = true;
@@ -213,19 +238,19 @@ void CrosswordMaker::makeAttempt(CrosswordPuzzle& puzzle, const CrosswordRows& r
     }
 }
 
-std::optional<CrosswordMaker::Laid> CrosswordMaker::tryCross(CrosswordGrid& grid, const std::string& word, int p,
+std::optional<CrosswordMaker::Laid> CrosswordMaker::tryCross(CrosswordGrid& grid, const CrosswordCodes& word, int p,
                                                              Random& random)
 {
     const int length = static_cast<int>(word.size());
     const bool forwards = coin(random);
     const int col = p % kCrosswordSide;
     const auto empty = [&](int cell) { return grid[static_cast<std::size_t>(cell)] == 0; };
-    const std::int16_t value = grid[static_cast<std::size_t>(p)];
-    if (value < 1 || value > 255 || word.find(static_cast<char>(value)) == std::string::npos)
+    const std::int32_t value = grid[static_cast<std::size_t>(p)];
+    if (value < 1 || std::find(word.begin(), word.end(), value) == word.end())
         return std::nullopt;  // the common case: no letter of the word is in this cell
     for (int n = 0; n < length; ++n) {
         const int q = forwards ? n + 1 : length - n;
-        if (static_cast<unsigned char>(word[q - 1]) != grid[static_cast<std::size_t>(p)])
+        if (word[static_cast<std::size_t>(q - 1)] != value)
             continue;
         bool across;
         if (col == 0)
@@ -243,7 +268,7 @@ std::optional<CrosswordMaker::Laid> CrosswordMaker::tryCross(CrosswordGrid& grid
     return std::nullopt;
 }
 
-std::optional<CrosswordMaker::Laid> CrosswordMaker::tryAcross(CrosswordGrid& grid, const std::string& word, int p,
+std::optional<CrosswordMaker::Laid> CrosswordMaker::tryAcross(CrosswordGrid& grid, const CrosswordCodes& word, int p,
                                                               int q)
 {
     const int length = static_cast<int>(word.size());
@@ -260,7 +285,7 @@ std::optional<CrosswordMaker::Laid> CrosswordMaker::tryAcross(CrosswordGrid& gri
         return std::nullopt;
     for (int k = 0; k < length; ++k) {
         const int t = s + k;
-        const std::int16_t ch = static_cast<unsigned char>(word[k]);
+        const std::int32_t ch = word[static_cast<std::size_t>(k)];
         if (at(t) == ch)
             continue;
         if (at(t) != 0)
@@ -271,11 +296,12 @@ std::optional<CrosswordMaker::Laid> CrosswordMaker::tryAcross(CrosswordGrid& gri
             return std::nullopt;
     }
     for (int k = 0; k < length; ++k)
-        grid[static_cast<std::size_t>(s + k)] = static_cast<unsigned char>(word[k]);
+        grid[static_cast<std::size_t>(s + k)] = word[static_cast<std::size_t>(k)];
     return Laid{s, kCrosswordAcross};
 }
 
-std::optional<CrosswordMaker::Laid> CrosswordMaker::tryDown(CrosswordGrid& grid, const std::string& word, int p, int q)
+std::optional<CrosswordMaker::Laid> CrosswordMaker::tryDown(CrosswordGrid& grid, const CrosswordCodes& word, int p,
+                                                            int q)
 {
     const int length = static_cast<int>(word.size());
     const int r = p / kCrosswordSide;
@@ -291,7 +317,7 @@ std::optional<CrosswordMaker::Laid> CrosswordMaker::tryDown(CrosswordGrid& grid,
         return std::nullopt;
     for (int k = 0; k < length; ++k) {
         const int t = s + k * kCrosswordSide;
-        const std::int16_t ch = static_cast<unsigned char>(word[k]);
+        const std::int32_t ch = word[static_cast<std::size_t>(k)];
         if (at(t) == ch)
             continue;
         if (at(t) != 0)
@@ -302,7 +328,7 @@ std::optional<CrosswordMaker::Laid> CrosswordMaker::tryDown(CrosswordGrid& grid,
             return std::nullopt;
     }
     for (int k = 0; k < length; ++k)
-        grid[static_cast<std::size_t>(s + k * kCrosswordSide)] = static_cast<unsigned char>(word[k]);
+        grid[static_cast<std::size_t>(s + k * kCrosswordSide)] = word[static_cast<std::size_t>(k)];
     return Laid{s, kCrosswordDown};
 }
 

@@ -9,6 +9,7 @@
 #include "core/fit_report.h"
 #include "core/random.h"
 #include "core/step_status.h"
+#include "core/unicode_text.h"
 #include "crossword/crossword_document.h"
 #include "crossword/crossword_search.h"
 
@@ -80,18 +81,25 @@ public:
 
     // The steps of one attempt, public for the tests.
     static void orderWords(CrosswordPuzzle& puzzle, const CrosswordRows& rows, bool heads);
-    static std::string toGridCase(std::string word);
+    // The grid holds capitals: each letter's capital by the Unicode rules of
+    // `language`, one letter in, one letter out (ß becomes ẞ, a Greek accent
+    // is dropped, i becomes İ in Turkish); other characters stay.
+    static std::string toGridCase(std::string_view word, CaseLanguage language = CaseLanguage::General);
+    // The case rules of the word list: its letters decide (a list holding ı,
+    // İ or ğ is Turkish), else the program's locale.
+    static CaseLanguage caseLanguageOf(const CrosswordRows& rows);
     static void makeAttempt(CrosswordPuzzle& puzzle, const CrosswordRows& rows, Random& random);
 
     struct Laid {
         int startCell;
         std::int16_t direction;
     };
-    // Lays `word` through occupied cell p; nothing is written on failure.
-    static std::optional<Laid> tryCross(CrosswordGrid& grid, const std::string& word, int p, Random& random);
+    // Lays `word` (its codes in grid case) through occupied cell p; nothing is
+    // written on failure.
+    static std::optional<Laid> tryCross(CrosswordGrid& grid, const CrosswordCodes& word, int p, Random& random);
     // Lay `word` across (down) so that its letter q (1-based) falls on cell p.
-    static std::optional<Laid> tryAcross(CrosswordGrid& grid, const std::string& word, int p, int q);
-    static std::optional<Laid> tryDown(CrosswordGrid& grid, const std::string& word, int p, int q);
+    static std::optional<Laid> tryAcross(CrosswordGrid& grid, const CrosswordCodes& word, int p, int q);
+    static std::optional<Laid> tryDown(CrosswordGrid& grid, const CrosswordCodes& word, int p, int q);
 
 private:
     void finishMaking();

@@ -1,6 +1,25 @@
 #include "crossword/crossword_puzzle.h"
 
+#include "core/unicode_text.h"
+
 namespace vantrel {
+
+CrosswordCodes crosswordCodes(std::string_view gridCaseWord)
+{
+    CrosswordCodes codes;
+    for (const char32_t letter : decodeUtf8(gridCaseWord))
+        codes.push_back(cellCode(letter));
+    return codes;
+}
+
+std::size_t crosswordLength(std::string_view word)
+{
+    // Every byte but a UTF-8 continuation byte starts a code point.
+    std::size_t length = 0;
+    for (const char c : word)
+        length += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return length;
+}
 
 CrosswordNumbers CrosswordPuzzle::numberEntries() const
 {

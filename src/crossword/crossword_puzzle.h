@@ -3,19 +3,31 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vantrel {
 
 inline constexpr int kCrosswordSide = 20;
 inline constexpr int kCrosswordCells = kCrosswordSide * kCrosswordSide;
 inline constexpr int kCrosswordRows = 25;               // rows of the word list
-inline constexpr std::size_t kCrosswordWordLimit = 20;  // longest word that makes an entry
+inline constexpr std::size_t kCrosswordWordLimit = 20;  // letters of the longest word that makes an entry
 inline constexpr std::size_t kCrosswordClueLimit = 80;  // typing limit of a clue box
 
 // 400 cells in reading order, index = row * 20 + column. 0 is an empty cell;
-// any other value is the Windows-1252 code of the letter in the cell, in grid
-// case (see CrosswordMaker::toGridCase).
-using CrosswordGrid = std::array<std::int16_t, kCrosswordCells>;
+// any other value is the cellCode() of the letter in the cell, in grid case
+// (see CrosswordMaker::toGridCase): its Windows-1252 code when Windows-1252
+// holds it, else its Unicode code point (core/unicode_text.h).
+using CrosswordGrid = std::array<std::int32_t, kCrosswordCells>;
+
+// A word as the grid holds it: one cellCode() per letter.
+using CrosswordCodes = std::vector<std::int32_t>;
+
+// The codes of a word (UTF-8) already in grid case.
+CrosswordCodes crosswordCodes(std::string_view gridCaseWord);
+
+// The number of letters of a word: its code points, one per cell.
+std::size_t crosswordLength(std::string_view word);
 
 enum CrosswordDirection : std::int16_t { kCrosswordAcross = 0, kCrosswordDown = 1 };
 
@@ -71,10 +83,10 @@ struct CrosswordPuzzle {
     bool operator==(const CrosswordPuzzle&) const = default;
 };
 
-// True when a word has the 1 to 20 characters that make it an entry.
+// True when a word has the 1 to 20 letters that make it an entry.
 inline bool crosswordTakesWord(const std::string& word)
 {
-    return !word.empty() && word.size() <= kCrosswordWordLimit;
+    return !word.empty() && crosswordLength(word) <= kCrosswordWordLimit;
 }
 
 }  // namespace vantrel

@@ -22,7 +22,7 @@ int stepOf(int direction)
 // Whether `word` may lie from `start` in `direction` by the maker's rules, and
 // how many of its cells it would share with the letters already there: -1 when
 // it may not. A word must share at least one cell unless the grid is empty.
-int fitAt(const CrosswordGrid& grid, const std::string& word, int start, int direction)
+int fitAt(const CrosswordGrid& grid, const CrosswordCodes& word, int start, int direction)
 {
     const int length = static_cast<int>(word.size());
     if (length == 0 || start < 0 || start >= kCrosswordCells)
@@ -43,8 +43,8 @@ int fitAt(const CrosswordGrid& grid, const std::string& word, int start, int dir
     int shared = 0;
     for (int k = 0; k < length; ++k) {
         const int t = start + k * step;
-        const std::int16_t have = grid[static_cast<std::size_t>(t)];
-        const std::int16_t ch = static_cast<unsigned char>(word[static_cast<std::size_t>(k)]);
+        const std::int32_t have = grid[static_cast<std::size_t>(t)];
+        const std::int32_t ch = word[static_cast<std::size_t>(k)];
         if (have == ch) {
             ++shared;
             continue;
@@ -59,12 +59,42 @@ int fitAt(const CrosswordGrid& grid, const std::string& word, int start, int dir
     return shared;
 }
 
-void write(CrosswordGrid& grid, const std::string& word, int start, int direction)
+void write(CrosswordGrid& grid, const CrosswordCodes& word, int start, int direction)
 {
     const int step = stepOf(direction);
     for (std::size_t k = 0; k < word.size(); ++k)
-        grid[static_cast<std::size_t>(start + static_cast<int>(k) * step)] = static_cast<unsigned char>(word[k]);
+        grid[static_cast<std::size_t>(start + static_cast<int>(k) * step)] = word[k];
 }
+
+// The distinct letters of a word: the codes of Windows-1252 in a bitset, the
+// rest (Greek, Cyrillic, Latin beyond Windows-1252) in a short list.
+class LetterSet {
+public:
+    explicit LetterSet(const CrosswordCodes& word)
+    {
+        for (const std::int32_t code : word) {
+            if (code >= 0 && code < 256)
+                low_.set(static_cast<std::size_t>(code));
+            else if (!has(code))
+                high_.push_back(code);
+        }
+    }
+    bool has(std::int32_t code) const
+    {
+        if (code >= 0 && code < 256)
+            return low_.test(static_cast<std::size_t>(code));
+        return std::find(high_.begin(), high_.end(), code) != high_.end();
+    }
+    bool meets(const LetterSet& other) const
+    {
+        return (low_ & other.low_).any() ||
+               std::any_of(high_.begin(), high_.end(), [&](std::int32_t code) { return other.has(code); });
+    }
+
+private:
+    std::bitset<256> low_;
+    std::vector<std::int32_t> high_;
+};
 
 struct Box {
     int top = kSide;
@@ -97,23 +127,26 @@ Box boxOf(const CrosswordGrid& grid)
 CrosswordSearch::CrosswordSearch(const CrosswordPuzzle& start, const CrosswordRows& rows) : start_(start)
 {
     const int count = start.wordCount;
-    words_.assign(static_cast<std::size_t>(count), std::string());
+    words_.assign(static_cast<std::size_t>(count), CrosswordCodes());
+    gridWords_.assign(static_cast<std::size_t>(count), std::string());
+    const CaseLanguage language = CrosswordMaker::caseLanguageOf(rows);
     for (int row = 0; row < kCrosswordRows; ++row) {
         if (!crosswordTakesWord(rows[static_cast<std::size_t>(row)].word))
             continue;
         const int e = start.entryOfRow[static_cast<std::size_t>(row)];
-        if (e >= 0 && e < count)
-            words_[static_cast<std::size_t>(e)] = CrosswordMaker::toGridCase(rows[static_cast<std::size_t>(row)].word);
+        if (e >= 0 && e < count) {
+            gridWords_[static_cast<std::size_t>(e)] =
+                CrosswordMaker::toGridCase(rows[static_cast<std::size_t>(row)].word, language);
+            words_[static_cast<std::size_t>(e)] = crosswordCodes(gridWords_[static_cast<std::size_t>(e)]);
+        }
     }
-    std::vector<std::bitset<256>> letters(static_cast<std::size_t>(count));
-    for (int e = 0; e < count; ++e) {
-        for (const char ch : words_[static_cast<std::size_t>(e)])
-            letters[static_cast<std::size_t>(e)].set(static_cast<unsigned char>(ch));
-    }
+    std::vector<LetterSet> letters;
+    for (int e = 0; e < count; ++e)
+        letters.emplace_back(words_[static_cast<std::size_t>(e)]);
     isolated_.assign(static_cast<std::size_t>(count), true);
     for (int a = 0; a < count; ++a) {
         for (int b = 0; b < count && isolated_[static_cast<std::size_t>(a)]; ++b) {
-            if (a != b && (letters[static_cast<std::size_t>(a)] & letters[static_cast<std::size_t>(b)]).any())
+            if (a != b && letters[static_cast<std::size_t>(a)].meets(letters[static_cast<std::size_t>(b)]))
                 isolated_[static_cast<std::size_t>(a)] = false;
         }
     }
@@ -131,7 +164,7 @@ CrosswordSearch::CrosswordSearch(const CrosswordPuzzle& start, const CrosswordRo
     best_ = current_;
 }
 
-int CrosswordSearch::crossingsOf(const CrosswordGrid& grid, const std::vector<std::string>& words,
+int CrosswordSearch::crossingsOf(const CrosswordGrid& grid, const std::vector<CrosswordCodes>& words,
                                  const std::vector<Placement>& at)
 {
     std::array<std::uint8_t, kCrosswordCells> by{};  // bit 0 across, bit 1 down
@@ -243,7 +276,7 @@ bool CrosswordSearch::consistent(const Layout& layout) const
 
 bool CrosswordSearch::layBest(Layout& layout, int entry, Random& random) const
 {
-    const std::string& word = words_[static_cast<std::size_t>(entry)];
+    const CrosswordCodes& word = words_[static_cast<std::size_t>(entry)];
     const int length = static_cast<int>(word.size());
     if (length == 0)
         return false;
@@ -255,20 +288,18 @@ bool CrosswordSearch::layBest(Layout& layout, int entry, Random& random) const
         layout.placed = 1;
         return true;
     }
-    std::bitset<256> letters;
-    for (const char ch : word)
-        letters.set(static_cast<unsigned char>(ch));
+    const LetterSet letters(word);
     const Box box = boxOf(layout.grid);
     const int area = box.area();
     double bestScore = -1e9;
     int bestStart = -1;
     int bestDirection = kCrosswordAcross;
     for (int c = 0; c < kCrosswordCells; ++c) {
-        const std::int16_t have = layout.grid[static_cast<std::size_t>(c)];
-        if (have <= 0 || have > 255 || !letters.test(static_cast<std::size_t>(have)))
+        const std::int32_t have = layout.grid[static_cast<std::size_t>(c)];
+        if (have <= 0 || !letters.has(have))
             continue;
         for (int q = 0; q < length; ++q) {
-            if (static_cast<unsigned char>(word[static_cast<std::size_t>(q)]) != have)
+            if (word[static_cast<std::size_t>(q)] != have)
                 continue;
             for (const int direction : {static_cast<int>(kCrosswordAcross), static_cast<int>(kCrosswordDown)}) {
                 const bool across = direction == kCrosswordAcross;
@@ -350,17 +381,17 @@ std::vector<int> CrosswordSearch::blockers(const Layout& layout, int entry, Rand
             (o[0] < 0 ? o[0] : o[1]) = static_cast<std::int8_t>(e);
         }
     }
-    const std::string& word = words_[static_cast<std::size_t>(entry)];
+    const CrosswordCodes& word = words_[static_cast<std::size_t>(entry)];
     const int length = static_cast<int>(word.size());
     std::vector<int> chosen;
     int fewest = 4;
     int ties = 0;
     for (int c = 0; c < kCrosswordCells; ++c) {
-        const std::int16_t have = layout.grid[static_cast<std::size_t>(c)];
+        const std::int32_t have = layout.grid[static_cast<std::size_t>(c)];
         if (have == 0)
             continue;
         for (int q = 0; q < length; ++q) {
-            if (static_cast<unsigned char>(word[static_cast<std::size_t>(q)]) != have)
+            if (word[static_cast<std::size_t>(q)] != have)
                 continue;
             for (const int direction : {static_cast<int>(kCrosswordAcross), static_cast<int>(kCrosswordDown)}) {
                 const bool across = direction == kCrosswordAcross;
@@ -389,8 +420,8 @@ std::vector<int> CrosswordSearch::blockers(const Layout& layout, int entry, Rand
                     block(start + length * step);
                 for (int k = 0; k < length && n <= fewest; ++k) {
                     const int t = start + k * step;
-                    const std::int16_t g = layout.grid[static_cast<std::size_t>(t)];
-                    const std::int16_t ch = static_cast<unsigned char>(word[static_cast<std::size_t>(k)]);
+                    const std::int32_t g = layout.grid[static_cast<std::size_t>(t)];
+                    const std::int32_t ch = word[static_cast<std::size_t>(k)];
                     if (g == ch)
                         continue;
                     if (g != 0) {
@@ -496,7 +527,7 @@ CrosswordPuzzle CrosswordSearch::best() const
         entry.startCell = static_cast<std::int16_t>(p.placed ? p.start : 0);
         if (p.placed)
             entry.direction = static_cast<std::int16_t>(p.direction);
-        entry.word = p.placed ? std::string() : words_[e];
+        entry.word = p.placed ? std::string() : gridWords_[e];
     }
     return puzzle;
 }

@@ -77,7 +77,7 @@ public:
 
     // Crossings (cells shared by an across and a down word) and the bounding
     // box of a layout, for the comparisons.
-    static int crossingsOf(const CrosswordGrid& grid, const std::vector<std::string>& words,
+    static int crossingsOf(const CrosswordGrid& grid, const std::vector<CrosswordCodes>& words,
                            const std::vector<Placement>& at);
 
 private:
@@ -93,7 +93,8 @@ private:
     void move(Random& random);
 
     CrosswordPuzzle start_;
-    std::vector<std::string> words_;  // grid case, by entry
+    std::vector<std::string> gridWords_;  // grid case, by entry
+    std::vector<CrosswordCodes> words_;   // their letters' codes
     std::vector<bool> isolated_;
     int reachable_ = 0;  // the most words a layout can hold
     Layout current_;

@@ -5,14 +5,31 @@
 
 #include "core/copy_text.h"
 #include "core/page_layout.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
 namespace {
 
-std::string cellText(std::int16_t value)
+// A cell's letter as UTF-8; a space for an empty cell.
+std::string cellText(std::int32_t value)
 {
-    return std::string(1, value == 0 ? ' ' : static_cast<char>(static_cast<unsigned char>(value)));
+    const char32_t letter = cellFromCode(value);
+    std::string text;
+    appendUtf8(text, letter == 0 ? U' ' : letter);
+    return text;
+}
+
+// A clue's characters one by one, each as UTF-8: one letter, one step of
+// the clue printer.
+std::vector<std::string> clueCharacters(std::string_view clue)
+{
+    std::vector<std::string> characters;
+    for (const char32_t c : decodeUtf8(clue)) {
+        characters.emplace_back();
+        appendUtf8(characters.back(), c);
+    }
+    return characters;
 }
 
 FontSpec sized(FontSpec font, std::int16_t size)
@@ -101,7 +118,7 @@ DrawList CrosswordSheets::drawCrossword(const TextMeasure& measure) const
         const double y = 15 + 300.0 * r;
         for (int c = 0; c < kCrosswordSide; ++c) {
             const double x = 340.0 * c;
-            const std::int16_t value = puzzle_.grid[static_cast<std::size_t>(r * kCrosswordSide + c)];
+            const std::int32_t value = puzzle_.grid[static_cast<std::size_t>(r * kCrosswordSide + c)];
             const std::string text = cellText(value);
             const double w = measure.width(text, window);
             list.items.emplace_back(DrawText{x + (350 - w) / 2, y, text, letters, kBlack});
@@ -119,27 +136,28 @@ DrawList CrosswordSheets::drawCrossword(const TextMeasure& measure) const
 void CrosswordSheets::printClue(PrintSurface& surface, const std::string& clue, double left, double firstLimit,
                                 double secondLimit)
 {
-    const std::size_t length = clue.size();
-    auto at = [&](std::size_t p) { return clue[p - 1]; };
-    auto put = [&](char c) { surface.printText(std::string_view(&c, 1)); };
+    const std::vector<std::string> characters = clueCharacters(clue);
+    const std::size_t length = characters.size();
+    auto at = [&](std::size_t p) -> const std::string& { return characters[p - 1]; };
+    auto put = [&](const std::string& c) { surface.printText(c); };
     auto breakLine = [&] {
         surface.newLine();
         surface.setX(left);
     };
     for (std::size_t p = 1; p <= length; ++p) {
-        const char c = at(p);
+        const std::string& c = at(p);
         const double x = surface.x();
         if (length > p + 1 && x > firstLimit) {
-            if (c == ' ') {
+            if (c == " ") {
                 breakLine();
-            } else if (at(p + 1) == ' ' || at(p + 2) == ' ') {
+            } else if (at(p + 1) == " " || at(p + 2) == " ") {
                 put(c);
             } else {
                 surface.printText("-");
                 breakLine();
                 put(c);
             }
-        } else if (x > secondLimit && c == ' ') {
+        } else if (x > secondLimit && c == " ") {
             breakLine();
         } else {
             put(c);
@@ -171,30 +189,31 @@ CrosswordSheets::ClueExtent CrosswordSheets::clueExtent(const PrintSurface& surf
                                                         double left, double firstLimit, double secondLimit)
 {
     // printClue's breaks, followed without printing.
-    const std::size_t length = clue.size();
-    auto at = [&](std::size_t p) { return clue[p - 1]; };
-    auto width = [&](char c) { return surface.textWidth(std::string_view(&c, 1)); };
+    const std::vector<std::string> characters = clueCharacters(clue);
+    const std::size_t length = characters.size();
+    auto at = [&](std::size_t p) -> const std::string& { return characters[p - 1]; };
+    auto width = [&](const std::string& c) { return surface.textWidth(c); };
     ClueExtent extent{1, left};
     double x = left;
-    auto put = [&](char c) {
+    auto put = [&](const std::string& c) {
         x += width(c);
         extent.right = std::max(extent.right, x);
     };
     for (std::size_t p = 1; p <= length; ++p) {
-        const char c = at(p);
+        const std::string& c = at(p);
         if (length > p + 1 && x > firstLimit) {
-            if (c == ' ') {
+            if (c == " ") {
                 ++extent.lines;
                 x = left;
-            } else if (at(p + 1) == ' ' || at(p + 2) == ' ') {
+            } else if (at(p + 1) == " " || at(p + 2) == " ") {
                 put(c);
             } else {
-                put('-');
+                put("-");
                 ++extent.lines;
                 x = left;
                 put(c);
             }
-        } else if (x > secondLimit && c == ' ') {
+        } else if (x > secondLimit && c == " ") {
             ++extent.lines;
             x = left;
         } else {

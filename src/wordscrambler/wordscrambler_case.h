@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/unicode_text.h"
+
 namespace vantrel {
 
 // The Word Scrambler's reading of the program-wide `caseMode`: how scrambled
@@ -29,7 +31,11 @@ inline WordCase wordCaseFrom(std::int32_t value)
     return WordCase::AsTyped;
 }
 
-// The text as shown in `wordCase` (toLowerAnsi / toUpperAnsi / unchanged).
-std::string shownInCase(std::string text, WordCase wordCase);
+// The text as shown in `wordCase`: unchanged, or every letter in the other
+// case by the Unicode rules of `language` (the word list's), one letter in,
+// one letter out, so a scrambled word keeps its letters' count: ß in capitals
+// is ẞ, a Greek word ends in final sigma in lower case, and a Turkish list
+// pairs i with İ and ı with I.
+std::string shownInCase(std::string text, WordCase wordCase, CaseLanguage language = CaseLanguage::General);
 
 }  // namespace vantrel

@@ -77,7 +77,19 @@ void WordScramblerDocument::editWord(int index, std::string text)
 
 std::string WordScramblerDocument::label(int index) const
 {
-    return shownInCase(row(index).scrambled, wordCase());
+    const WordCase shown = wordCase();
+    return shownInCase(row(index).scrambled, shown,
+                       shown == WordCase::AsTyped ? CaseLanguage::General : caseLanguage());
+}
+
+CaseLanguage WordScramblerDocument::caseLanguage() const
+{
+    std::u32string letters;
+    for (const ScramblerRow& r : rows_) {
+        letters += decodeUtf8(r.word);
+        letters += U' ';
+    }
+    return caseLanguageOf(letters, programLocale());
 }
 
 FontSpec WordScramblerDocument::labelFont() const

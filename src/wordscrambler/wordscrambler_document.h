@@ -75,8 +75,12 @@ public:
     // A change the user made in word box `index`: the row is no longer
     // scrambled.
     void editWord(int index, std::string text);
-    // The row shown in its label: the scrambled form in the WordCase.
+    // The row shown in its label: the scrambled form in the WordCase, by the
+    // case rules of the whole word list (caseLanguage).
     std::string label(int index) const;
+    // The case rules the words' letters say (a list holding ı, İ or ğ is
+    // Turkish), else those of the program's locale.
+    CaseLanguage caseLanguage() const;
     // The labels' font: `puzzleFont` with its size less a fifth (whole part).
     FontSpec labelFont() const;
 

@@ -25,6 +25,7 @@
 #include "core/list_fields.h"
 #include "core/record_writer.h"
 #include "core/tool_files.h"
+#include "core/unicode_text.h"
 #include "wordscrambler/wordscrambler_document.h"
 
 namespace vantrel {
@@ -40,11 +41,11 @@ constexpr std::size_t kMaxFileWordLength = 255;
 using HeadingLines = std::array<std::string, kHeadingLineCount>;
 
 // A row text already read: a list word of at most kMaxFileWordLength
-// characters.
+// letters (code points).
 std::string rowText(std::string value)
 {
     std::string text = listWord(std::move(value));
-    if (text.size() > kMaxFileWordLength)
+    if (decodeUtf8(text).size() > kMaxFileWordLength)
         throw FieldReadError(FileErrorKind::BadContent);
     return text;
 }

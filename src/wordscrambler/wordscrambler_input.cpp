@@ -1,25 +1,47 @@
 #include "wordscrambler/wordscrambler_input.h"
 
 #include "core/input_rules.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
 namespace {
 
-bool alwaysAccepted(unsigned char c)
+bool alwaysAccepted(char32_t c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '\'' || c == '-' || c == '.' ||
-           c == 161 || c >= 191;
+    return isTextLetter(c) || c == U' ' || c == U'\'' || c == U'-' || c == U'.' || c == U'¡' || c == U'¿' ||
+           c == U'×' || c == U'÷';
 }
 
-bool extraAccepted(unsigned char c)
+bool extraAccepted(char32_t c)
 {
-    return c == '!' || (c >= 35 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126) || c == 163;
+    return c == U'!' || (c >= 35 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126) || c == U'£';
+}
+
+// The first `limit` characters of `text` that `keep` keeps; `counted` (when
+// given) counts all it keeps.
+template <typename Keep>
+std::string keptCharacters(std::string_view text, std::size_t limit, std::size_t* counted, Keep keep)
+{
+    std::u32string kept;
+    std::size_t all = 0;
+    for (const char32_t c : decodeUtf8(text)) {
+        if (!keep(c))
+            continue;
+        ++all;
+        if (kept.size() < limit)
+            kept += c;
+        else if (counted == nullptr)
+            break;
+    }
+    if (counted != nullptr)
+        *counted = all;
+    return encodeUtf8(kept);
 }
 
 }  // namespace
 
-bool scramblerBoxAccepts(unsigned char c, bool extraCharsAllowed)
+bool scramblerBoxAccepts(char32_t c, bool extraCharsAllowed)
 {
     return alwaysAccepted(c) || (extraCharsAllowed && extraAccepted(c));
 }
@@ -29,33 +51,20 @@ bool scramblerBoxControlKey(int code)
     return code == 3 || code == 8 || code == 22 || code == 24;
 }
 
-std::string typeIntoScramblerBox(std::string_view text, bool extraCharsAllowed)
+std::string typeIntoScramblerBox(std::string_view text, bool extraCharsAllowed, std::size_t* taken)
 {
-    std::string box;
-    for (char c : text) {
-        if (box.size() >= kScramblerWordLimit)
-            break;
-        if (scramblerBoxAccepts(static_cast<unsigned char>(c), extraCharsAllowed))
-            box += c;
-    }
-    return box;
+    return keptCharacters(text, kScramblerWordLimit, taken,
+                          [&](char32_t c) { return scramblerBoxAccepts(c, extraCharsAllowed); });
 }
 
-bool scramblerPasteKeeps(unsigned char c)
+bool scramblerPasteKeeps(char32_t c)
 {
-    return isAnsiLetter(c) || c == ' ' || c == '\'' || c == '-' || c == '.';
+    return isTextLetter(c) || c == U' ' || c == U'\'' || c == U'-' || c == U'.';
 }
 
 std::string scramblerPasteLine(std::string_view line)
 {
-    std::string kept;
-    for (char c : line) {
-        if (kept.size() >= kScramblerWordLimit)
-            break;
-        if (scramblerPasteKeeps(static_cast<unsigned char>(c)))
-            kept += c;
-    }
-    return kept;
+    return keptCharacters(line, kScramblerWordLimit, nullptr, scramblerPasteKeeps);
 }
 
 }  // namespace vantrel

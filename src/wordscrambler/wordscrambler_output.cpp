@@ -4,6 +4,7 @@
 #include "core/page_layout.h"
 #include "core/record_writer.h"
 #include "core/tool_kind.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -40,11 +41,13 @@ std::string copyNumberPrefix(int row)
     return prefix;
 }
 
+// A label padded to the column: one column per letter.
 std::string paddedLabel(const std::string& label)
 {
-    if (label.size() >= kCopyColumnWidth)
+    const std::size_t width = decodeUtf8(label).size();
+    if (width >= kCopyColumnWidth)
         return label + ' ';
-    return label + std::string(kCopyColumnWidth - label.size(), ' ');
+    return label + std::string(kCopyColumnWidth - width, ' ');
 }
 
 }  // namespace

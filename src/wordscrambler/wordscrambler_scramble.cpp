@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "core/unicode_text.h"
+
 namespace vantrel {
 
-bool isScrambleSeparator(char c)
+bool isScrambleSeparator(char32_t c)
 {
     return c == ' ' || c == '-' || c == '.';
 }
 
-std::vector<WordPiece> wordPieces(std::string_view word)
+std::vector<WordPiece> wordPieces(std::u32string_view word)
 {
     std::vector<WordPiece> pieces;
     std::size_t pos = 0;
@@ -29,15 +31,15 @@ std::vector<WordPiece> wordPieces(std::string_view word)
     return pieces;
 }
 
-bool isUnchangeableRun(std::string_view run)
+bool isUnchangeableRun(std::u32string_view run)
 {
-    return std::all_of(run.begin(), run.end(), [&](char c) { return c == run.front(); });
+    return std::all_of(run.begin(), run.end(), [&](char32_t c) { return c == run.front(); });
 }
 
-std::string randomPermutation(std::string_view run, Random& random)
+std::u32string randomPermutation(std::u32string_view run, Random& random)
 {
-    std::string left(run);
-    std::string result;
+    std::u32string left(run);
+    std::u32string result;
     result.reserve(run.size());
     while (!left.empty()) {
         const int count = static_cast<int>(left.size());
@@ -50,11 +52,11 @@ std::string randomPermutation(std::string_view run, Random& random)
     return result;
 }
 
-std::string shuffleRun(std::string_view run, Random& random)
+std::u32string shuffleRun(std::u32string_view run, Random& random)
 {
     if (isUnchangeableRun(run))
-        return std::string(run);
-    std::string result;
+        return std::u32string(run);
+    std::u32string result;
     for (int draw = 0; draw < kMaxShuffleDraws; ++draw) {
         result = randomPermutation(run, random);
         if (result != run)
@@ -65,13 +67,14 @@ std::string shuffleRun(std::string_view run, Random& random)
 
 std::string scrambleWord(std::string_view word, Random& random)
 {
-    if (word.size() <= 1)
+    const std::u32string letters = decodeUtf8(word);
+    if (letters.size() <= 1)
         return std::string(word);
-    std::string result;
-    result.reserve(word.size());
-    for (const WordPiece& piece : wordPieces(word))
-        result += piece.shuffled ? shuffleRun(piece.text, random) : std::string(piece.text);
-    return result;
+    std::u32string result;
+    result.reserve(letters.size());
+    for (const WordPiece& piece : wordPieces(letters))
+        result += piece.shuffled ? shuffleRun(piece.text, random) : std::u32string(piece.text);
+    return encodeUtf8(result);
 }
 
 }  // namespace vantrel

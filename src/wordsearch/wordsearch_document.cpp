@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/unicode_text.h"
 #include "wordsearch/wordsearch_generator.h"
 
 namespace vantrel {
@@ -31,6 +32,15 @@ std::int32_t encodeDirections(const std::array<bool, 8>& enabled)
         power *= 10;
     }
     return value;
+}
+
+std::string wordsearchCut(std::string_view word)
+{
+    std::u32string cells = decodeUtf8(word);
+    if (cells.size() <= kWordsearchMaxWord)
+        return std::string(word);
+    cells.resize(kWordsearchMaxWord);
+    return encodeUtf8(cells);
 }
 
 void WordsearchPuzzle::clearCells()
@@ -67,10 +77,10 @@ void WordsearchDocument::setWord(int row, std::string_view text)
     if (row < 0 || row >= kWordsearchRows)
         return;
     std::string& word = puzzle_.words[static_cast<std::size_t>(row)];
-    const std::string_view cut = text.substr(0, kWordsearchMaxWord);
+    const std::string cut = wordsearchCut(text);
     if (word == cut)
         return;
-    word.assign(cut);
+    word = cut;
     puzzle_.puzzleExists = false;
     // A restore point taken before the edit would bring back a puzzle of the
     // old words.
@@ -136,7 +146,7 @@ std::size_t WordsearchDocument::longestWordLength() const
 {
     std::size_t longest = 0;
     for (const auto& w : puzzle_.words)
-        longest = std::max(longest, std::min<std::size_t>(w.size(), kWordsearchMaxWord));
+        longest = std::max(longest, std::min<std::size_t>(decodeUtf8(w).size(), kWordsearchMaxWord));
     return longest;
 }
 

@@ -50,13 +50,16 @@ inline constexpr int kWordsearchSlots = 25;   // sorted word slots
 inline constexpr int kWordsearchCells = 400;  // 20 x 20, the largest grid
 inline constexpr int kWordsearchMinSize = 8;
 inline constexpr int kWordsearchMaxSize = 20;
-inline constexpr int kWordsearchMaxWord = 20;  // characters in a word
+inline constexpr int kWordsearchMaxWord = 20;  // letters (code points) in a word
 inline constexpr std::int32_t kDefaultDirections = 1111;
 
 // The letter case as the Wordsearch reads AppSettings::caseMode: 1 is lower
 // case, anything else upper case (set-up stores 2).
 inline constexpr std::int16_t kWordsearchLowerCase = 1;
 inline constexpr std::int16_t kWordsearchUpperCase = 2;
+
+// `word` cut to the 20 letters a word holds (letters are code points).
+std::string wordsearchCut(std::string_view word);
 
 // The tool's own settings. `directions` is an eight-digit decimal number of 0s
 // and 1s: the digit worth 10^(k-1) enables direction k (1 left to right, 2
@@ -83,7 +86,9 @@ std::int32_t encodeDirections(const std::array<bool, 8>& enabled);
 //                 49) hold distracter fragments while they are placed.
 //   sortPosition  per row, the sorted slot (1 to 25) of its word; 0 for an
 //                 empty row.
-//   grid          Windows-1252 codes; cell (row, col) is row x size + col;
+//   grid          one letter per cell as its cellCode() (core/unicode_text.h):
+//                 the Windows-1252 code for a letter Windows-1252 holds, else
+//                 the Unicode code point; cell (row, col) is row x size + col;
 //                 0 is an empty cell and occurs only while making.
 //   marks         0 for a cell outside every hidden word, otherwise the slot
 //                 of the last word written through it, plus 10 on the first
@@ -97,7 +102,7 @@ struct WordsearchPuzzle {
     std::array<std::string, kWordsearchSlots> sortedClues;
     std::array<std::int16_t, kWordsearchRows> sortPosition{};
     std::array<bool, kWordsearchSlots> fitted{};
-    std::array<std::int16_t, kWordsearchCells> grid{};
+    std::array<std::int32_t, kWordsearchCells> grid{};
     std::array<std::int16_t, kWordsearchCells> marks{};
     bool puzzleExists = false;
 
@@ -138,7 +143,7 @@ struct WordsearchSnapshot {
     std::array<bool, kWordsearchSlots> fitted{};
     std::array<std::string, kWordsearchSlots> sortedClues;
     std::array<std::string, 2 * kWordsearchSlots> sortedWords;
-    std::array<std::int16_t, kWordsearchCells> grid{};
+    std::array<std::int32_t, kWordsearchCells> grid{};
     std::array<std::int16_t, kWordsearchCells> marks{};
 };
 

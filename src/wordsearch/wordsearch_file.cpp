@@ -11,6 +11,7 @@
 #include "core/list_fields.h"
 #include "core/record_writer.h"
 #include "core/tool_files.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -22,8 +23,17 @@ constexpr int kLargestMark = kWordsearchSlots + 10;
 
 void cutToWord(std::string& word)
 {
-    if (word.size() > kWordsearchMaxWord)
-        word.resize(kWordsearchMaxWord);
+    word = wordsearchCut(word);
+}
+
+// A cell's code: any byte, as the grid has always been stored, or the code
+// point of a letter beyond Windows-1252 (cellCode).
+std::int32_t readCellCode(FieldReader& r)
+{
+    const std::int32_t code = r.readInt32();
+    if (code < 0 || (code > 255 && cellFromCode(code) == 0))
+        throw FieldReadError(FileErrorKind::BadContent);
+    return code;
 }
 
 // Open step 4: what Open clears before reading, and the empty state the
@@ -104,7 +114,7 @@ void readCells(FieldReader& r, WordsearchPuzzle& p, int size)
 {
     for (int cell = 0; cell < size * size; ++cell) {
         const auto i = static_cast<std::size_t>(cell);
-        p.grid[i] = r.readInt16In(0, 255);
+        p.grid[i] = readCellCode(r);
         p.marks[i] = r.readInt16In(0, kLargestMark);
     }
 }

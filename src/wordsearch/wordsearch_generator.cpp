@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/input_rules.h"
+
 namespace vantrel {
 
 int directionStep(int direction, int size)
@@ -106,29 +108,84 @@ WordStart drawWordStart(int direction, int length, int size, Random& random)
     return drawStart(direction, length, size, random);
 }
 
-int wordsearchCaseCode(unsigned char c, bool lowerCase)
+namespace {
+
+// The words of the list, one after the other, for deciding its language and
+// alphabet; a space keeps two words from reading as one.
+std::u32string listLetters(const WordsearchPuzzle& puzzle)
 {
-    if (lowerCase) {
-        if ((c >= 65 && c <= 90) || (c >= 192 && c <= 222))
-            return c + 32;
-        return c;
+    std::u32string letters;
+    for (const std::string& word : puzzle.words) {
+        letters += decodeUtf8(word);
+        letters += U' ';
     }
-    if ((c >= 97 && c <= 122) || (c >= 224 && c <= 253))
-        return c - 32;
-    if (c == 255)
-        return 89;
-    return c;
+    return letters;
 }
 
-bool letterFits(int g, int c, bool lowerCase)
+// A word's cells in the grid's case, ÿ becoming Y in capitals. A word of
+// ASCII characters outside Turkish needs no case tables.
+std::u32string gridCase(std::u32string_view cells, bool lowerCase, CaseLanguage language)
 {
-    return g <= 0 || g == wordsearchCaseCode(static_cast<unsigned char>(c), lowerCase);
+    if (language == CaseLanguage::General &&
+        std::all_of(cells.begin(), cells.end(), [](char32_t c) { return c < 128; })) {
+        std::u32string ascii(cells);
+        for (char32_t& c : ascii) {
+            if (lowerCase && c >= U'A' && c <= U'Z')
+                c += 32;
+            else if (!lowerCase && c >= U'a' && c <= U'z')
+                c -= 32;
+        }
+        return ascii;
+    }
+    std::u32string cased = lowerCase ? lowerCells(cells, language) : upperCells(cells, language);
+    for (std::size_t i = 0; i < cased.size() && i < cells.size(); ++i) {
+        // A character that is no letter of the engine's alphabets keeps its
+        // form (the micro sign is no Greek mu).
+        if (!isTextLetter(cells[i]))
+            cased[i] = cells[i];
+        else if (!lowerCase && cells[i] == U'ÿ')
+            cased[i] = U'Y';
+    }
+    return cased;
 }
 
-bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size, bool lowerCase,
-                  Random& random)
+}  // namespace
+
+CaseLanguage wordsearchCaseLanguage(const WordsearchPuzzle& puzzle)
 {
-    const int length = static_cast<int>(text.size());
+    return caseLanguageOf(listLetters(puzzle), programLocale());
+}
+
+const Alphabet& wordsearchAlphabet(const WordsearchPuzzle& puzzle)
+{
+    return chooseAlphabet(listLetters(puzzle), programLocale());
+}
+
+std::int32_t wordsearchCaseCode(char32_t c, bool lowerCase, CaseLanguage language)
+{
+    const std::u32string cased = gridCase(std::u32string_view(&c, 1), lowerCase, language);
+    return cellCode(cased.size() == 1 ? cased[0] : c);
+}
+
+std::vector<std::int32_t> wordsearchGridCodes(std::string_view word, bool lowerCase, CaseLanguage language)
+{
+    const std::u32string cased = gridCase(decodeUtf8(word), lowerCase, language);
+    std::vector<std::int32_t> codes;
+    codes.reserve(cased.size());
+    for (const char32_t cell : cased)
+        codes.push_back(cellCode(cell));
+    return codes;
+}
+
+bool letterFits(std::int32_t g, char32_t c, bool lowerCase, CaseLanguage language)
+{
+    return g <= 0 || g == wordsearchCaseCode(c, lowerCase, language);
+}
+
+bool placeCodes(WordsearchPuzzle& puzzle, std::span<const std::int32_t> codes, int slot, int direction, int size,
+                Random& random)
+{
+    const int length = static_cast<int>(codes.size());
     if (length < 1 || size < 1 || size > kWordsearchMaxSize || length > size || direction < 1 || direction > 8 ||
         (length == size && direction > 4))
         return false;
@@ -140,21 +197,27 @@ bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int
     if (first < 0 || first >= size * size || last < 0 || last >= size * size)
         return false;
 
-    const auto* letters = reinterpret_cast<const unsigned char*>(text.data());
     int cell = first;
     for (int p = 0; p < length; ++p, cell += step) {
-        if (!letterFits(puzzle.grid[static_cast<std::size_t>(cell)], letters[p], lowerCase))
+        const std::int32_t g = puzzle.grid[static_cast<std::size_t>(cell)];
+        if (g > 0 && g != codes[static_cast<std::size_t>(p)])
             return false;
     }
     const bool marked = slot >= 1 && slot <= kWordsearchSlots;
     cell = first;
     for (int p = 0; p < length; ++p, cell += step) {
         const auto i = static_cast<std::size_t>(cell);
-        puzzle.grid[i] = static_cast<std::int16_t>(wordsearchCaseCode(letters[p], lowerCase));
+        puzzle.grid[i] = codes[static_cast<std::size_t>(p)];
         if (marked)
             puzzle.marks[i] = static_cast<std::int16_t>(slot + (p == 0 ? 10 : 0));
     }
     return true;
+}
+
+bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size, bool lowerCase,
+                  Random& random, CaseLanguage language)
+{
+    return placeCodes(puzzle, wordsearchGridCodes(text, lowerCase, language), slot, direction, size, random);
 }
 
 namespace {
@@ -195,34 +258,48 @@ void addDistracters(WordsearchDocument& document, Random& random)
     const std::array<bool, 8> enabled = decodeDirections(document.settings().directions);
     const int size = document.settings().size;
     const bool lower = document.lowerCase();
+    const CaseLanguage language = wordsearchCaseLanguage(p);
     const int count = std::clamp<int>(p.wordCount, 0, kWordsearchSlots);
 
+    // A fragment is the word's first letters as the word writes them, so a
+    // Greek fragment keeps the word's inner sigma; its letters (and the
+    // fragment text in its slot) shrink by one per pass.
+    std::array<std::u32string, kWordsearchSlots> fragments;
+    std::array<std::vector<std::int32_t>, kWordsearchSlots> codes;
     for (int i = 1; i <= count; ++i) {
-        const std::string& word = p.sortedWords[static_cast<std::size_t>(i - 1)];
-        std::string& fragment = p.sortedWords[static_cast<std::size_t>(kWordsearchSlots + i - 1)];
-        if (word.size() >= 7)
-            fragment = word.substr(0, 5);
-        else if (word.size() >= 5)
-            fragment = word.substr(0, word.size() - 2);
+        const auto slot = static_cast<std::size_t>(i - 1);
+        const std::string& word = p.sortedWords[slot];
+        std::u32string& fragment = fragments[slot];
+        fragment = decodeUtf8(word);
+        if (fragment.size() >= 7)
+            fragment.resize(5);
+        else if (fragment.size() >= 5)
+            fragment.resize(fragment.size() - 2);
         else
             fragment.clear();
+        codes[slot] = wordsearchGridCodes(word, lower, language);
+        p.sortedWords[kWordsearchSlots + slot] = encodeUtf8(fragment);
     }
     const unsigned mask = admissibleDirections(enabled, false);
     for (int pass = 0; pass < kDistracterPasses; ++pass) {
         for (int s = kWordsearchSlots + 1; s <= kWordsearchSlots + count; ++s) {
-            std::string& fragment = p.sortedWords[static_cast<std::size_t>(s - 1)];
+            const auto slot = static_cast<std::size_t>(s - 1 - kWordsearchSlots);
+            std::u32string& fragment = fragments[slot];
             if (fragment.empty())
                 continue;
+            const auto letters =
+                std::span<const std::int32_t>(codes[slot]).first(std::min(fragment.size(), codes[slot].size()));
             for (int attempt = 0; attempt < kDistracterAttempts; ++attempt) {
                 const int direction = drawAdmissible(mask, random);
                 if (direction == 0)
                     break;
-                if (placeAttempt(p, fragment, s, direction, size, lower, random))
+                if (placeCodes(p, letters, s, direction, size, random))
                     break;
             }
             fragment.pop_back();
             if (fragment.size() < 3)
                 fragment.clear();
+            p.sortedWords[static_cast<std::size_t>(s - 1)] = encodeUtf8(fragment);
         }
     }
 }
@@ -231,11 +308,15 @@ void fillEmptyCells(WordsearchDocument& document, Random& random)
 {
     WordsearchPuzzle& p = document.puzzle();
     const int size = std::clamp<int>(document.settings().size, 0, kWordsearchMaxSize);
-    const int base = document.lowerCase() ? 97 : 65;
+    const Alphabet& alphabet = wordsearchAlphabet(p);
+    std::vector<std::int32_t> letters;
+    for (const char32_t letter : document.lowerCase() ? alphabet.lower : alphabet.upper)
+        letters.push_back(cellCode(letter));
+    const int count = static_cast<int>(letters.size());
     for (int cell = 0; cell < size * size; ++cell) {
         auto& g = p.grid[static_cast<std::size_t>(cell)];
         if (g == 0)
-            g = static_cast<std::int16_t>(random.below(26) + base);
+            g = letters[static_cast<std::size_t>(std::clamp(random.below(count), 0, count - 1))];
     }
 }
 
@@ -244,10 +325,16 @@ WordsearchGenerator::WordsearchGenerator(WordsearchDocument& document, Random& r
     WordsearchPuzzle& p = doc_.puzzle();
     if (!doc_.skipSnapshot)
         doc_.takeSnapshot();
-    // Words longer than a row can never lie in the grid; the boxes take 20.
-    for (auto& w : p.words) {
-        if (w.size() > kWordsearchMaxWord)
-            w.resize(kWordsearchMaxWord);
+    // Words longer than a row can never lie in the grid; the boxes take 20
+    // letters.
+    std::array<std::size_t, kWordsearchRows> lengths{};
+    for (std::size_t row = 0; row < kWordsearchRows; ++row) {
+        std::u32string cells = decodeUtf8(p.words[row]);
+        if (cells.size() > kWordsearchMaxWord) {
+            cells.resize(kWordsearchMaxWord);
+            p.words[row] = encodeUtf8(cells);
+        }
+        lengths[row] = cells.size();
     }
     p.fitted.fill(false);
     p.wordCount = static_cast<std::int16_t>(
@@ -260,7 +347,7 @@ WordsearchGenerator::WordsearchGenerator(WordsearchDocument& document, Random& r
     std::size_t slot = 0;
     for (std::size_t length = kWordsearchMaxWord; length >= 1; --length) {
         for (std::size_t row = 0; row < kWordsearchRows; ++row) {
-            if (p.words[row].size() != length)
+            if (lengths[row] != length)
                 continue;
             p.sortedWords[slot] = p.words[row];
             p.sortedClues[slot] = p.clues[row];
@@ -268,7 +355,7 @@ WordsearchGenerator::WordsearchGenerator(WordsearchDocument& document, Random& r
             ++slot;
         }
     }
-    p.longestLength = static_cast<std::int16_t>(p.sortedWords[0].size());
+    p.longestLength = static_cast<std::int16_t>(decodeUtf8(p.sortedWords[0]).size());
     if (doc_.settings().size < p.longestLength)
         doc_.settings().size = p.longestLength;
     // A size from outside the dialog's range is brought back into it.
@@ -286,6 +373,10 @@ void WordsearchGenerator::beginRun()
         p.marks[static_cast<std::size_t>(cell)] = 0;
     }
     enabled_ = decodeDirections(doc_.settings().directions);
+    const bool lower = doc_.lowerCase();
+    const CaseLanguage language = wordsearchCaseLanguage(p);
+    for (std::size_t slot = 0; slot < kWordsearchSlots; ++slot)
+        codes_[slot] = wordsearchGridCodes(p.sortedWords[slot], lower, language);
     currentSlot_ = 0;
     cancelRequested_ = false;
     fittedCount_ = 0;
@@ -304,8 +395,7 @@ void WordsearchGenerator::attemptsTick()
 {
     WordsearchPuzzle& p = doc_.puzzle();
     const int size = doc_.settings().size;
-    const bool lower = doc_.lowerCase();
-    const std::string& word = p.sortedWords[static_cast<std::size_t>(currentSlot_ - 1)];
+    const std::vector<std::int32_t>& word = codes_[static_cast<std::size_t>(currentSlot_ - 1)];
     const bool wholeLine = static_cast<int>(word.size()) == size;
 
     ++ticksThisWord_;
@@ -320,7 +410,7 @@ void WordsearchGenerator::attemptsTick()
         const int direction = drawAdmissible(mask, random_);
         if (direction == 0 || word.empty())
             break;  // no direction can take this word: it stays unfitted
-        placed = placeAttempt(p, word, currentSlot_, direction, size, lower, random_);
+        placed = placeCodes(p, word, currentSlot_, direction, size, random_);
         if (placed || giveUp_)
             break;
         if (attempts >= kAttemptsPerTick)
@@ -355,7 +445,7 @@ void WordsearchGenerator::finish()
         if (slot < 1 || slot > p.wordCount || p.fitted[static_cast<std::size_t>(slot - 1)])
             continue;
         const std::string& word = p.sortedWords[static_cast<std::size_t>(slot - 1)];
-        const bool wholeLine = static_cast<int>(word.size()) >= size;
+        const bool wholeLine = static_cast<int>(decodeUtf8(word).size()) >= size;
         missing_.push_back({word, wholeLine && !straight ? MissingReason::DiagonalsOnly : MissingReason::NoRoom});
     }
     if (fittedCount_ < p.wordCount) {

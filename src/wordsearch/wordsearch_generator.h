@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
+#include "core/alphabet.h"
 #include "core/fit_report.h"
 #include "core/random.h"
 #include "core/step_status.h"
+#include "core/unicode_text.h"
 #include "wordsearch/wordsearch_document.h"
 
 namespace vantrel {
@@ -31,25 +33,45 @@ struct WordStart {
 WordStart drawWordStart(int direction, int length, int size, Random& random);
 int directionStep(int direction, int size);
 
-// The code written for letter `c`: lower case moves 65..90 and 192..222 up by
-// 32; upper case moves 97..122 and 224..253 down by 32 and writes 255 as 89
-// (Y); every other code is written unchanged.
-int wordsearchCaseCode(unsigned char c, bool lowerCase);
+// The case rules and the alphabet of the puzzle's word list (the rows'
+// words), decided by its letters and then by the program's locale
+// (core/unicode_text.h, core/alphabet.h): a Turkish list pairs i with İ and ı
+// with I, a Greek one writes final sigma in lower case, and the fill comes
+// from the list's alphabet.
+CaseLanguage wordsearchCaseLanguage(const WordsearchPuzzle& puzzle);
+const Alphabet& wordsearchAlphabet(const WordsearchPuzzle& puzzle);
 
-// True when a character `c` of a word may lie on a cell holding `g`: the cell
+// The code (cellCode) a word's letter `c` is written as in the grid's case,
+// one letter in, one letter out, by the Unicode rules of `language`: ß in
+// capitals is ẞ, and ÿ in capitals is Y, as the grid has always had it.
+// Non-letters are written unchanged, so a digit never pairs with a letter and
+// × never with ÷.
+std::int32_t wordsearchCaseCode(char32_t c, bool lowerCase, CaseLanguage language = CaseLanguage::General);
+
+// A whole word's codes in the grid's case, the word's letters mapped together
+// (so a Greek word ends in final sigma in lower case) and otherwise as
+// wordsearchCaseCode maps each one.
+std::vector<std::int32_t> wordsearchGridCodes(std::string_view word, bool lowerCase,
+                                              CaseLanguage language = CaseLanguage::General);
+
+// True when a letter `c` of a word may lie on a cell holding `g`: the cell
 // is empty, or already holds the code `c` is written as in this case
 // (wordsearchCaseCode), so the cell shows the same character to both words.
 // Only letters have a partner in the other case: a digit or a punctuation
-// mark never lies on the letter 32 codes away (7 on W, ' on G), and y with
-// diaeresis never on sharp s.
-bool letterFits(int g, int c, bool lowerCase);
+// mark never lies on a letter (7 on W, ' on G), and y with diaeresis never on
+// sharp s.
+bool letterFits(std::int32_t g, char32_t c, bool lowerCase, CaseLanguage language = CaseLanguage::General);
 
-// One placement attempt of `text` in `slot` (1 to 25 a word, 26 to 50 a
+// One placement attempt of a word (or fragment) whose letters are `codes`,
+// already in the grid's case, in `slot` (1 to 25 a word, 26 to 50 a
 // distracter fragment, which gets no marks): draws the first cell, tests all
 // cells along the direction and writes the word only when none conflicts.
 // Returns true when the word was written.
+bool placeCodes(WordsearchPuzzle& puzzle, std::span<const std::int32_t> codes, int slot, int direction, int size,
+                Random& random);
+// The same for a word as typed (UTF-8), put in the grid's case first.
 bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int direction, int size, bool lowerCase,
-                  Random& random);
+                  Random& random, CaseLanguage language = CaseLanguage::General);
 
 // A direction drawn as Int(Rnd x 8) + 1, drawn again while it is not enabled
 // (or, with `wholeLine`, while it is a diagonal). Returns 0 without drawing
@@ -57,9 +79,11 @@ bool placeAttempt(WordsearchPuzzle& puzzle, std::string_view text, int slot, int
 int drawDirection(const std::array<bool, 8>& enabled, bool wholeLine, Random& random);
 
 // The finishing steps: distracter fragments (the beginnings of the words of 7
-// or more letters: 5, 4 and 3 letters; of 6: 4 and 3; of 5: 3) in five passes
-// of up to 100 attempts each, without marks; then a random letter (A to Z, or
-// a to z in lower case) in every empty cell.
+// or more letters: 5, 4 and 3 letters; of 6: 4 and 3; of 5: 3), each written
+// as the word's first letters are, in five passes of up to 100 attempts each,
+// without marks; then a random letter of the list's alphabet in the grid's
+// case in every empty cell (A to Z, or a to z, for an English list, with the
+// same draws as ever: one Int(Rnd x 26) per cell).
 void addDistracters(WordsearchDocument& document, Random& random);
 void fillEmptyCells(WordsearchDocument& document, Random& random);
 
@@ -118,6 +142,9 @@ private:
     int fittedCount_ = 0;
     int ticksThisWord_ = 0;
     std::array<bool, 8> enabled_{};
+    // Per sorted slot, the word's codes in the grid's case, set when the run
+    // begins.
+    std::array<std::vector<std::int32_t>, kWordsearchSlots> codes_;
     std::string finishMessage_;
     std::vector<MissingWord> missing_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/unicode_text.h"
 #include "wordsearch/wordsearch_generator.h"
 
 namespace vantrel {
@@ -10,6 +11,38 @@ namespace vantrel {
 namespace {
 
 constexpr int kSizeEntries = kWordsearchMaxSize - kWordsearchMinSize + 1;
+
+// Every place where `from` lies in the grid on hidden-word cells, along any
+// of the eight directions, is written as `to` (of the same length).
+void rewriteHiddenWord(WordsearchPuzzle& puzzle, int size, const std::vector<std::int32_t>& from,
+                       const std::vector<std::int32_t>& to)
+{
+    static constexpr int kRowStep[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+    static constexpr int kColStep[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+    const int length = static_cast<int>(from.size());
+    const auto at = [&](int r, int c) { return static_cast<std::size_t>(r * size + c); };
+    for (int d = 0; d < 8; ++d) {
+        for (int row = 0; row < size; ++row) {
+            for (int col = 0; col < size; ++col) {
+                const int lastRow = row + (length - 1) * kRowStep[d];
+                const int lastCol = col + (length - 1) * kColStep[d];
+                if (length == 0 || lastRow < 0 || lastRow >= size || lastCol < 0 || lastCol >= size)
+                    continue;
+                int p = 0;
+                while (p < length) {
+                    const std::size_t i = at(row + p * kRowStep[d], col + p * kColStep[d]);
+                    if (puzzle.marks[i] <= 0 || puzzle.grid[i] != from[static_cast<std::size_t>(p)])
+                        break;
+                    ++p;
+                }
+                if (p < length)
+                    continue;
+                for (p = 0; p < length; ++p)
+                    puzzle.grid[at(row + p * kRowStep[d], col + p * kColStep[d])] = to[static_cast<std::size_t>(p)];
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -43,20 +76,36 @@ WordsearchOptionsChoice optionsValues(const WordsearchDocument& document)
 
 namespace {
 
-void convertGridCase(WordsearchPuzzle& puzzle, bool lowerCase)
+// The letters already in the grid in the other case, cell by cell; then each
+// hidden word is written as a word made in the new case is, where a word's
+// letters depend on each other (a Greek word's final sigma in small letters,
+// the diaeresis its capitals keep), so that switching back and forth brings
+// back the same grid.
+void convertGridCase(WordsearchDocument& document, bool lowerCase)
 {
-    for (auto& g : puzzle.grid) {
-        if (lowerCase) {
-            if ((g >= 65 && g <= 90) || (g >= 192 && g <= 222))
-                g = static_cast<std::int16_t>(g + 32);
-        } else if ((g >= 97 && g <= 122) || (g >= 224 && g <= 253)) {
-            g = static_cast<std::int16_t>(g - 32);
-        } else if (g == 255) {
-            g = 89;
-        }
+    WordsearchPuzzle& puzzle = document.puzzle();
+    const CaseLanguage language = wordsearchCaseLanguage(puzzle);
+    const int size = std::clamp<int>(document.settings().size, 0, kWordsearchMaxSize);
+    for (int cell = 0; cell < size * size; ++cell) {
+        std::int32_t& g = puzzle.grid[static_cast<std::size_t>(cell)];
+        if (const char32_t letter = cellFromCode(g); letter != 0)
+            g = wordsearchCaseCode(letter, lowerCase, language);
+    }
+    const int count = std::clamp<int>(puzzle.wordCount, 0, kWordsearchSlots);
+    for (int slot = 0; slot < count; ++slot) {
+        if (!puzzle.fitted[static_cast<std::size_t>(slot)])
+            continue;
+        // The word as the grid held it, converted cell by cell, and as a
+        // word made in the new case writes it.
+        const std::string& word = puzzle.sortedWords[static_cast<std::size_t>(slot)];
+        std::vector<std::int32_t> converted = wordsearchGridCodes(word, !lowerCase, language);
+        for (std::int32_t& code : converted)
+            code = wordsearchCaseCode(cellFromCode(code), lowerCase, language);
+        const std::vector<std::int32_t> made = wordsearchGridCodes(word, lowerCase, language);
+        if (converted != made && converted.size() == made.size())
+            rewriteHiddenWord(puzzle, size, converted, made);
     }
 }
-
 }  // namespace
 
 WordsearchOptionsOkResult applyOptionsOk(WordsearchDocument& document, const WordsearchOptionsChoice& choice,
@@ -87,11 +136,11 @@ WordsearchOptionsOkResult applyOptionsOk(WordsearchDocument& document, const Wor
 
     if (choice.upperCase && app.caseMode != kWordsearchUpperCase) {
         app.caseMode = kWordsearchUpperCase;
-        convertGridCase(document.puzzle(), false);
+        convertGridCase(document, false);
         flags.appearanceChanged = true;
     } else if (!choice.upperCase && app.caseMode != kWordsearchLowerCase) {
         app.caseMode = kWordsearchLowerCase;
-        convertGridCase(document.puzzle(), true);
+        convertGridCase(document, true);
         flags.appearanceChanged = true;
     }
 

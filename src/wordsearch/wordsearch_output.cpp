@@ -7,6 +7,7 @@
 #include "core/copy_text.h"
 #include "core/page_layout.h"
 #include "core/tool_kind.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -18,9 +19,20 @@ int outputSize(const WordsearchDocument& document)
     return std::clamp<int>(document.settings().size, 0, kWordsearchMaxSize);
 }
 
+// The letter of a cell as UTF-8; an empty cell (only while making) is a
+// space.
 std::string cellLetter(const WordsearchPuzzle& p, int cell)
 {
-    return std::string(1, static_cast<char>(static_cast<unsigned char>(p.grid[static_cast<std::size_t>(cell)])));
+    const char32_t letter = cellFromCode(p.grid[static_cast<std::size_t>(cell)]);
+    std::string text;
+    appendUtf8(text, letter == 0 ? U' ' : letter);
+    return text;
+}
+
+// A list entry's width in the copied text: one column per letter.
+std::size_t copyWidth(std::string_view entry)
+{
+    return decodeUtf8(entry).size();
 }
 
 bool hidden(const WordsearchPuzzle& p, int cell)
@@ -325,11 +337,11 @@ std::string copyPuzzleText(const WordsearchDocument& document)
         const std::string& entry = app.clueMode == 1 ? p.sortedWords[slot] : p.sortedClues[slot];
         // Entries are padded to 18 characters; a longer one still keeps a
         // space before the next.
-        const std::size_t padding =
-            entry.size() < kCopyEntryWidth ? static_cast<std::size_t>(kCopyEntryWidth) - entry.size() : 1;
+        const std::size_t width = copyWidth(entry);
+        const std::size_t padding = width < kCopyEntryWidth ? static_cast<std::size_t>(kCopyEntryWidth) - width : 1;
         text += entry;
         text.append(padding, ' ');
-        sinceBreak += entry.size() + padding;
+        sinceBreak += width + padding;
         if (sinceBreak > kCopyRowWidth) {
             text += "\n\n";
             sinceBreak = 0;

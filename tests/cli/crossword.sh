@@ -44,4 +44,14 @@ printf ' 30            2 \r\n' >"$work/bad.vnx"
 "$cli" copy "$work/bad.vnx" >/dev/null 2>"$work/bad.err"
 check "damaged file gives status 3" "[ $? -eq 3 ] && grep -q 'Error opening file!' '$work/bad.err'"
 
+# A Russian list: the file is marked UTF-8 and the crossword holds the words
+# in Cyrillic capitals, crossing on the same letters.
+printf 'кошка\tмяукает\nсобака\tлает\nяблоко\tфрукт\n' >"$work/ru.txt"
+"$cli" make crossword --words "$work/ru.txt" --seed 2 -o "$work/ru.vnx" 2>"$work/ru.err"
+check "Russian list: status 0, nothing cut" "[ $? -eq 0 ] && ! grep -q ' to [0-9]* characters' '$work/ru.err'"
+check "Russian list: file marked UTF-8" "[ \"\$(head -c 3 '$work/ru.vnx' | od -An -tx1 | tr -d ' ')\" = efbbbf ]"
+"$cli" copy "$work/ru.vnx" >"$work/ru.out"
+check "Russian list: capitals in the grid" "grep -q 'К О Ш К А' '$work/ru.out' || grep -q 'С О Б А К А' '$work/ru.out'"
+check "Russian list: clues as typed" "grep -q ' мяукает$' '$work/ru.out'"
+
 finish

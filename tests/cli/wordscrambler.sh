@@ -54,4 +54,15 @@ check "damaged file says Cannot read file." [ "$msg" = "Cannot read file." ]
 "$cli" copy "$work/missing.vns" 2>/dev/null
 check "missing file exits 3" [ $? -eq 3 ]
 
+# A Ukrainian list of thirty-letter words takes no cut (thirty letters are
+# sixty bytes), and the scrambled forms hold the words' letters.
+printf 'їжак\nабвгґдеєжзиіїйклмнопрстуфхцчш\n' > "$work/uk.txt"
+"$cli" make wordscrambler --words "$work/uk.txt" --seed 3 --case upper -o "$work/uk.vns" 2> "$work/uk.err"
+check "Ukrainian list: status 0" [ $? -eq 0 ]
+check "Ukrainian list: nothing cut" bash -c "! grep -q ' to 30 characters' '$work/uk.err'"
+check "Ukrainian list: file marked UTF-8" [ "$(head -c 3 "$work/uk.vns" | od -An -tx1 | tr -d ' ')" = "efbbbf" ]
+"$cli" copy "$work/uk.vns" > "$work/uk.out"
+check "Ukrainian list: answers as typed" grep -q "їжак$" "$work/uk.out"
+check "Ukrainian list: labels in capitals" bash -c "LC_ALL=C.UTF-8 grep -qE '^[ЇЖАК]{4} +\.' '$work/uk.out'"
+
 finish

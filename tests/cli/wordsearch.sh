@@ -71,4 +71,18 @@ for word in TOSSING MOTT5 WAITER4S DON1T IT2S CAT3S O7CLOCK ROCK8N9ROLL HECKLES 
     check "extra characters: $word reads back" grep -qF "$word" "$work/grid.txt" "$work/columns.txt"
 done
 
+# A Greek list: nothing is cut or refused, the file is marked UTF-8, and the
+# grid holds Greek capitals only (the words without accents, the fill from
+# the 24 letters).
+printf 'γάτα\tνιαουρίζει\nσκύλος\tγαβγίζει\nθάλασσα\n' > "$work/greek.txt"
+"$cli" make wordsearch --words "$work/greek.txt" --seed 4 --size 10 -o "$work/greek.vnw" 2> "$work/greek.err"
+check "Greek list: status 0" [ $? -eq 0 ]
+check "Greek list: every word fitted" bash -c "! grep -q Sorry '$work/greek.err'"
+check "Greek list: nothing cut" bash -c "! grep -q ' to 20 characters' '$work/greek.err'"
+check "Greek list: file marked UTF-8" [ "$(head -c 3 "$work/greek.vnw" | od -An -tx1 | tr -d ' ')" = "efbbbf" ]
+"$cli" copy "$work/greek.vnw" > "$work/greek.out"
+check "Greek list: ten rows of Greek capitals" \
+    [ "$(LC_ALL=C.UTF-8 grep -cE '^([ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ]  ){10}$' "$work/greek.out")" -eq 10 ]
+check "Greek list: the clues as typed" grep -q " νιαουρίζει" "$work/greek.out"
+
 finish

@@ -92,6 +92,29 @@ TEST_F(CrosswordCommand, InputIsTakenAsTypedIntoTheBoxes)
     }
 }
 
+// The box limits count letters, not bytes: twenty Greek letters make an
+// entry, a clue of eighty Cyrillic letters is taken whole.
+TEST_F(CrosswordCommand, LimitsCountLettersNotBytes)
+{
+    const std::string twenty = "αβγδεζηθικλμνξοπρστυ";
+    std::string clue;
+    for (int i = 0; i < 80; ++i)
+        clue += "ж";
+    ASSERT_EQ(make({{twenty, clue}, {"γάτα", "ζώο"}}, path("greek.vnx")), kDone) << err.str();
+    EXPECT_EQ(err.str().find("characters"), std::string::npos) << err.str();
+    AppSettings settings;
+    CrosswordDocument document(settings);
+    ASSERT_TRUE(document.open(path("greek.vnx")).ok());
+    EXPECT_EQ(document.rows()[0].word, twenty);
+    EXPECT_EQ(document.rows()[0].clue, clue);
+    EXPECT_TRUE(document.puzzleExists());
+    EXPECT_EQ(document.puzzle().placedCount, 2);
+
+    ASSERT_EQ(make({{twenty + "φ", clue + "ж"}}, path("cut.vnx")), kDone) << err.str();
+    EXPECT_NE(err.str().find("the word of row 1 to 20 characters"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("the clue of row 1 to 80 characters"), std::string::npos) << err.str();
+}
+
 TEST_F(CrosswordCommand, MakeRefusesAListWithoutWords)
 {
     EXPECT_EQ(make({{"", "a clue"}, {"7", ""}}, path("none.vnx")), kRefused);

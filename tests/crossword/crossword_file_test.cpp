@@ -206,20 +206,63 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 
 // Lines: 1 counts; row i's group is lines 2 + 7i (word) to 8 + 7i (placed);
 // cell n is line 177 + n.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CrosswordDamagedFile,
-    testing::Values(
-        DamageCase{"placed count above 25", 1, " 26            2 ", false},
-        DamageCase{"negative placed count", 1, "-1             2 ", false},
-        DamageCase{"clue mode 3", 1, " 7             3 ", false}, DamageCase{"start cell 400", 6, " 400 ", true},
-        DamageCase{"negative start cell", 13, "-1 ", true}, DamageCase{"direction 2", 7, " 2 ", true},
-        DamageCase{"entry of row 25", 4, " 25 ", true}, DamageCase{"placed word runs off the grid", 6, " 195 ", true},
-        DamageCase{"placed entry without a row", 176, "-1 ", true}, DamageCase{"cell code 256", 177, " 256 ", true},
-        DamageCase{"negative cell code", 300, "-65 ", true}, DamageCase{"text in a number line", 400, "abc", true},
-        DamageCase{"number too large", 6 + 7 * 3, " 99999 ", true},
-        DamageCase{"ends inside the rows", 60, nullptr, true}, DamageCase{"ends inside the grid", 300, nullptr, true},
-        DamageCase{"ends before the fonts", 583, nullptr, true}),
-    caseName<DamageCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, CrosswordDamagedFile,
+                         testing::Values(DamageCase{"placed count above 25", 1, " 26            2 ", false},
+                                         DamageCase{"negative placed count", 1, "-1             2 ", false},
+                                         DamageCase{"clue mode 3", 1, " 7             3 ", false},
+                                         DamageCase{"start cell 400", 6, " 400 ", true},
+                                         DamageCase{"negative start cell", 13, "-1 ", true},
+                                         DamageCase{"direction 2", 7, " 2 ", true},
+                                         DamageCase{"entry of row 25", 4, " 25 ", true},
+                                         DamageCase{"placed word runs off the grid", 6, " 195 ", true},
+                                         DamageCase{"placed entry without a row", 176, "-1 ", true},
+                                         DamageCase{"surrogate cell code", 177, " 55296 ", true},
+                                         DamageCase{"cell code beyond Unicode", 177, " 1114112 ", true},
+                                         DamageCase{"euro sign by its code point", 177, " 8364 ", true},
+                                         DamageCase{"negative cell code", 300, "-65 ", true},
+                                         DamageCase{"text in a number line", 400, "abc", true},
+                                         DamageCase{"number too large", 6 + 7 * 3, " 99999 ", true},
+                                         DamageCase{"ends inside the rows", 60, nullptr, true},
+                                         DamageCase{"ends inside the grid", 300, nullptr, true},
+                                         DamageCase{"ends before the fonts", 583, nullptr, true}),
+                         caseName<DamageCase>);
+
+// A list Windows-1252 holds keeps its encoding and its cell codes (Œ is 140,
+// not its code point 338); a Russian one is marked UTF-8, its cells code
+// points.
+TEST_F(CrosswordFileTest, CellsAreWrittenByTheirCellCodes)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> words;
+        bool marked;
+        std::int32_t capitalCode;
+    };
+    const Case cases[] = {
+        {"Windows1252", {"œuvre", "rue"}, false, 140},
+        {"Russian", {"кошка", "собака"}, true, 0x41A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.setUp();
+        for (std::size_t row = 0; row < c.words.size(); ++row)
+            document.setWord(static_cast<int>(row), c.words[row]);
+        SeededRandom random(2);
+        CrosswordMaker(document, random, false).run();
+        ASSERT_EQ(document.puzzle().placedCount, 2);
+        const std::string bytes = document.fileBytes();
+        EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), c.marked);
+        const auto lines = splitLines(c.marked ? bytes.substr(3) : bytes);
+        bool found = false;
+        for (int cell = 0; cell < kCrosswordCells; ++cell) {
+            const std::int32_t code = std::stoi(lines[176 + static_cast<std::size_t>(cell)]);
+            EXPECT_EQ(code, document.puzzle().grid[static_cast<std::size_t>(cell)]);
+            EXPECT_TRUE(c.marked || code < 256) << cell;
+            found = found || code == c.capitalCode;
+        }
+        EXPECT_TRUE(found);
+    }
+}
 
 TEST_F(CrosswordFileTest, MissingFileIsReportedByItsKind)
 {
@@ -258,7 +301,7 @@ TEST_F(CrosswordFileTest, WordScramblerFileGivesLettersOfItsWords)
     EXPECT_FALSE(document.puzzleExists());
     EXPECT_EQ(document.rows()[0].word, "icecream");
     EXPECT_EQ(document.rows()[1].word, "hotdog");
-    EXPECT_EQ(document.rows()[2].word, "\xC9lan");
+    EXPECT_EQ(document.rows()[2].word, "Élan");
     EXPECT_EQ(document.rows()[3].word, "supercalifragilisticexpialidocious");
     EXPECT_EQ(document.rows()[5].word, "ab");
     for (const CrosswordRow& row : document.rows())

@@ -40,12 +40,52 @@ CrosswordRows rowsOf(const std::vector<std::string>& words)
     return rows;
 }
 
-TEST(CrosswordGridCase, SmallLettersBecomeCapitalsAndNothingElseMoves)
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info)
 {
-    EXPECT_EQ(CrosswordMaker::toGridCase("elephant"), "ELEPHANT");
-    EXPECT_EQ(CrosswordMaker::toGridCase("\xE9t\xE9"), "\xC9T\xC9");  // été -> ÉTÉ
-    EXPECT_EQ(CrosswordMaker::toGridCase("\xF7\xFF\xFE"), "\xD7\xFF\xDE");
-    EXPECT_EQ(CrosswordMaker::toGridCase("A b-1 Z"), "A B-1 Z");
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+struct GridCaseCase {
+    const char* name;
+    const char* word;
+    const char* capitals;
+    CaseLanguage language = CaseLanguage::General;
+};
+
+class CrosswordGridCase : public testing::TestWithParam<GridCaseCase> {};
+
+// One letter in, one letter out, by the Unicode rules of the list's
+// language; characters that are no letters stay.
+TEST_P(CrosswordGridCase, SmallLettersBecomeCapitalsAndNothingElseMoves)
+{
+    EXPECT_EQ(CrosswordMaker::toGridCase(GetParam().word, GetParam().language), GetParam().capitals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CrosswordGridCase,
+    testing::Values(GridCaseCase{"English", "elephant", "ELEPHANT"}, GridCaseCase{"Accents", "été", "ÉTÉ"},
+                    GridCaseCase{"DivisionSignStaysAndYDiaeresisAndThornRise", "÷ÿþ", "÷ŸÞ"},
+                    GridCaseCase{"OtherCharactersStay", "A b-1 Z", "A B-1 Z"},
+                    GridCaseCase{"SharpSIsCapitalSharpS", "straße", "STRAẞE"},
+                    GridCaseCase{"TurkishDottedI", "şiir", "ŞİİR", CaseLanguage::Turkish},
+                    GridCaseCase{"TurkishDotlessI", "kırmızı", "KIRMIZI", CaseLanguage::Turkish},
+                    GridCaseCase{"IOutsideTurkish", "şiir", "ŞIIR"},
+                    GridCaseCase{"GreekDropsAccentsKeepsDiaeresis", "Μάιος", "ΜΑΪΟΣ"},
+                    GridCaseCase{"GreekFinalSigma", "σκύλος", "ΣΚΥΛΟΣ"}, GridCaseCase{"Cyrillic", "ёжик", "ЁЖИК"},
+                    GridCaseCase{"Polish", "żółw", "ŻÓŁW"}, GridCaseCase{"MicroSignIsNoGreekMu", "5µg", "5µG"}),
+    caseName<GridCaseCase>);
+
+// The list decides as a whole: şiir says nothing Turkish on its own, but a
+// list that also holds kırmızı is Turkish.
+TEST(CrosswordGridCase, TheWholeListDecidesTheCaseRules)
+{
+    EXPECT_EQ(CrosswordMaker::caseLanguageOf(rowsOf({"şiir", "kırmızı"})), CaseLanguage::Turkish);
+    EXPECT_EQ(CrosswordMaker::caseLanguageOf(rowsOf({"şiir", "ağaç"})), CaseLanguage::Turkish);
+    EXPECT_EQ(CrosswordMaker::caseLanguageOf(rowsOf({"şiir", "kiwi"})), CaseLanguage::General);
 }
 
 TEST(CrosswordOrder, LongestFirstAndEqualLengthsByTheCoin)
@@ -86,15 +126,6 @@ struct LayCase {
     int expectedStart;  // -1: refused
 };
 
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
-
 class CrosswordAcross : public testing::TestWithParam<LayCase> {};
 
 TEST_P(CrosswordAcross, LaysOrRefusesWithoutTouchingTheGridOnRefusal)
@@ -102,7 +133,7 @@ TEST_P(CrosswordAcross, LaysOrRefusesWithoutTouchingTheGridOnRefusal)
     const LayCase& c = GetParam();
     CrosswordGrid grid = gridOf(c.picture);
     const CrosswordGrid before = grid;
-    const auto laid = CrosswordMaker::tryAcross(grid, c.word, c.p, c.q);
+    const auto laid = CrosswordMaker::tryAcross(grid, crosswordCodes(c.word), c.p, c.q);
     if (c.expectedStart < 0) {
         EXPECT_FALSE(laid);
         EXPECT_EQ(grid, before);
@@ -151,7 +182,7 @@ TEST_P(CrosswordDown, LaysOrRefusesWithoutTouchingTheGridOnRefusal)
     const LayCase& c = GetParam();
     CrosswordGrid grid = gridOf(c.picture);
     const CrosswordGrid before = grid;
-    const auto laid = CrosswordMaker::tryDown(grid, c.word, c.p, c.q);
+    const auto laid = CrosswordMaker::tryDown(grid, crosswordCodes(c.word), c.p, c.q);
     if (c.expectedStart < 0) {
         EXPECT_FALSE(laid);
         EXPECT_EQ(grid, before);
@@ -199,7 +230,7 @@ TEST_P(CrosswordCross, LetterOrderAndNeighboursChooseThePosition)
     const CrossCase& c = GetParam();
     CrosswordGrid grid = gridOf(c.picture);
     ScriptedRandom random({c.forwards ? kHeads : kTails});
-    const auto laid = CrosswordMaker::tryCross(grid, c.word, c.p, random);
+    const auto laid = CrosswordMaker::tryCross(grid, crosswordCodes(c.word), c.p, random);
     EXPECT_EQ(random.remaining(), 0u);
     if (c.expectedStart < 0) {
         EXPECT_FALSE(laid);

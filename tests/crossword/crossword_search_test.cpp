@@ -31,7 +31,7 @@ std::vector<std::string> picture(const CrosswordGrid& grid)
     for (int r = 0; r < 20; ++r) {
         std::string line;
         for (int c = 0; c < 20; ++c) {
-            const std::int16_t v = grid[static_cast<std::size_t>(r * 20 + c)];
+            const std::int32_t v = grid[static_cast<std::size_t>(r * 20 + c)];
             line += v == 0 ? '.' : static_cast<char>(v);
         }
         lines.push_back(line);

@@ -307,7 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ClueCase{"space_past_second_limit", x29 + "x yy", false, x29 + "x\nyy"},
                     ClueCase{"space_before_second_limit", x29.substr(1) + " yy", false, x29.substr(1) + " yy"},
                     ClueCase{"last_two_characters_stay", x37 + "ab", false, x37 + "ab"},
-                    ClueCase{"down_column", std::string(35, 'y') + "abcdef", true, std::string(35, 'y') + "-\nabcdef"}),
+                    ClueCase{"down_column", std::string(35, 'y') + "abcdef", true, std::string(35, 'y') + "-\nabcdef"},
+                    ClueCase{"greek_space_within_three", x37 + "αβ γδεζ", false, x37 + "αβ\nγδεζ"},
+                    ClueCase{"cyrillic_no_space_within_three", x37 + "жщэюяё", false, x37 + "-\nжщэюяё"},
+                    ClueCase{"greek_space_past_second_limit", x29 + "ω ψψ", false, x29 + "ω\nψψ"}),
     [](const testing::TestParamInfo<ClueCase>& info) { return std::string(info.param.name); });
 
 TEST(CrosswordAnswers, LettersAndNumbersWhateverTheClueMode)

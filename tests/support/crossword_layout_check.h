@@ -5,7 +5,9 @@
 // the benchmarks:
 //   - every row whose word has 1 to 20 characters has its own entry;
 //   - every laid entry lies wholly inside the 20 x 20 grid and its cells hold
-//     its word in capitals, so crossing words agree on their shared letters;
+//     its word in capitals (by the Unicode rules of the list's language, one
+//     letter per cell, each as its cellCode), so crossing words agree on
+//     their shared letters;
 //   - every letter in the grid belongs to a laid entry;
 //   - every run of two or more letters along a row (a column) is exactly the
 //     extent of a laid across (down) entry: two words never touch side by
@@ -18,29 +20,35 @@
 #include <string>
 #include <vector>
 
+#include "core/unicode_text.h"
 #include "crossword/crossword_puzzle.h"
 
 namespace vantrel::testing_support {
 
-inline std::string capitals(const std::string& word)
+// The case rules of the whole list: its letters decide, then the locale.
+inline CaseLanguage listCaseLanguage(const CrosswordRows& rows)
 {
-    std::string out = word;
-    for (char& ch : out) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 224 && c <= 254))
-            ch = static_cast<char>(c - 32);
-    }
-    return out;
+    std::u32string letters;
+    for (const CrosswordRow& row : rows)
+        letters += decodeUtf8(row.word) + U" ";
+    return caseLanguageOf(letters, programLocale());
+}
+
+// A word's letters in capitals, one code point per cell.
+inline std::u32string capitals(const std::string& word, CaseLanguage language)
+{
+    return upperCells(decodeUtf8(word), language);
 }
 
 inline std::string crosswordLayoutFault(const CrosswordPuzzle& puzzle, const CrosswordRows& rows)
 {
     constexpr int side = 20;
+    const CaseLanguage language = listCaseLanguage(rows);
     std::vector<int> entryRow(static_cast<std::size_t>(puzzle.wordCount), -1);
     int words = 0;
     for (int row = 0; row < 25; ++row) {
         const std::string& word = rows[static_cast<std::size_t>(row)].word;
-        if (word.empty() || word.size() > 20)
+        if (word.empty() || decodeUtf8(word).size() > 20)
             continue;
         ++words;
         const int e = puzzle.entryOfRow[static_cast<std::size_t>(row)];
@@ -61,8 +69,10 @@ inline std::string crosswordLayoutFault(const CrosswordPuzzle& puzzle, const Cro
         if (!entry.placed)
             continue;
         ++placed;
-        const std::string word = capitals(rows[static_cast<std::size_t>(entryRow[static_cast<std::size_t>(e)])].word);
-        const int length = static_cast<int>(word.size());
+        const std::string& typed = rows[static_cast<std::size_t>(entryRow[static_cast<std::size_t>(e)])].word;
+        const std::u32string letters = capitals(typed, language);
+        const std::string word = encodeUtf8(letters);
+        const int length = static_cast<int>(letters.size());
         const int r0 = entry.startCell / side;
         const int c0 = entry.startCell % side;
         const bool across = entry.direction == 0;
@@ -74,7 +84,7 @@ inline std::string crosswordLayoutFault(const CrosswordPuzzle& puzzle, const Cro
             const int r = across ? r0 : r0 + k;
             const int c = across ? c0 + k : c0;
             const int cell = r * side + c;
-            const auto letter = static_cast<unsigned char>(word[static_cast<std::size_t>(k)]);
+            const std::int32_t letter = cellCode(letters[static_cast<std::size_t>(k)]);
             if (puzzle.grid[static_cast<std::size_t>(cell)] != letter)
                 return "\"" + word + "\" disagrees with the grid at row " + std::to_string(r) + " column " +
                        std::to_string(c);
@@ -108,7 +118,8 @@ inline std::string crosswordLayoutFault(const CrosswordPuzzle& puzzle, const Cro
                     for (int e = 0; e < puzzle.wordCount && !matched; ++e) {
                         const CrosswordEntry& entry = puzzle.entries[static_cast<std::size_t>(e)];
                         const int row = entryRow[static_cast<std::size_t>(e)];
-                        const int length = static_cast<int>(rows[static_cast<std::size_t>(row)].word.size());
+                        const int length =
+                            static_cast<int>(decodeUtf8(rows[static_cast<std::size_t>(row)].word).size());
                         matched = entry.placed && (entry.direction == 0) == across && entry.startCell == cellAt(i) &&
                                   length == end - i;
                     }
@@ -157,7 +168,7 @@ inline int crosswordCrossings(const CrosswordPuzzle& puzzle, const CrosswordRows
 {
     std::vector<int> by(400, 0);
     for (int row = 0; row < 25; ++row) {
-        const std::string& word = rows[static_cast<std::size_t>(row)].word;
+        const std::u32string word = decodeUtf8(rows[static_cast<std::size_t>(row)].word);
         if (word.empty() || word.size() > 20)
             continue;
         const int e = puzzle.entryOfRow[static_cast<std::size_t>(row)];

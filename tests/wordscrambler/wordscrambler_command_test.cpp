@@ -112,6 +112,24 @@ TEST_F(WordScramblerCommandTest, WordsAreTakenAsTypedIntoTheBoxes)
     EXPECT_EQ(rows[0].word, "ice 7-cream's.");
 }
 
+// The thirty a box takes are letters: thirty Cyrillic letters (sixty bytes)
+// are taken whole; the thirty-first is cut with a note.
+TEST_F(WordScramblerCommandTest, TheLimitCountsLettersNotBytes)
+{
+    std::string thirty;
+    for (int i = 0; i < 15; ++i)
+        thirty += "жё";
+    ASSERT_EQ(make({{thirty, ""}, {"θάλασσα", ""}}, {}, "cyrillic.vns"), kDone) << err.str();
+    EXPECT_EQ(err.str().find("characters"), std::string::npos) << err.str();
+    ScramblerRows rows = rowsOf("cyrillic.vns");
+    EXPECT_EQ(rows[0].word, thirty);
+    EXPECT_EQ(rows[1].word, "θάλασσα");
+
+    ASSERT_EQ(make({{thirty + "ы", ""}}, {}, "cut.vns"), kDone) << err.str();
+    EXPECT_NE(err.str().find("the word of row 1 to 30 characters"), std::string::npos) << err.str();
+    EXPECT_EQ(rowsOf("cut.vns")[0].word, thirty);
+}
+
 TEST_F(WordScramblerCommandTest, RefusesAListWithoutWords)
 {
     EXPECT_EQ(make({{"", ""}, {"\"\"", "clue only"}}, {}, "none.vns"), kRefused);

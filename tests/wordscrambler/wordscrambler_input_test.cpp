@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/unicode_text.h"
 #include "wordscrambler/wordscrambler_input.h"
 
 namespace vantrel {
@@ -7,7 +8,7 @@ namespace {
 
 struct KeyCase {
     const char* name;
-    unsigned char c;
+    char32_t c;
     bool plain;  // taken without extra characters
     bool extra;  // taken with extra characters
 };
@@ -20,20 +21,22 @@ TEST_P(ScramblerBoxKeys, AcceptedByTheRulesOfThisTool)
     EXPECT_EQ(scramblerBoxAccepts(GetParam().c, true), GetParam().extra);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, ScramblerBoxKeys,
-                         testing::Values(KeyCase{"Letter", 'q', true, true}, KeyCase{"Capital", 'Q', true, true},
-                                         KeyCase{"Space", ' ', true, true}, KeyCase{"Apostrophe", '\'', true, true},
-                                         KeyCase{"Hyphen", '-', true, true}, KeyCase{"FullStop", '.', true, true},
-                                         KeyCase{"InvertedExclamation", 161, true, true},
-                                         KeyCase{"InvertedQuestion", 191, true, true},
-                                         KeyCase{"AccentedLetter", 233, true, true}, KeyCase{"Digit", '7', false, true},
-                                         KeyCase{"Exclamation", '!', false, true}, KeyCase{"Comma", ',', false, true},
-                                         KeyCase{"Tilde", '~', false, true}, KeyCase{"Pound", 163, false, true},
-                                         KeyCase{"DoubleQuote", '"', false, false},
-                                         KeyCase{"CarriageReturn", '\r', false, false},
-                                         KeyCase{"Tab", '\t', false, false}, KeyCase{"Delete", 127, false, false},
-                                         KeyCase{"Euro", 128, false, false}, KeyCase{"Section", 167, false, false}),
-                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Characters, ScramblerBoxKeys,
+    testing::Values(KeyCase{"Letter", 'q', true, true}, KeyCase{"Capital", 'Q', true, true},
+                    KeyCase{"Space", ' ', true, true}, KeyCase{"Apostrophe", '\'', true, true},
+                    KeyCase{"Hyphen", '-', true, true}, KeyCase{"FullStop", '.', true, true},
+                    KeyCase{"InvertedExclamation", 161, true, true}, KeyCase{"InvertedQuestion", 191, true, true},
+                    KeyCase{"AccentedLetter", 233, true, true}, KeyCase{"Digit", '7', false, true},
+                    KeyCase{"Exclamation", '!', false, true}, KeyCase{"Comma", ',', false, true},
+                    KeyCase{"Tilde", '~', false, true}, KeyCase{"Pound", 163, false, true},
+                    KeyCase{"DoubleQuote", '"', false, false}, KeyCase{"CarriageReturn", '\r', false, false},
+                    KeyCase{"Tab", '\t', false, false}, KeyCase{"Delete", 127, false, false},
+                    KeyCase{"Euro", U'€', false, false}, KeyCase{"Section", U'§', false, false},
+                    KeyCase{"Times", U'×', true, true}, KeyCase{"Greek", U'λ', true, true},
+                    KeyCase{"Cyrillic", U'ї', true, true}, KeyCase{"Polish", U'ł', true, true},
+                    KeyCase{"Hebrew", U'א', false, false}, KeyCase{"C1Control", 0x85, false, false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 TEST(ScramblerBox, ClipboardKeysAndBackspacePass)
 {
@@ -51,11 +54,25 @@ TEST(ScramblerBox, TypingStopsAtThirtyCharacters)
     EXPECT_EQ(typeIntoScramblerBox("1234" + std::string(30, 'b'), false), std::string(30, 'b'));
 }
 
+// The thirty are letters, not bytes: thirty Greek letters take sixty bytes.
+TEST(ScramblerBox, TheLimitCountsLetters)
+{
+    std::string greek;
+    for (int i = 0; i < 35; ++i)
+        greek += "λ";
+    std::size_t taken = 0;
+    const std::string box = typeIntoScramblerBox(greek + "!", false, &taken);
+    EXPECT_EQ(decodeUtf8(box), std::u32string(30, U'λ'));
+    EXPECT_EQ(taken, 35u) << "every letter the box takes counts, the refused ! not";
+    EXPECT_EQ(decodeUtf8(scramblerPasteLine(greek)).size(), 30u);
+}
+
 TEST(ScramblerBox, PasteKeepsLettersAndTheFixedCharactersWhateverExtraCharactersSay)
 {
     EXPECT_EQ(scramblerPasteLine("ice cream"), "ice cream");
     EXPECT_EQ(scramblerPasteLine("o'clock - 7.30 p.m.!\""), "o'clock - . p.m.");
-    EXPECT_EQ(scramblerPasteLine("\xBF\xA1\xE9t\xE9\r"), "\xE9t\xE9");
+    EXPECT_EQ(scramblerPasteLine("¿¡été\r"), "été");
+    EXPECT_EQ(scramblerPasteLine("ёж, 1 їжак!"), "ёж  їжак");
     EXPECT_EQ(scramblerPasteLine(std::string(40, 'z') + "more"), std::string(30, 'z'));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/recording_surface.h"
+#include "core/text_codec.h"
 #include "wordscrambler/wordscrambler_document.h"
 #include "wordscrambler/wordscrambler_output.h"
 
@@ -35,7 +36,8 @@ std::vector<std::string> layout(const RecordingSurface& surface)
 }
 
 // Hand-made rows so that the outputs can be checked to the byte: scrambled
-// forms are set through a file read, as a saved list would give them.
+// forms are set through a file read, as a saved list would give them (marked
+// UTF-8, so any letter reads back).
 class ScramblerOutputTest : public testing::Test {
 protected:
     ScramblerOutputTest() { document.setUp(); }
@@ -45,7 +47,7 @@ protected:
         ScramblerRows all;
         for (const auto& [index, row] : given)
             all[static_cast<std::size_t>(index)] = row;
-        std::string bytes;
+        std::string bytes(kUtf8Mark);
         for (const ScramblerRow& r : all)
             bytes += "\"" + r.word + "\"\r\n\"" + r.scrambled + "\"\r\n";
         bytes += "\r\n\r\n\r\n\r\n\r\n\"\"\r\nTimes New Roman\r\n-1\r\n0\r\nTimes New Roman\r\n0\r\n0\r\n";
@@ -76,7 +78,7 @@ TEST_F(ScramblerOutputTest, WorksheetNumbersFollowTheRows)
 
 TEST_F(ScramblerOutputTest, WorksheetUpperCaseAndDoubleSpacedWithoutNumbers)
 {
-    rows({{0, {"Paris", "sirPa"}}, {2, {"\xE9t\xE9", "\xE9\xE9t"}}});
+    rows({{0, {"Paris", "sirPa"}}, {2, {"été", "éét"}}});
     settings.caseMode = 2;
     settings.worksheetHeading = "Unscramble";
     document.setPrintChoices(false, true);
@@ -86,8 +88,7 @@ TEST_F(ScramblerOutputTest, WorksheetUpperCaseAndDoubleSpacedWithoutNumbers)
     std::vector<std::string> body = layout(surface);
     ASSERT_EQ(body.front(), "800,800:U") << "the heading is printed first";
     body.erase(body.begin(), body.begin() + 10);
-    EXPECT_EQ(body,
-              (std::vector<std::string>{"800,1520:SIRPA", "6000,1520:.x37", "800,1960:\xC9\xC9T", "6000,1960:.x37"}));
+    EXPECT_EQ(body, (std::vector<std::string>{"800,1520:SIRPA", "6000,1520:.x37", "800,1960:ÉÉT", "6000,1960:.x37"}));
     EXPECT_EQ(document.row(0).scrambled, "sirPa");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/unicode_text.h"
 #include "wordscrambler/wordscrambler_scramble.h"
 
 namespace vantrel {
@@ -28,6 +29,14 @@ std::string sorted(std::string s)
     return s;
 }
 
+// The letters of a word (UTF-8), sorted.
+std::u32string sortedLetters(std::string_view word)
+{
+    std::u32string letters = decodeUtf8(word);
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
 struct PieceCase {
     const char* name;
     const char* word;
@@ -42,8 +51,9 @@ TEST_P(WordPieces, CutAtSpacesHyphensAndFullStops)
     const PieceCase& c = GetParam();
     std::vector<std::string> texts;
     std::vector<bool> shuffled;
-    for (const WordPiece& p : wordPieces(c.word)) {
-        texts.emplace_back(p.text);
+    const std::u32string letters = decodeUtf8(c.word);
+    for (const WordPiece& p : wordPieces(letters)) {
+        texts.push_back(encodeUtf8(p.text));
         shuffled.push_back(p.shuffled);
     }
     EXPECT_EQ(texts, c.pieces);
@@ -59,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "-a  b.",
                               {"-", "a", " ", " ", "b", "."},
                               {false, true, false, false, true, false}},
-                    PieceCase{"Apostrophe", "o'clock", {"o'clock"}, {true}}, PieceCase{"Empty", "", {}, {}}),
+                    PieceCase{"Apostrophe", "o'clock", {"o'clock"}, {true}}, PieceCase{"Empty", "", {}, {}},
+                    PieceCase{"GreekLastSingleLetter", "άλφα-ω", {"άλφα", "-", "ω"}, {true, false, false}},
+                    PieceCase{"CyrillicWithFullStop",
+                              "т.е. ёж",
+                              {"т", ".", "е", ".", " ", "ёж"},
+                              {true, false, true, false, false, true}}),
     [](const testing::TestParamInfo<PieceCase>& info) { return info.param.name; });
 
 TEST(ScrambleWord, SeparatorsStayInPlaceAndRunsKeepTheirLetters)
@@ -81,11 +96,30 @@ TEST(ScrambleWord, SeparatorsStayInPlaceAndRunsKeepTheirLetters)
     }
 }
 
+// A letter beyond ASCII moves whole, however many bytes it takes.
+TEST(ScrambleWord, LettersOfEveryAlphabetMoveWhole)
+{
+    SeededRandom random(5);
+    for (int i = 0; i < 200; ++i) {
+        const std::string word = scrambleWord("θάλασσα-ήλιος", random);
+        ASSERT_TRUE(isValidUtf8(word)) << word;
+        const std::u32string letters = decodeUtf8(word);
+        ASSERT_EQ(letters.size(), 13u);
+        EXPECT_EQ(letters[7], U'-');
+        EXPECT_EQ(sortedLetters(encodeUtf8(letters.substr(0, 7))), sortedLetters("θάλασσα"));
+        EXPECT_EQ(sortedLetters(encodeUtf8(letters.substr(8))), sortedLetters("ήλιος"));
+        EXPECT_NE(encodeUtf8(letters.substr(8)), "ήλιος");
+    }
+}
+
 TEST(ScrambleWord, TwoLettersAlwaysSwap)
 {
     SeededRandom random(3);
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 500; ++i) {
         ASSERT_EQ(scrambleWord("ab", random), "ba");
+        ASSERT_EQ(scrambleWord("ёж", random), "жё");
+        ASSERT_EQ(scrambleWord("şi", random), "iş");
+    }
 }
 
 struct UnchangedCase {
@@ -107,7 +141,9 @@ TEST_P(UnchangeableWords, KeptAsTheyAreWithoutDrawing)
 INSTANTIATE_TEST_SUITE_P(Words, UnchangeableWords,
                          testing::Values(UnchangedCase{"OneLetter", "a"}, UnchangedCase{"Empty", ""},
                                          UnchangedCase{"SameLetters", "aaa"}, UnchangedCase{"TwoOneLetterRuns", "a-b"},
-                                         UnchangedCase{"XRayFirstRun", "X-X"}, UnchangedCase{"Separators", "-. "}),
+                                         UnchangedCase{"XRayFirstRun", "X-X"}, UnchangedCase{"Separators", "-. "},
+                                         UnchangedCase{"OneGreekLetter", "ω"},
+                                         UnchangedCase{"SameCyrillicLetters", "жж"}),
                          [](const testing::TestParamInfo<UnchangedCase>& info) { return info.param.name; });
 
 TEST(ScrambleWord, OnlyChangeableRunsDraw)
@@ -123,27 +159,27 @@ TEST(RandomPermutation, PicksFromTheCharactersLeftInTheirOrder)
 {
     // 4 left: 0.5 -> index 2 ('c'); then "abd": 0.0 -> 'a'; "bd": 0.99 -> 'd'; "b".
     ScriptedRandom random({0.5, 0.0, 0.99, 0.0});
-    EXPECT_EQ(randomPermutation("abcd", random), "cadb");
+    EXPECT_EQ(randomPermutation(U"abcd", random), U"cadb");
 }
 
 TEST(RandomPermutation, DrawOfOneStaysInsideTheCharactersLeft)
 {
     ScriptedRandom random({1.0, 1.0, 1.0});
-    EXPECT_EQ(randomPermutation("abc", random), "cba");
+    EXPECT_EQ(randomPermutation(U"abc", random), U"cba");
 }
 
 TEST(ShuffleRun, DrawsAgainUntilTheResultDiffers)
 {
     // First permutation is the identity (0, 0, 0), the second "bca".
     ScriptedRandom random({0.0, 0.0, 0.0, 0.4, 0.6, 0.0});
-    EXPECT_EQ(shuffleRun("abc", random), "bca");
+    EXPECT_EQ(shuffleRun(U"abc", random), U"bca");
     EXPECT_EQ(random.remaining(), 0u);
 }
 
 TEST(ShuffleRun, EndsWhenTheSourceKeepsRepeatingItself)
 {
     StuckRandom random;
-    EXPECT_EQ(shuffleRun("abc", random), "abc");
+    EXPECT_EQ(shuffleRun(U"abc", random), U"abc");
     EXPECT_EQ(random.draws, 3L * kMaxShuffleDraws);
 }
 

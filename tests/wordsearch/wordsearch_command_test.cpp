@@ -97,6 +97,29 @@ TEST_F(CommandFixture, MakeTakesWordsAsTypedIntoTheBoxes)
     EXPECT_EQ(doc.settings().directions, 1111);
 }
 
+// The box limits count letters: a word of twenty Greek letters (forty bytes)
+// is taken whole and only the one letter past twenty is cut.
+TEST_F(CommandFixture, LimitsCountLettersNotBytes)
+{
+    const std::string path = dir + "cmd_greek.vnw";
+    const std::string twenty = "αβγδεζηθικλμνξοπρστυ";
+    ASSERT_EQ(make({{twenty, "πουλί"}, {"γάτα", "ζώο"}}, {}, path), kDone) << err.str();
+    EXPECT_EQ(err.str().find("characters"), std::string::npos) << err.str();
+    AppSettings app;
+    WordsearchDocument doc(app);
+    ASSERT_TRUE(doc.open(path).ok());
+    EXPECT_EQ(doc.word(0), twenty);
+    EXPECT_EQ(doc.clue(0), "πουλί");
+    EXPECT_TRUE(doc.puzzleExists());
+
+    ASSERT_EQ(make({{twenty + "φ", ""}, {"ёж", "колючий ёжик в лесу"}}, {}, path), kDone) << err.str();
+    EXPECT_NE(err.str().find("the word of row 1 to 20 characters"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("the clue of row 2"), std::string::npos) << err.str();
+    ASSERT_TRUE(doc.open(path).ok());
+    EXPECT_EQ(doc.word(0), twenty);
+    EXPECT_EQ(doc.clue(1), "колючий ёжик в лесу");
+}
+
 TEST_F(CommandFixture, PartialSuccessIsWrittenAndReported)
 {
     const std::string path = dir + "cmd_sorry.vnw";

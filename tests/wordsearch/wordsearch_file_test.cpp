@@ -111,6 +111,53 @@ TEST_F(MadeFixture, WithoutAPuzzleOnlyTheWordListIsWritten)
     EXPECT_TRUE(app.worksheetHeading.empty());
 }
 
+struct EncodingCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::string firstWordBytes;  // the first row's word as the file holds it
+    bool marked;                 // UTF-8 behind the byte-order mark
+    std::int32_t capitalCode;    // the code of the first word's first capital in the cell lines
+};
+
+class WordsearchFileEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+// A list Windows-1252 holds is written in it, byte for byte as ever: its
+// words in Windows-1252 and its cells by their Windows-1252 codes (Œ is 140,
+// not its code point 338). A list that needs more is marked UTF-8 and its
+// cells beyond Windows-1252 are code points.
+TEST_P(WordsearchFileEncoding, CellsAndWordsInTheFilesEncoding)
+{
+    const EncodingCase& c = GetParam();
+    WordsearchFixture f(c.words, 8);
+    SeededRandom random(6);
+    ASSERT_EQ(f.make(random), StepStatus::Finished);
+    const std::string bytes = f.doc.fileBytes();
+    EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), c.marked);
+    const auto lines = splitLines(c.marked ? bytes.substr(3) : bytes);
+    EXPECT_EQ(lines[1], c.firstWordBytes);
+    bool found = false;
+    for (int cell = 0; cell < 64; ++cell) {
+        std::istringstream line(lines[151 + static_cast<std::size_t>(cell)]);
+        std::int32_t code = 0;
+        line >> code;
+        EXPECT_EQ(code, f.doc.puzzle().grid[static_cast<std::size_t>(cell)]);
+        EXPECT_TRUE(c.marked || (code > 0 && code < 256)) << cell;
+        found = found || code == c.capitalCode;
+    }
+    EXPECT_TRUE(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WordsearchFileEncoding,
+                         ::testing::Values(EncodingCase{"Windows1252",
+                                                        {"œuvre", "café"},
+                                                        "\x9C"
+                                                        "uvre",
+                                                        false,
+                                                        140},
+                                           EncodingCase{"Greek", {"γάτα", "σκύλος"}, "γάτα", true, 0x393},
+                                           EncodingCase{"Polish", {"żółw", "gęś"}, "żółw", true, 0x17B}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WordsearchFileText, WordsWithCommasSurviveASaveOfAMadePuzzle)
 {
     WordsearchFixture f({"ice, cream", "  tea"});
@@ -189,8 +236,7 @@ TEST(WordsearchSiblings, WordScramblerFileGivesLettersOnlyAndNoClues)
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(result.layout, FileLayout::Sibling);
     EXPECT_EQ(doc.word(0), "icecream");
-    EXPECT_EQ(doc.word(1), "caf\xE9"
-                           "aulait");
+    EXPECT_EQ(doc.word(1), "caféaulait");
     EXPECT_EQ(doc.word(3), "abcdefghijklmnopqrst") << "cut to the 20 a word box holds";
     EXPECT_FALSE(doc.hasClues());
     EXPECT_EQ(doc.puzzle().wordCount, 0);
@@ -253,20 +299,22 @@ void setFirstLine(std::vector<std::string>& lines, std::int32_t directions, int 
     lines[0] = w.bytes().substr(0, w.bytes().size() - 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
-                         ::testing::Values(DamageCase{"SizeBelowEight", [](auto& l) { setFirstLine(l, 1111, 7, 3); }},
-                                           DamageCase{"SizeAboveTwenty", [](auto& l) { setFirstLine(l, 1111, 21, 3); }},
-                                           DamageCase{"WordCountAbove25",
-                                                      [](auto& l) { setFirstLine(l, 1111, 8, 26); }},
-                                           DamageCase{"SortPositionOutOfRange", [](auto& l) { l[5] = " 26 "; }},
-                                           DamageCase{"CodeAbove255", [](auto& l) { l[151] = " 256          1 "; }},
-                                           DamageCase{"NegativeCode", [](auto& l) { l[152] = "-65           1 "; }},
-                                           DamageCase{"MarkOutOfRange", [](auto& l) { l[153] = " 65           36 "; }},
-                                           DamageCase{"FewerCellsThanTheGrid", [](auto& l) { l.resize(151 + 40); }},
-                                           DamageCase{"TextWhereANumberBelongs", [](auto& l) { l[0] = "wordsearch"; }},
-                                           DamageCase{"EndsInTheWordList", [](auto& l) { l.resize(70); }},
-                                           DamageCase{"Empty", [](auto& l) { l.clear(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFile,
+    ::testing::Values(DamageCase{"SizeBelowEight", [](auto& l) { setFirstLine(l, 1111, 7, 3); }},
+                      DamageCase{"SizeAboveTwenty", [](auto& l) { setFirstLine(l, 1111, 21, 3); }},
+                      DamageCase{"WordCountAbove25", [](auto& l) { setFirstLine(l, 1111, 8, 26); }},
+                      DamageCase{"SortPositionOutOfRange", [](auto& l) { l[5] = " 26 "; }},
+                      DamageCase{"SurrogateCode", [](auto& l) { l[151] = " 55296        1 "; }},
+                      DamageCase{"CodeBeyondUnicode", [](auto& l) { l[151] = " 1114112      1 "; }},
+                      DamageCase{"EuroByItsCodePoint", [](auto& l) { l[151] = " 8364         1 "; }},
+                      DamageCase{"NegativeCode", [](auto& l) { l[152] = "-65           1 "; }},
+                      DamageCase{"MarkOutOfRange", [](auto& l) { l[153] = " 65           36 "; }},
+                      DamageCase{"FewerCellsThanTheGrid", [](auto& l) { l.resize(151 + 40); }},
+                      DamageCase{"TextWhereANumberBelongs", [](auto& l) { l[0] = "wordsearch"; }},
+                      DamageCase{"EndsInTheWordList", [](auto& l) { l.resize(70); }},
+                      DamageCase{"Empty", [](auto& l) { l.clear(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordsearchFileEnd, MissingLastThreeFieldsOpenNormally)
 {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/case_rules.h"
+#include "core/unicode_text.h"
 
 #include "wordsearch/wordsearch_generator.h"
 #include "wordsearch_test_support.h"
@@ -120,9 +121,10 @@ TEST(WordStart, EveryAllowedStartKeepsTheWordInsideWithoutWrapping)
 
 struct CaseCase {
     const char* name;
-    int code;
+    char32_t letter;
     bool lower;
-    int written;
+    std::int32_t written;
+    CaseLanguage language = CaseLanguage::General;
 };
 
 class CaseTable : public ::testing::TestWithParam<CaseCase> {};
@@ -130,25 +132,70 @@ class CaseTable : public ::testing::TestWithParam<CaseCase> {};
 TEST_P(CaseTable, WritesTheCodeOfTheCase)
 {
     const CaseCase& c = GetParam();
-    EXPECT_EQ(wordsearchCaseCode(static_cast<unsigned char>(c.code), c.lower), c.written);
+    EXPECT_EQ(wordsearchCaseCode(c.letter, c.lower, c.language), c.written);
 }
 
+// Codes are cellCode()s: Windows-1252 codes where it holds the letter (š is
+// 154), code points beyond it.
 INSTANTIATE_TEST_SUITE_P(
     Letters, CaseTable,
     ::testing::Values(
         CaseCase{"UpperA", 'a', false, 'A'}, CaseCase{"UpperZ", 'z', false, 'Z'}, CaseCase{"LowerA", 'A', true, 'a'},
-        CaseCase{"LowerZ", 'Z', true, 'z'}, CaseCase{"LowerThornBecomesSmallThorn", 222, true, 254},
-        CaseCase{"UpperSmallThornStays", 254, false, 254}, CaseCase{"UpperYDiaeresisBecomesY", 255, false, 89},
-        CaseCase{"LowerYDiaeresisStays", 255, true, 255}, CaseCase{"LowerAGrave", 192, true, 224},
-        CaseCase{"UpperAGrave", 224, false, 192}, CaseCase{"LowerTimesSignMoves", 215, true, 247},
-        CaseCase{"UpperDivisionMoves", 247, false, 215}, CaseCase{"DigitUnchangedLower", '7', true, '7'},
-        CaseCase{"DigitUnchangedUpper", '7', false, '7'}, CaseCase{"SharpSUpperUnchanged", 223, false, 223}),
+        CaseCase{"LowerZ", 'Z', true, 'z'}, CaseCase{"LowerThornBecomesSmallThorn", U'Þ', true, 254},
+        CaseCase{"UpperSmallThornBecomesThorn", U'þ', false, 222}, CaseCase{"UpperYDiaeresisBecomesY", U'ÿ', false, 89},
+        CaseCase{"LowerYDiaeresisStays", U'ÿ', true, 255}, CaseCase{"LowerAGrave", U'À', true, 224},
+        CaseCase{"UpperAGrave", U'à', false, 192}, CaseCase{"LowerTimesSignStays", U'×', true, 215},
+        CaseCase{"UpperDivisionSignStays", U'÷', false, 247}, CaseCase{"DigitUnchangedLower", '7', true, '7'},
+        CaseCase{"DigitUnchangedUpper", '7', false, '7'}, CaseCase{"UpperSharpSIsCapitalSharpS", U'ß', false, 0x1E9E},
+        CaseCase{"LowerCapitalSharpSIsSharpS", U'ẞ', true, 223},
+        CaseCase{"LowerSCaronHasItsWindowsCode", U'Š', true, 154}, CaseCase{"UpperOELigature", U'œ', false, 140},
+        CaseCase{"UpperPolish", U'ż', false, U'Ż'}, CaseCase{"LowerCyrillic", U'Ж', true, U'ж'},
+        CaseCase{"UpperGreekDropsTheAccent", U'ά', false, U'Α'}, CaseCase{"LowerSigmaAlone", U'Σ', true, U'σ'},
+        CaseCase{"UpperIInEnglish", 'i', false, 'I'},
+        CaseCase{"UpperIInTurkish", 'i', false, U'İ', CaseLanguage::Turkish},
+        CaseCase{"LowerIInTurkish", 'I', true, U'ı', CaseLanguage::Turkish},
+        CaseCase{"UpperDotlessI", U'ı', false, 'I', CaseLanguage::Turkish},
+        CaseCase{"MicroSignIsNoGreekMu", U'µ', false, 181}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WordCodesCase {
+    const char* name;
+    const char* word;
+    bool lower;
+    const char* written;
+    CaseLanguage language = CaseLanguage::General;
+};
+
+class WordCodesTable : public ::testing::TestWithParam<WordCodesCase> {};
+
+// A word's letters are cased together: one letter each, and a Greek word's
+// last sigma is final.
+TEST_P(WordCodesTable, WritesTheWordInTheGridsCase)
+{
+    const WordCodesCase& c = GetParam();
+    std::vector<std::int32_t> expected;
+    for (const char32_t letter : decodeUtf8(c.written))
+        expected.push_back(cellCode(letter));
+    EXPECT_EQ(wordsearchGridCodes(c.word, c.lower, c.language), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, WordCodesTable,
+    ::testing::Values(WordCodesCase{"English", "Cat", false, "CAT"},
+                      WordCodesCase{"GreekFinalSigma", "ΣΚΥΛΟΣ", true, "σκυλος"},
+                      WordCodesCase{"GreekCapitalsKeepTheDiaeresis", "Μάιος", false, "ΜΑΪΟΣ"},
+                      WordCodesCase{"TurkishCapitals", "şiir", false, "ŞİİR", CaseLanguage::Turkish},
+                      WordCodesCase{"TurkishDotless", "kırmızı", false, "KIRMIZI", CaseLanguage::Turkish},
+                      WordCodesCase{"TurkishSmall", "IŞIK", true, "ışık", CaseLanguage::Turkish},
+                      WordCodesCase{"GermanSharpS", "Straße", false, "STRAẞE"},
+                      WordCodesCase{"YDiaeresisInAWord", "Ÿvonne", true, "ÿvonne"},
+                      WordCodesCase{"YDiaeresisInCapitals", "ÿes", false, "YES"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FitCase {
     const char* name;
-    int cell;
-    int letter;
+    std::int32_t cell;
+    char32_t letter;
     bool lowerCase;
     bool fits;
 };
@@ -169,9 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"EmptyCell", 0, 'Q', false, true}, FitCase{"SameLetter", 'Q', 'Q', false, true},
         FitCase{"SmallWordOnCapitals", 'Q', 'q', false, true},
         FitCase{"CapitalWordOnSmallLetters", 'q', 'Q', true, true}, FitCase{"OtherLetter", 'R', 'Q', false, false},
-        FitCase{"ThornPair", 254, 222, true, true}, FitCase{"YDiaeresisOnYInCapitals", 'Y', 255, false, true},
-        FitCase{"YDiaeresisOnSmallY", 'y', 255, true, false}, FitCase{"YDiaeresisOnSharpS", 223, 255, true, false},
-        FitCase{"SharpSOnYDiaeresis", 255, 223, true, false}, FitCase{"SameDigit", '7', '7', false, true},
+        FitCase{"ThornPair", 254, U'Þ', true, true}, FitCase{"YDiaeresisOnYInCapitals", 'Y', U'ÿ', false, true},
+        FitCase{"YDiaeresisOnSmallY", 'y', U'ÿ', true, false}, FitCase{"YDiaeresisOnSharpS", 223, U'ÿ', true, false},
+        FitCase{"SharpSOnYDiaeresis", 255, U'ß', true, false}, FitCase{"SameDigit", '7', '7', false, true},
+        FitCase{"SharpSOnCapitalSharpS", 0x1E9E, U'ß', false, true}, FitCase{"TimesOnDivision", 247, U'×', true, false},
+        FitCase{"DivisionOnTimes", 215, U'÷', false, false},
+        FitCase{"SmallSigmaOnCapitalSigma", U'Σ', U'σ', false, true},
+        FitCase{"CyrillicOnLatinLookAlike", 'A', U'а', false, false},
+        FitCase{"SCaronOnItsWindowsCode", 138, U'š', false, true},
         FitCase{"DigitOnTheLetter32Away", 'W', '7', false, false},
         FitCase{"LetterOnTheDigit32Away", '7', 'W', false, false}, FitCase{"ApostropheOnG", 'G', '\'', false, false},
         FitCase{"ApostropheOnSmallG", 'g', '\'', true, false}, FitCase{"BangOnA", 'A', '!', false, false}),
@@ -183,14 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
 // characters on), made on small grids so that they cross often.
 struct CharacterClass {
     const char* name;
-    std::string characters;
+    std::u32string characters;
 };
 
-std::string characterRange(int from, int to)
+std::u32string characterRange(char32_t from, char32_t to)
 {
-    std::string s;
-    for (int c = from; c <= to; ++c)
-        s += static_cast<char>(c);
+    std::u32string s;
+    for (char32_t c = from; c <= to; ++c)
+        s += c;
     return s;
 }
 
@@ -201,7 +253,8 @@ class EveryWordReadsBack : public ::testing::TestWithParam<CharacterClass> {};
 bool foundInGrid(const WordsearchFixture& f, const std::string& word, const std::array<bool, 8>& enabled, bool lower)
 {
     const int n = f.doc.settings().size;
-    const int length = static_cast<int>(word.size());
+    const std::vector<std::int32_t> codes = wordsearchGridCodes(word, lower, wordsearchCaseLanguage(f.doc.puzzle()));
+    const int length = static_cast<int>(codes.size());
     static constexpr int kRowStep[8] = {0, 0, 1, -1, 1, 1, -1, -1};
     static constexpr int kColStep[8] = {1, -1, 0, 0, 1, -1, 1, -1};
     for (int d = 0; d < 8; ++d) {
@@ -213,8 +266,7 @@ bool foundInGrid(const WordsearchFixture& f, const std::string& word, const std:
                 for (; p < length; ++p) {
                     const int r = row + p * kRowStep[d];
                     const int c = col + p * kColStep[d];
-                    if (r < 0 || r >= n || c < 0 || c >= n ||
-                        f.code(r, c) != wordsearchCaseCode(static_cast<unsigned char>(word[p]), lower))
+                    if (r < 0 || r >= n || c < 0 || c >= n || f.code(r, c) != codes[static_cast<std::size_t>(p)])
                         break;
                 }
                 if (p == length)
@@ -227,17 +279,17 @@ bool foundInGrid(const WordsearchFixture& f, const std::string& word, const std:
 
 TEST_P(EveryWordReadsBack, OverSeedsCasesAndDirections)
 {
-    const std::string& pool = GetParam().characters;
+    const std::u32string& pool = GetParam().characters;
     int checked = 0;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         SeededRandom words(seed * 7919);
         std::vector<std::string> list;
         for (int i = 0; i < 15; ++i) {
-            std::string w;
+            std::u32string w;
             const int length = 3 + words.below(7);
             for (int k = 0; k < length; ++k)
                 w += pool[static_cast<std::size_t>(words.below(static_cast<int>(pool.size())))];
-            list.push_back(w);
+            list.push_back(encodeUtf8(w));
         }
         const bool lower = seed % 2 == 0;
         const std::int32_t directions = seed % 3 == 0 ? 11111111 : (seed % 3 == 1 ? 101 : 1111);
@@ -261,12 +313,16 @@ TEST_P(EveryWordReadsBack, OverSeedsCasesAndDirections)
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, EveryWordReadsBack,
-    ::testing::Values(CharacterClass{"Letters", "aeiouAEIOUrstlnRSTLNwgWG"},
-                      CharacterClass{"LettersAndDigits", "WAITERGwaiterg0123456789"},
-                      CharacterClass{"LettersAndPunctuation", "GTOSINgtosin'!#$%&()*+,-./:;<=>?@[]^_`{|}~"},
-                      CharacterClass{"AccentedLetters", characterRange(192, 255) + "Yy"},
+    ::testing::Values(CharacterClass{"Letters", U"aeiouAEIOUrstlnRSTLNwgWG"},
+                      CharacterClass{"LettersAndDigits", U"WAITERGwaiterg0123456789"},
+                      CharacterClass{"LettersAndPunctuation", U"GTOSINgtosin'!#$%&()*+,-./:;<=>?@[]^_`{|}~"},
+                      CharacterClass{"AccentedLetters", characterRange(192, 255) + U"Yy"},
                       CharacterClass{"EveryCharacterTheBoxesTake", characterRange(33, 33) + characterRange(35, 126) +
-                                                                       "\xA3" + characterRange(192, 255)}),
+                                                                       U"£" + characterRange(192, 255)},
+                      CharacterClass{"GreekWithFinalSigma", U"αβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώΣΑΒΓ"},
+                      CharacterClass{"Cyrillic", U"абвгдежзийклмнопрстуфхцчшщъыьэюяёїієґАБВЖ"},
+                      CharacterClass{"TurkishDottedAndDotless", U"ıİiIşŞğĞçÇöÖüÜaeA"},
+                      CharacterClass{"LatinBeyondWindows1252", U"ąćęłńśźżĄĆĘŁŃŚŹŻăâîșțčďěňřťůőűẞß"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- placeAttempt -----------------------------------------------------------
@@ -325,7 +381,7 @@ TEST_F(PlaceFixture, SmallLettersCrossCapitalsAndTakeTheLaterMark)
 
 TEST_F(PlaceFixture, ThornAndYDiaeresisFollowTheCase)
 {
-    const std::string word = "\xDE\xFE\xFF";  // Þ þ ÿ
+    const std::string word = "Þþÿ";
     ScriptedRandom lower(across(0, 0, 3));
     ASSERT_TRUE(placeAttempt(puzzle, word, 1, 1, kSize, true, lower));
     EXPECT_EQ(code(0, 0), 254);
@@ -334,7 +390,7 @@ TEST_F(PlaceFixture, ThornAndYDiaeresisFollowTheCase)
     ScriptedRandom upper(across(1, 0, 3));
     ASSERT_TRUE(placeAttempt(puzzle, word, 2, 1, kSize, false, upper));
     EXPECT_EQ(code(1, 0), 222);
-    EXPECT_EQ(code(1, 1), 254);
+    EXPECT_EQ(code(1, 1), 222);
     EXPECT_EQ(code(1, 2), 89);
 }
 
@@ -530,7 +586,7 @@ TEST(WordsearchRun, DefaultsGiveCapitalsAlongTheFourStraightDirections)
     // the four straight directions.
     const WordsearchPuzzle& p = f.doc.puzzle();
     for (int slot = 1; slot <= 5; ++slot) {
-        const std::string word = upperAnsi(p.sortedWords[static_cast<std::size_t>(slot - 1)]);
+        const std::string word = upperCase(p.sortedWords[static_cast<std::size_t>(slot - 1)]);
         bool found = false;
         for (int cell = 0; cell < 400; ++cell) {
             if (p.marks[static_cast<std::size_t>(cell)] != slot + 10)
@@ -661,6 +717,48 @@ TEST(Fill, EmptyCellsGetLettersOfTheCase)
     EXPECT_EQ(f.doc.puzzle().grid[63], 'z');
     EXPECT_EQ(f.doc.puzzle().grid[64], 0) << "cells past size x size are left alone";
 }
+
+struct FillCase {
+    const char* name;
+    std::vector<std::string> words;
+    bool lower;
+    std::size_t letters;  // the alphabet's size: one draw of Int(Rnd x letters) per cell
+    char32_t first;
+    char32_t last;
+};
+
+class FillAlphabet : public ::testing::TestWithParam<FillCase> {};
+
+// The fill comes from the alphabet of the list's letters, in the grid's case,
+// with one draw per empty cell: the lowest draw gives its first letter, the
+// highest its last.
+TEST_P(FillAlphabet, EmptyCellsGetLettersOfTheListsAlphabet)
+{
+    const FillCase& c = GetParam();
+    WordsearchFixture f(c.words, 8);
+    f.app.caseMode = c.lower ? kWordsearchLowerCase : kWordsearchUpperCase;
+    const int n = static_cast<int>(c.letters);
+    std::vector<double> draws(64, drawFor(1, n));
+    draws.front() = 0;
+    draws.back() = kTop;
+    ScriptedRandom random(draws);
+    fillEmptyCells(f.doc, random);
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(cellFromCode(f.doc.puzzle().grid[0]), c.first);
+    EXPECT_EQ(cellFromCode(f.doc.puzzle().grid[63]), c.last);
+    EXPECT_EQ(wordsearchAlphabet(f.doc.puzzle()).size(), c.letters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FillAlphabet,
+                         ::testing::Values(FillCase{"EnglishCapitals", {"giraffe", "zebra"}, false, 26, U'A', U'Z'},
+                                           FillCase{"FrenchIsAToZ", {"élève", "forêt"}, true, 26, U'a', U'z'},
+                                           FillCase{"GreekCapitals", {"γάτα", "σκύλος"}, false, 24, U'Α', U'Ω'},
+                                           FillCase{"GreekSmall", {"ΓΑΤΑ"}, true, 24, U'α', U'ω'},
+                                           FillCase{"Russian", {"ёж", "щука"}, false, 33, U'А', U'Я'},
+                                           FillCase{"Polish", {"żółw", "gęś"}, true, 32, U'a', U'ż'},
+                                           FillCase{"GermanCapitals", {"straße", "bär"}, false, 30, U'A', U'ẞ'},
+                                           FillCase{"Turkish", {"kırmızı", "ağaç"}, false, 29, U'A', U'Z'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Cancel -----------------------------------------------------------------
 

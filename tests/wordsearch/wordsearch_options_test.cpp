@@ -87,7 +87,7 @@ TEST_F(OptionsFixture, SwitchingBackToUpperCaseWritesYForYDiaeresis)
     f.doc.puzzle().grid[2] = 'q';
     ok();
     EXPECT_EQ(f.doc.puzzle().grid[0], 'Y');
-    EXPECT_EQ(f.doc.puzzle().grid[1], 254);
+    EXPECT_EQ(f.doc.puzzle().grid[1], 222) << "þ in capitals is Þ";
     EXPECT_EQ(f.doc.puzzle().grid[2], 'Q');
     EXPECT_TRUE(flags.appearanceChanged);
 }
@@ -200,6 +200,44 @@ TEST_F(OptionsFixture, CancelClearsTheFlagsAndChangesNothing)
     EXPECT_EQ(f.doc.settings(), settings);
     EXPECT_EQ(applyOptionFlags(f.doc, flags, true, random), After::Nothing);
 }
+
+struct CaseSwitchCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::vector<std::string> small;  // each word as the grid shows it in small letters
+};
+
+class CaseSwitch : public ::testing::TestWithParam<CaseSwitchCase> {};
+
+// Switching a made puzzle to small letters writes each hidden word as a word
+// made in small letters would be (a Greek word ends in final sigma, Turkish
+// I becomes ı), and switching back gives the very grid made in capitals.
+TEST_P(CaseSwitch, SmallLettersFollowTheListsLanguageAndCapitalsComeBack)
+{
+    const CaseSwitchCase& c = GetParam();
+    WordsearchFixture f(c.words, 10);
+    SeededRandom random(8);
+    ASSERT_EQ(f.make(random), StepStatus::Finished);
+    const auto made = f.doc.puzzle().grid;
+    WordsearchChangeFlags flags;
+    beginOptions(f.doc, flags);
+    WordsearchOptionsChoice choice = optionsValues(f.doc);
+    choice.upperCase = false;
+    ASSERT_TRUE(applyOptionsOk(f.doc, choice, flags).closed);
+    for (const std::string& word : c.small)
+        EXPECT_GE(f.findHidden(word), 0) << word;
+    choice.upperCase = true;
+    ASSERT_TRUE(applyOptionsOk(f.doc, choice, flags).closed);
+    EXPECT_EQ(f.doc.puzzle().grid, made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CaseSwitch,
+    ::testing::Values(CaseSwitchCase{"Greek", {"ΣΚΥΛΟΣ", "ΟΔΟΣ", "ΣΟΦΙΑ"}, {"σκυλος", "οδος", "σοφια"}},
+                      CaseSwitchCase{"GreekAccents", {"Μάιος", "σκύλος"}, {"μάιος", "σκύλος"}},
+                      CaseSwitchCase{"Turkish", {"KIRMIZI", "ŞİİR", "IŞIK"}, {"kırmızı", "şiir", "ışık"}},
+                      CaseSwitchCase{"Russian", {"ЁЖ", "ЩУКА"}, {"ёж", "щука"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionsWithoutPuzzle, FlagsDoNothing)
 {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/recording_surface.h"
+#include "core/unicode_text.h"
 #include "wordsearch/wordsearch_output.h"
 #include "wordsearch_test_support.h"
 
@@ -109,6 +110,26 @@ TEST(DrawPuzzle, AllLettersShowsTheFillInTeal)
     EXPECT_EQ(fill.text, "F");
     EXPECT_EQ(fill.color, kTeal);
     EXPECT_EQ(std::get<DrawText>(list.items[5]).color, kRed);
+}
+
+// A cell holds one letter whatever its alphabet: the picture, the worksheet
+// and the copied rows show each cell's letter whole, as UTF-8.
+TEST(DrawPuzzle, LettersBeyondWindows1252StandOnePerCell)
+{
+    OutputFixture f(8, {"ΣΚΥΛΟΣ"});
+    const std::u32string row = U"ΣΚΥΛΟΣЖŁ";
+    for (std::size_t c = 0; c < row.size(); ++c)
+        f.doc.puzzle().grid[c] = cellCode(row[c]);
+    const DrawList list = drawPuzzle(f.doc, f.measure);
+    RecordingSurface surface;
+    printWorksheetBody(surface, f.doc, f.measure);
+    const std::string copied = copyPuzzleText(f.doc);
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        const std::string letter = encodeUtf8(row.substr(c, 1));
+        EXPECT_EQ(std::get<DrawText>(list.items[c]).text, letter) << c;
+        EXPECT_EQ(surface.texts()[c].text, letter) << c;
+    }
+    EXPECT_EQ(copied.substr(0, 1 + 8 * 3 + 8), "\nΣ  Κ  Υ  Λ  Ο  Σ  Ж  Ł  ");
 }
 
 TEST(DrawPuzzle, NothingWithoutAPuzzle)
@@ -290,6 +311,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    "ONE               TWO               THREE             FOUR              \n\n"
                                    "Answers\n\n"},
                       CopyListCase{"OneWord", {"ONE"}, {}, "Words:\n\nONE               \nAnswers\n\n"},
+                      CopyListCase{"GreekWordsPadByLetters",
+                                   {"ΓΆΤΑ", "ΣΚΎΛΟΣ", "ΨΆΡΙ", "ΉΛΙΟΣ", "ΌΧΙ"},
+                                   {},
+                                   "Words:\n\n"
+                                   "ΓΆΤΑ              ΣΚΎΛΟΣ            ΨΆΡΙ              ΉΛΙΟΣ             \n\n"
+                                   "ΌΧΙ               \n"
+                                   "Answers\n\n"},
                       CopyListCase{"NoneFitted", {"ONE", "TWO"}, {false, false}, "Words:\n\nAnswers\n\n"}),
     [](const ::testing::TestParamInfo<CopyListCase>& info) { return std::string(info.param.name); });
 

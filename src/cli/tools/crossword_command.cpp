@@ -5,6 +5,7 @@
 
 #include "cli/cli_tool.h"
 #include "core/input_rules.h"
+#include "core/unicode_text.h"
 #include "core/tool_files.h"
 #include "crossword/crossword_document.h"
 #include "crossword/crossword_maker.h"
@@ -37,9 +38,9 @@ public:
             document.setWord(r, typeIntoWordBox(given.word, settings.extraCharsAllowed));
             document.setClue(r, typeIntoClueBox(given.clue, kCrosswordClueLimit));
             const std::string name = "row " + std::to_string(row + 1);
-            if (typeIntoWordBox(given.word, settings.extraCharsAllowed, 0).size() > kWordBoxLimit)
+            if (decodeUtf8(typeIntoWordBox(given.word, settings.extraCharsAllowed, 0)).size() > kWordBoxLimit)
                 cuts.push_back(cutNote("the word of " + name, kWordBoxLimit));
-            if (typeIntoClueBox(given.clue, 0).size() > kCrosswordClueLimit)
+            if (decodeUtf8(typeIntoClueBox(given.clue, 0)).size() > kCrosswordClueLimit)
                 cuts.push_back(cutNote("the clue of " + name, kCrosswordClueLimit));
         }
         reportCuts(context, cuts);

@@ -42,11 +42,9 @@ public:
         std::vector<std::string> cuts;
         for (std::size_t i = 0; i < request.rows.size() && i < kScramblerRowCount; ++i) {
             const std::string& word = request.rows[i].word;
-            document.editWord(static_cast<int>(i), typeIntoScramblerBox(word, settings.extraCharsAllowed));
-            const auto taken = std::count_if(word.begin(), word.end(), [&](char c) {
-                return scramblerBoxAccepts(static_cast<unsigned char>(c), settings.extraCharsAllowed);
-            });
-            if (static_cast<std::size_t>(taken) > kScramblerWordLimit)
+            std::size_t taken = 0;
+            document.editWord(static_cast<int>(i), typeIntoScramblerBox(word, settings.extraCharsAllowed, &taken));
+            if (taken > kScramblerWordLimit)
                 cuts.push_back(cutNote("the word of row " + std::to_string(i + 1), kScramblerWordLimit));
         }
         reportCuts(context, cuts);

@@ -4,6 +4,7 @@
 #include "cli/cli_tool.h"
 #include "core/page_layout.h"
 #include "core/input_rules.h"
+#include "core/unicode_text.h"
 #include "core/tool_files.h"
 #include "wordsearch/wordsearch_document.h"
 #include "wordsearch/wordsearch_file.h"
@@ -96,9 +97,9 @@ public:
             document.setWord(static_cast<int>(row), typeIntoWordBox(r.word, app.extraCharsAllowed));
             document.setClue(static_cast<int>(row), typeIntoClueBox(r.clue));
             const std::string name = "row " + std::to_string(row + 1);
-            if (typeIntoWordBox(r.word, app.extraCharsAllowed, 0).size() > kWordBoxLimit)
+            if (decodeUtf8(typeIntoWordBox(r.word, app.extraCharsAllowed, 0)).size() > kWordBoxLimit)
                 cuts.push_back(cutNote("the word of " + name, kWordBoxLimit));
-            if (typeIntoClueBox(r.clue, 0).size() > kClueBoxLimit)
+            if (decodeUtf8(typeIntoClueBox(r.clue, 0)).size() > kClueBoxLimit)
                 cuts.push_back(cutNote("the clue of " + name, kClueBoxLimit));
         }
         reportCuts(context, cuts);

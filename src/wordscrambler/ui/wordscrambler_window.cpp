@@ -11,6 +11,7 @@
 #include "core/ui/print/sheet_printer.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/twips.h"
+#include "core/unicode_text.h"
 #include "wordscrambler/ui/wordscrambler_options_dialog.h"
 #include "wordscrambler/wordscrambler_input.h"
 #include "wordscrambler/wordscrambler_output.h"
@@ -38,11 +39,11 @@ WordListShape scramblerShape()
     shape.wordAccepts = scramblerBoxAccepts;
     // What a pasted line keeps; the editor cuts it to the box's 30 and says so.
     shape.wordPasteLine = [](std::string_view line) {
-        std::string kept;
-        for (char c : line)
-            if (scramblerPasteKeeps(static_cast<unsigned char>(c)))
+        std::u32string kept;
+        for (const char32_t c : decodeUtf8(line))
+            if (scramblerPasteKeeps(c))
                 kept += c;
-        return kept;
+        return encodeUtf8(kept);
     };
     shape.wordLeft = kWordLeft;
     shape.wordWidth = kWordWidth;

@@ -294,8 +294,7 @@ void WordsearchWindow::takeInput(const HandedInput& input)
     // longer one read from a Word Scrambler file.
     std::array<std::string, 25> handedWords = input.list->words;
     for (std::string& word : handedWords)
-        if (word.size() > static_cast<std::size_t>(kWordsearchMaxWord))
-            word.resize(kWordsearchMaxWord);
+        word = wordsearchCut(word);
     editor_->setTexts(handedWords, input.wordsOnly ? clues() : input.list->clues);
 }
 

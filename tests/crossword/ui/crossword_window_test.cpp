@@ -7,6 +7,7 @@
 #include <QFrame>
 
 #include "core/ui/char_panel.h"
+#include "core/unicode_text.h"
 #include "core/ui/puzzle_box.h"
 #include "crossword/crossword_sheets.h"
 #include "core/ui/making_runner.h"
@@ -508,6 +509,28 @@ TEST_F(CrosswordWindowTest, CopyPuzzleLeavesPasteOffWhileTheCrosswordIsShown)
     window_->trigger(ToolWindow::CmdShowInput);
     ASSERT_FALSE(window_->puzzleViewShown());
     EXPECT_TRUE(enabled(ToolWindow::CmdPaste));
+}
+
+// Greek words typed into the boxes are laid and drawn as Greek capitals, one
+// letter a cell: ΓΑΤΑ and ΤΑΞΗ share one cell.
+TEST_F(CrosswordWindowTest, GreekWordsAreTypedLaidAndDrawnInCapitals)
+{
+    typeRows({{QStringLiteral("\u03b3\u03ac\u03c4\u03b1"), QStringLiteral("\u03b6\u03ce\u03bf")},
+              {QStringLiteral("\u03c4\u03ac\u03be\u03b7"), QString()}});
+    EXPECT_EQ(window_->document().rows()[0].word, "γάτα");
+    EXPECT_EQ(window_->document().rows()[0].clue, "ζώο");
+    ASSERT_NO_FATAL_FAILURE(makeCrossword());
+    EXPECT_EQ(window_->document().puzzle().placedCount, 2);
+    std::u32string letters;
+    for (const auto& item : window_->puzzleBox()->drawList().items) {
+        if (const auto* text = std::get_if<DrawText>(&item); text && text->text != " ")
+            letters += decodeUtf8(text->text);
+    }
+    std::sort(letters.begin(), letters.end());
+    std::u32string both = U"ΓΑΤΑΤΑΞΗ";
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(letters.size(), 7u);
+    EXPECT_TRUE(std::includes(both.begin(), both.end(), letters.begin(), letters.end()));
 }
 
 }  // namespace

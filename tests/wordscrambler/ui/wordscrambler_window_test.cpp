@@ -13,6 +13,7 @@
 #include "core/ui/help_window.h"
 #include "core/ui/picture_toolbar.h"
 #include "core/ui/qt_text.h"
+#include "core/unicode_text.h"
 #include "support/file_lines.h"
 #include "support/pdf_text.h"
 #include "wordscrambler/ui/wordscrambler_options_dialog.h"
@@ -524,6 +525,27 @@ TEST_F(ScramblerWindowTest, SavePromptOnLeavingNamesTheDocument)
     EXPECT_EQ(platform_.messages[0].text, QStringLiteral("Save changes to dates?"));
     EXPECT_TRUE(window_->isVisible());
     EXPECT_EQ(wordBox(0)->text(), QStringLiteral("date"));
+}
+
+// A box takes thirty letters of any alphabet the engine holds, and
+// Scramble All moves the Cyrillic letters whole.
+TEST_F(ScramblerWindowTest, CyrillicWordsAreTakenToThirtyLettersAndScrambledWhole)
+{
+    QString long35;
+    for (int i = 0; i < 35; ++i)
+        long35 += QChar(0x0436 + i % 10);                             // ж з и й к л м н о п
+    typeWords({long35, QStringLiteral("\u0457\u0436\u0430\u043a")});  // їжак
+    EXPECT_EQ(wordBox(0)->text(), long35.left(30));
+    const WordScramblerDocument& doc = window_->document();
+    EXPECT_EQ(decodeUtf8(doc.row(0).word).size(), 30u);
+    EXPECT_EQ(doc.row(1).word, "їжак");
+    scrambleAll();
+    std::u32string scrambled = decodeUtf8(doc.row(1).scrambled);
+    std::u32string word = U"їжак";
+    EXPECT_NE(scrambled, word);
+    std::sort(scrambled.begin(), scrambled.end());
+    std::sort(word.begin(), word.end());
+    EXPECT_EQ(scrambled, word);
 }
 
 }  // namespace

@@ -61,21 +61,24 @@ TEST_F(WordsearchWindowTest, CtrlDFlipsExtraCharactersInWindowAndMainMenu)
 
 // ---- Word list editor
 
-TEST_F(WordsearchWindowTest, DoubleQuoteAndCharactersWindowsCannotHoldNeverEnterABox)
+// Letters of every alphabet the engine holds enter a box (Polish ł, Greek);
+// the double quote and characters of other scripts (Chinese, Hebrew) never do.
+TEST_F(WordsearchWindowTest, DoubleQuoteAndCharactersOfOtherScriptsNeverEnterABox)
 {
     QTest::keyClick(wordBox(0), Qt::Key_D, Qt::ControlModifier);  // extra characters on
-    typeInto(wordBox(0), QStringLiteral("a\"b\u0142c"));
+    typeInto(wordBox(0), QStringLiteral("a\"b\u0142\u4e2d\u05d0c\u03bb"));
     typeInto(clueBox(0), QStringLiteral("x \"y\" \u4e2d z"));
-    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(wordBox(0)->text(), QStringLiteral("ab\u0142c\u03bb"));
     EXPECT_EQ(clueBox(0)->text(), QStringLiteral("x y  z"));
+    EXPECT_EQ(window_->document().word(0), "abłcλ");
 
-    platform_.clipboard = QStringLiteral("say \"hi\"\u0142\u00e9");
+    platform_.clipboard = QStringLiteral("say \"hi\"\u0142\u00e9\u4e2d");
     typeInto(clueBox(1), QString());
     paste();
-    EXPECT_EQ(clueBox(1)->text(), QStringLiteral("say hi\u00e9"));
+    EXPECT_EQ(clueBox(1)->text(), QStringLiteral("say hi\u0142\u00e9"));
     typeInto(wordBox(1), QString());
     paste();
-    EXPECT_EQ(wordBox(1)->text(), QStringLiteral("sayhi\u00e9"));
+    EXPECT_EQ(wordBox(1)->text(), QStringLiteral("sayhi\u0142\u00e9"));
 }
 
 struct PasteCase {
