@@ -3,16 +3,15 @@
 #include <set>
 
 #include "codebreaker/codebreaker_coding.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 namespace {
 
-std::string bytes(std::initializer_list<int> codes)
+// The text of these characters, given by their code points.
+std::string bytes(std::initializer_list<char32_t> codes)
 {
-    std::string s;
-    for (int c : codes)
-        s += static_cast<char>(c);
-    return s;
+    return encodeUtf8(std::u32string(codes));
 }
 
 struct FoldRow {
@@ -52,21 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
         FoldRow{"YAccentsFoldEvenUnderVowelsWhenYIsNotAVowel", bytes({255, 221}), CodeWhat::VowelsOnly, false, "yY"},
         FoldRow{"ThornAndDivisionNeverChange", bytes({222, 254, 247}), CodeWhat::AllLetters, true,
                 bytes({222, 254, 247})},
-        FoldRow{"BelowTheAccentsNothingChanges", "a1,\t" + bytes({161, 191, 138}), CodeWhat::AllLetters, true,
-                "a1,\t" + bytes({161, 191, 138})}),
+        FoldRow{"PunctuationNeverChanges", "a1,\t" + bytes({161, 191}), CodeWhat::AllLetters, true,
+                "a1,\t" + bytes({161, 191})},
+        FoldRow{"AccentsBeyondTheOldRangeFoldToo", bytes({0x160, 0x17E, 0x142, 0x178}), CodeWhat::AllLetters, true,
+                "SzlY"},
+        FoldRow{"ALetterOfAnotherScriptStaysAsItIs", "a" + bytes({0x3B1}), CodeWhat::AllLetters, true,
+                "a" + bytes({0x3B1})}),
     [](const testing::TestParamInfo<FoldRow>& info) { return info.param.name; });
 
 TEST(FoldAccents, WholeTableUnderAllLetters)
 {
     // Codes 192 to 255 in order, folded with every class coded.
     const std::vector<std::string> expected = {
-        "A", "A", "A", "A", "A", "A", "AE", "C",    "E", "E", "E", "E", "I", "I", "I",    "I",
-        "D", "N", "O", "O", "O", "O", "O",  "X",    "O", "U", "U", "U", "U", "Y", "\xDE", "ss",
-        "a", "a", "a", "a", "a", "a", "ae", "c",    "e", "e", "e", "e", "i", "i", "i",    "i",
-        "o", "n", "o", "o", "o", "o", "o",  "\xF7", "o", "u", "u", "u", "u", "y", "\xFE", "y"};
-    for (int c = 192; c <= 255; ++c) {
-        const std::string one(1, static_cast<char>(c));
-        EXPECT_EQ(foldAccents(one, CodeWhat::AllLetters, true).text, expected[c - 192]) << "code " << c;
+        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E",  "E", "E", "I", "I", "I", "I", "D",  "N", "O", "O", "O", "O",
+        "O", "X", "O", "U", "U", "U", "U",  "Y", "Þ", "ss", "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e",
+        "i", "i", "i", "i", "o", "n", "o",  "o", "o", "o",  "o", "÷", "o", "u", "u", "u", "u",  "y", "þ", "y"};
+    for (char32_t c = 192; c <= 255; ++c) {
+        const std::string one = bytes({c});
+        EXPECT_EQ(foldAccents(one, CodeWhat::AllLetters, true).text, expected[c - 192])
+            << "code " << static_cast<int>(c);
     }
 }
 
@@ -180,16 +183,17 @@ TEST_P(ApplyCaseMode, ConvertsWholeCodeBlocks)
     EXPECT_EQ(applyCaseMode(row.text, static_cast<std::int16_t>(row.mode)), row.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ApplyCaseMode,
-    testing::Values(
-        CaseRow{"UpperTurnsDivisionIntoTimes", CaseMode::UpperCase, "ab" + bytes({247}), "AB" + bytes({215})},
-        CaseRow{"UpperTurnsYDiaeresisIntoSharpS", CaseMode::UpperCase, bytes({255, 233}), bytes({223, 201})},
-        CaseRow{"LowerTurnsTimesIntoDivision", CaseMode::LowerCase, "AB" + bytes({215}), "ab" + bytes({247})},
-        CaseRow{"LowerKeepsThorn", CaseMode::LowerCase, bytes({222, 192, 221}), bytes({222, 224, 253})},
-        CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Ab" + bytes({255, 215}), "Ab" + bytes({255, 215})},
-        CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n" + bytes({191}), "1, 2!\r\n" + bytes({191})}),
-    [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, ApplyCaseMode,
+                         testing::Values(CaseRow{"UpperKeepsTheDivisionSign", CaseMode::UpperCase, "ab÷", "AB÷"},
+                                         CaseRow{"UpperGivesYDiaeresisItsCapital", CaseMode::UpperCase, "ÿé", "ŸÉ"},
+                                         CaseRow{"LowerKeepsTheTimesSign", CaseMode::LowerCase, "AB×", "ab×"},
+                                         CaseRow{"LowerGivesThornItsSmallLetter", CaseMode::LowerCase, "ÞÀÝ", "þàý"},
+                                         CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Abÿ×", "Abÿ×"},
+                                         CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n¿", "1, 2!\r\n¿"},
+                                         CaseRow{"SharpSKeepsItsCell", CaseMode::UpperCase, "Straße", "STRAẞE"},
+                                         CaseRow{"GreekFinalSigmaInLowerCase", CaseMode::LowerCase, "ΟΔΟΣ ΣΟΦΟΣ",
+                                                 "οδος σοφος"}),
+                         [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vantrel

@@ -142,7 +142,7 @@ TEST_F(CodebreakerCommand, CopyGivesTheCopyPuzzleTextInUtf8)
     EXPECT_EQ(text.find('\r'), std::string::npos);
 
     out.str("");
-    ASSERT_EQ(make("Caf\xE9", {{"--move", "1"}, {"--code", "all"}}, path("u.txc")), kDone);
+    ASSERT_EQ(make("Café", {{"--move", "1"}, {"--code", "all"}}, path("u.txc")), kDone);
     ASSERT_EQ(tool.copy(path("u.txc"), context), kDone);
     EXPECT_NE(out.str().find("\n\nCaf\xC3\xA9\n"), std::string::npos) << out.str();
 }
