@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <ostream>
 
-#include "core/cp1252.h"
 #include "core/file_io.h"
 
 namespace vantrel::cli {
@@ -37,9 +36,9 @@ int writeWorksheet(CliContext& context, const std::string& path, const std::stri
     return kFileError;
 }
 
-int writeCopyText(CliContext& context, std::string_view cp1252)
+int writeCopyText(CliContext& context, std::string_view text)
 {
-    return writeStandardOutput(context, cp1252ToUtf8(cp1252));
+    return writeStandardOutput(context, text);
 }
 
 int writeStandardOutput(CliContext& context, std::string_view utf8)
@@ -111,13 +110,13 @@ void reportCuts(CliContext& context, const std::vector<std::string>& notes)
         return;
     context.err << "Warning: cut to what the boxes take:";
     for (std::size_t i = 0; i < notes.size(); ++i)
-        context.err << (i == 0 ? " " : ", ") << cp1252ToUtf8(notes[i]);
+        context.err << (i == 0 ? " " : ", ") << notes[i];
     context.err << "\n";
 }
 
-void reportMessage(CliContext& context, std::string_view cp1252Message)
+void reportMessage(CliContext& context, std::string_view message)
 {
-    std::string text = cp1252ToUtf8(cp1252Message);
+    std::string text(message);
     // Messages join their lines with a line feed, some with CR LF or LF CR.
     std::string clean;
     for (char c : text) {

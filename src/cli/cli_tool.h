@@ -132,9 +132,8 @@ int writeWorksheet(CliContext& context, const std::string& path, const std::stri
 // take it whole (a full disk, a closed stdout, a file size limit).
 int writeStandardOutput(CliContext& context, std::string_view utf8);
 
-// Writes a Copy Puzzle text (Windows-1252) to `out` as UTF-8, as
-// writeStandardOutput.
-int writeCopyText(CliContext& context, std::string_view cp1252);
+// Writes a Copy Puzzle text to `out`, as writeStandardOutput.
+int writeCopyText(CliContext& context, std::string_view text);
 
 // How opening a worksheet for copy or print ended: a failed read reports the
 // tool's message (kFileError), a file without a made puzzle kNoPuzzleMessage
@@ -158,8 +157,8 @@ int endPdf(CliContext& context, PrintSurface& surface);
 std::string cutNote(std::string_view what, std::size_t limit);
 void reportCuts(CliContext& context, const std::vector<std::string>& notes);
 
-// A message to stderr in UTF-8 (messages of the engine are Windows-1252).
-void reportMessage(CliContext& context, std::string_view cp1252Message);
+// A message of the engine to stderr.
+void reportMessage(CliContext& context, std::string_view message);
 
 // A whole number option, with its range; reports a usage error when missing
 // from range or not a number.

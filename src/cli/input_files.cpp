@@ -2,20 +2,61 @@
 
 #include <cstdio>
 
-#include "core/cp1252.h"
+#include "core/input_rules.h"
+#include "core/unicode_text.h"
 
 namespace vantrel::cli {
 
 namespace {
 
-std::string describe(const Cp1252Conversion& c)
+std::string describe(const CheckedText& c)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c.badCharacter));
-    if (c.malformed)
-        return "line " + std::to_string(c.badLine) + ": the text is not valid UTF-8";
-    return "line " + std::to_string(c.badLine) + ": the character " + code +
-           " cannot be used in a worksheet (it is not in the Windows-1252 character set)";
+    const std::string line = "line " + std::to_string(c.badLine) + ": ";
+    switch (c.refusal) {
+    case TextRefusal::NotUtf8:
+        return line + "the text is not valid UTF-8";
+    case TextRefusal::RightToLeftOrJoined:
+        return line + "the character " + code + " cannot be used in a worksheet. " + kRightToLeftMessage;
+    case TextRefusal::OtherScript:
+        if (scriptOf(c.badCharacter) != Script::Other)
+            return line + "the character " + code + " cannot be used in a worksheet";
+        return line + "the character " + code + " cannot be used in a worksheet. " + kOtherScriptMessage;
+    case TextRefusal::UncombinedMark:
+        return line + "the accent " + code + " cannot be used in a worksheet. " + kUncombinedMarkMessage;
+    case TextRefusal::None:
+        break;
+    }
+    return {};
+}
+
+// The checked text, or a refusal for a character the check lets through but
+// no box would show: the replacement character (the sign of a text already
+// damaged on its way here) and invisible format characters such as a
+// byte-order mark inside the text.
+CheckedText checkedInput(std::string_view utf8)
+{
+    CheckedText checked = checkText(utf8);
+    if (!checked.ok())
+        return checked;
+    std::size_t line = 1;
+    std::size_t column = 0;
+    for (char32_t c : checked.codePoints) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        } else if (c == 0xFFFD || (c >= 0x100 && !isPrintableCharacter(c))) {
+            CheckedText refused;
+            refused.refusal = TextRefusal::OtherScript;
+            refused.badLine = line;
+            refused.badColumn = column;
+            refused.badCharacter = c;
+            return refused;
+        }
+    }
+    return checked;
 }
 
 // Splits on LF, CR LF or a lone CR; a final line end adds no line.
@@ -54,8 +95,8 @@ bool holdsNothing(std::string_view line)
 WordsFile parseWordsFile(std::string_view utf8)
 {
     WordsFile result;
-    const Cp1252Conversion converted = utf8ToCp1252(withoutByteOrderMark(utf8));
-    if (!converted.ok) {
+    const CheckedText converted = checkedInput(withoutByteOrderMark(utf8));
+    if (!converted.ok()) {
         result.error = describe(converted);
         return result;
     }
@@ -86,8 +127,8 @@ WordsFile parseWordsFile(std::string_view utf8)
 TextFile parseTextFile(std::string_view utf8)
 {
     TextFile result;
-    const Cp1252Conversion converted = utf8ToCp1252(withoutByteOrderMark(utf8));
-    if (!converted.ok) {
+    const CheckedText converted = checkedInput(withoutByteOrderMark(utf8));
+    if (!converted.ok()) {
         result.error = describe(converted);
         return result;
     }

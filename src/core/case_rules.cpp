@@ -11,6 +11,17 @@ CaseLanguage languageOf(std::u32string_view cells)
     return caseLanguageOf(cells, programLocale());
 }
 
+// Signs that belong to no alphabet keep their form: the micro sign is a
+// letter to Unicode, whose capital is the Greek capital mu.
+std::u32string keepSigns(std::u32string_view cells, std::u32string mapped)
+{
+    for (std::size_t i = 0; i < cells.size() && i < mapped.size(); ++i) {
+        if (cells[i] >= 0x80 && scriptOf(cells[i]) == Script::None)
+            mapped[i] = cells[i];
+    }
+    return mapped;
+}
+
 }  // namespace
 
 bool isCaseMode(std::int32_t value)
@@ -20,12 +31,12 @@ bool isCaseMode(std::int32_t value)
 
 std::u32string upperCase(std::u32string_view cells)
 {
-    return upperCells(cells, languageOf(cells));
+    return keepSigns(cells, upperCells(cells, languageOf(cells)));
 }
 
 std::u32string lowerCase(std::u32string_view cells)
 {
-    return lowerCells(cells, languageOf(cells));
+    return keepSigns(cells, lowerCells(cells, languageOf(cells)));
 }
 
 std::string upperCase(std::string_view text)

@@ -15,7 +15,7 @@ TEST(WordsFile, RowsWithOptionalCluesAndEmptyRows)
     EXPECT_EQ(f.rows[1].word, "");
     EXPECT_EQ(f.rows[2].word, "dog");
     EXPECT_EQ(f.rows[2].clue, "");
-    EXPECT_EQ(f.rows[3].word, "caf\xE9");
+    EXPECT_EQ(f.rows[3].word, "caf\xC3\xA9");
 }
 
 TEST(WordsFile, LastLineWithoutLineEndCounts)
@@ -35,7 +35,7 @@ TEST(WordsFile, TwentyFiveRowsAcceptedTwentySixRefused)
     EXPECT_TRUE(f.rows.empty());
 }
 
-TEST(WordsFile, CharacterOutsideWindows1252NamesItsLine)
+TEST(WordsFile, CharacterOfAnotherScriptNamesItsLine)
 {
     const WordsFile f = parseWordsFile("cat\ndog\n\xE7\x8C\xAB\tcat\n");
     EXPECT_NE(f.error.find("line 3"), std::string::npos) << f.error;
@@ -51,8 +51,9 @@ struct RefusedCharacterRow {
 
 class RefusedCharacters : public testing::TestWithParam<RefusedCharacterRow> {};
 
-// A valid character that Windows-1252 lacks (the replacement character among
-// them) cannot be used; only bytes that are no UTF-8 are "not valid UTF-8".
+// A valid character the engine cannot hold (another script, right-to-left
+// text, the replacement character) cannot be used, and the message says why;
+// only bytes that are no UTF-8 are "not valid UTF-8".
 TEST_P(RefusedCharacters, SayWhyOnTheirLine)
 {
     for (const bool words : {true, false}) {
@@ -66,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCharacters,
     testing::Values(RefusedCharacterRow{"ReplacementCharacter", "cat\n\xEF\xBF\xBD\n", "U+FFFD cannot be used"},
                     RefusedCharacterRow{"CjkCharacter", "cat\nx\xE7\x8C\xAB\n", "U+732B cannot be used"},
+                    RefusedCharacterRow{"HebrewIsRightToLeft", "cat\n\xD7\xA9\xD7\x9C\n", "right-to-left"},
+                    RefusedCharacterRow{"ArabicIsRightToLeft", "cat\n\xD8\xB3\n", "right-to-left"},
+                    RefusedCharacterRow{"DevanagariIsJoined", "cat\n\xE0\xA4\x95\n", "joined scripts"},
+                    RefusedCharacterRow{"ChineseNamesTheAlphabetsHeld", "cat\n\xE4\xB8\xAD\n",
+                                        "Latin, Greek and Cyrillic"},
                     RefusedCharacterRow{"LoneContinuationByte", "cat\n\x80\n", "not valid UTF-8"},
                     RefusedCharacterRow{"CutSequence", "cat\n\xE7\x8C\n", "not valid UTF-8"}),
     [](const testing::TestParamInfo<RefusedCharacterRow>& info) { return info.param.name; });
@@ -112,6 +118,20 @@ TEST(WordsFile, EmptyLinesAfterTheLastRowAreNoRows)
     // A word or a clue past the 25th row is refused, on the line it stands.
     EXPECT_NE(parseWordsFile(rows + "\tclue\n").error.find("line 26"), std::string::npos);
     EXPECT_NE(parseWordsFile(rows + "\n\nlate\n").error.find("line 28"), std::string::npos);
+}
+
+// Letters of every alphabet the engine holds are taken, normalised to NFC.
+TEST(WordsFile, LettersOfEveryHeldAlphabetAreTaken)
+{
+    const WordsFile f =
+        parseWordsFile("\xC5\xBC\xC3\xB3\xC5\x82w\tturtle\n\xCE\xBA\xCF\x8C\xCF\x83\xCE\xBC\xCE\xBF\xCF\x82\n"
+                       "\xD0\xBC\xD0\xB8\xD1\x80\ncafe\xCC\x81\n");
+    ASSERT_TRUE(f.error.empty()) << f.error;
+    ASSERT_EQ(f.rows.size(), 4u);
+    EXPECT_EQ(f.rows[0].word, "\xC5\xBC\xC3\xB3\xC5\x82w");
+    EXPECT_EQ(f.rows[1].word, "\xCE\xBA\xCF\x8C\xCF\x83\xCE\xBC\xCE\xBF\xCF\x82");
+    EXPECT_EQ(f.rows[2].word, "\xD0\xBC\xD0\xB8\xD1\x80");
+    EXPECT_EQ(f.rows[3].word, "caf\xC3\xA9");
 }
 
 TEST(TextFile, ByteOrderMarkIsSkipped)

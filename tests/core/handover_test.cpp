@@ -103,8 +103,23 @@ INSTANTIATE_TEST_SUITE_P(
         HandOverCase{"ScramblerToWordsearchKeepsAccentedLetters",
                      ToolKind::WordScrambler,
                      ToolKind::Wordsearch,
-                     {rows({{"St. Ive's", ""}, {"7 seas", ""}, {"caf\xE9", ""}}), {}},
-                     {rows({{"StIves", ""}, {"seas", ""}, {"caf\xE9", ""}}), false, {}}},
+                     {rows({{"St. Ive's", ""}, {"7 seas", ""}, {"caf\u00E9", ""}}), {}},
+                     {rows({{"StIves", ""}, {"seas", ""}, {"caf\u00E9", ""}}), false, {}}},
+        // Twenty-two Greek letters are cut to twenty letters, not to twenty bytes.
+        HandOverCase{
+            "ScramblerToWordsearchGreekCutTo20Letters",
+            ToolKind::WordScrambler,
+            ToolKind::Wordsearch,
+            {rows({{"\u03B1\u03B2\u03B3\u03B4\u03B5-\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD\u03BE\u03BF"
+                    "\u03C0\u03C1\u03C3\u03C4\u03C5\u03C6\u03C7",
+                    ""}}),
+             {}},
+            {rows({{"\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD\u03BE\u03BF"
+                    "\u03C0\u03C1\u03C3\u03C4\u03C5",
+                    ""}}),
+             false,
+             {},
+             {"the word of row 1 to 20 characters"}}},
         HandOverCase{"ScramblerToCrosswordKeepsItsClues",
                      ToolKind::WordScrambler,
                      ToolKind::Crossword,

@@ -2,6 +2,8 @@
 
 #include "core/input_rules.h"
 
+#include "core/unicode_text.h"
+
 namespace vantrel {
 namespace {
 
@@ -38,7 +40,55 @@ TEST(Paste, WordBoxesKeepOnlyLetters)
     EXPECT_EQ(pasteFilter("ice cream", true), "icecream");
     EXPECT_EQ(pasteFilter("ice cream", false), "ice cream");
     EXPECT_EQ(pasteFilter("\"x\"\r", false), "x");
-    EXPECT_EQ(pasteFilter("caf\xE9-9", true), "caf\xE9");
+    EXPECT_EQ(pasteFilter("caf\u00E9-9", true), "caf\u00E9");
+    // Letters of every alphabet the engine holds are letters; Hebrew is dropped even from a clue.
+    EXPECT_EQ(pasteFilter("\u017C\u00F3\u0142w-\u03B1\u03C2 \u0436", true), "\u017C\u00F3\u0142w\u03B1\u03C2\u0436");
+    EXPECT_EQ(pasteFilter("a \u05E9b", false), "a b");
+}
+
+// Letters count as one character each, however many bytes their UTF-8 takes.
+TEST(Limits, CountLettersNotBytes)
+{
+    const std::string greek20 = [] {
+        std::string w;
+        for (int i = 0; i < 25; ++i)
+            w += "\u03B1";  // alpha, two bytes
+        return w;
+    }();
+    EXPECT_EQ(codePointCount(typeIntoWordBox(greek20, false)), 20u);
+    EXPECT_EQ(typeIntoTextBox("\u0436\u0436\u0436\u0436\u0436", 3), "\u0436\u0436\u0436");
+    EXPECT_EQ(cutTextToLimit("\u0142\u0142\r\n\u0142", 3), "\u0142\u0142");
+    EXPECT_EQ(textFromFile("\u03A9\u03A9\u03A9", 3), std::optional<std::string>("\u03A9\u03A9\u03A9"));
+    EXPECT_EQ(textFromFile("\u03A9\u03A9\u03A9\u03A9", 3), std::nullopt);
+}
+
+// Which characters are letters: below 256 the old code ranges, above them the
+// letters of Latin, Greek and Cyrillic, never another script's.
+TEST(Letters, LatinGreekAndCyrillicOnly)
+{
+    struct Row {
+        const char* name;
+        char32_t c;
+        bool letter;
+    };
+    const Row rows[] = {{"A", U'A', true},
+                        {"e acute", U'\u00E9', true},
+                        {"times sign among the accented", U'\u00D7', true},
+                        {"ordinal a below the range", U'\u00AA', false},
+                        {"s caron of Czech", U'\u0161', true},
+                        {"dotless i", U'\u0131', true},
+                        {"s comma of Romanian", U'\u0219', true},
+                        {"final sigma", U'\u03C2', true},
+                        {"Ukrainian yi", U'\u0457', true},
+                        {"Hebrew alef", U'\u05D0', false},
+                        {"CJK", U'\u4E2D', false},
+                        {"digit", U'7', false},
+                        {"euro sign", U'\u20AC', false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(isTextLetter(row.c), row.letter);
+        EXPECT_EQ(wordBoxAccepts(row.c, false), row.letter);
+    }
 }
 
 TEST(TextBox, QuotesDroppedLineBreaksNormalisedLimitKept)
@@ -56,21 +106,32 @@ TEST(ControlCharacters, NoBoxTakesThem)
 {
     struct Row {
         const char* name;
-        char code;
+        char32_t code;
     };
-    const Row rows[] = {{"NUL", '\x00'}, {"SOH", '\x01'}, {"BEL", '\x07'},        {"VT", '\x0B'},        {"FF", '\x0C'},
-                        {"ESC", '\x1B'}, {"DEL", '\x7F'}, {"C1 at 0x81", '\x81'}, {"C1 at 0x9D", '\x9D'}};
+    const Row rows[] = {{"NUL", U'\x00'},
+                        {"SOH", U'\x01'},
+                        {"BEL", U'\x07'},
+                        {"VT", U'\x0B'},
+                        {"FF", U'\x0C'},
+                        {"ESC", U'\x1B'},
+                        {"DEL", U'\x7F'},
+                        {"C1 at 0x81", U'\x81'},
+                        {"C1 at 0x9D", U'\x9D'},
+                        {"zero width joiner", U'\u200D'},
+                        {"line separator", U'\u2028'}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::string text = std::string("ab") + row.code + "c";
-        EXPECT_FALSE(isPrintableCharacter(static_cast<unsigned char>(row.code)));
+        std::string text = "ab";
+        appendUtf8(text, row.code);
+        text += "c";
+        EXPECT_FALSE(isPrintableCharacter(row.code));
         EXPECT_EQ(typeIntoTextBox(text), "abc");
         EXPECT_EQ(typeIntoClueBox(text), "abc");
         EXPECT_EQ(typeIntoWordBox(text, true), "abc");
     }
     // The tab stays in a text; printable codes around the controls stay too.
     EXPECT_EQ(typeIntoTextBox("a\tb"), "a\tb");
-    EXPECT_EQ(typeIntoTextBox("\x80\x9B\xA0~ "), "\x80\x9B\xA0~ ");
+    EXPECT_EQ(typeIntoTextBox("\u20AC\u203A\u00A0~ "), "\u20AC\u203A\u00A0~ ");
 }
 
 TEST(Blanks, OnlySpacesTabsAndLineBreaksCountAsNothing)

@@ -259,11 +259,14 @@ TEST(SuggestedHeadings, AnswerSheetAndDocumentTitle)
 {
     EXPECT_EQ(suggestedAnswerHeading(""), "Answer sheet");
     EXPECT_EQ(suggestedAnswerHeading("Test"), "Test - Answer sheet");
-    // File names are UTF-8; headings are Windows-1252.
-    EXPECT_EQ(suggestedAnswerHeading("caf\xC3\xA9"), "caf\xE9 - Answer sheet");
+    // File names are UTF-8, as headings are; what a worksheet cannot hold is "?".
+    EXPECT_EQ(suggestedAnswerHeading("caf\xC3\xA9"), "caf\xC3\xA9 - Answer sheet");
     EXPECT_EQ(documentTitle("\xE7\x8C\xAB"
                             "cat"),
               "?cat");
+    EXPECT_EQ(documentTitle("\u039C\u03AC\u03B9\u03BF\u03C2"), "\u039C\u03AC\u03B9\u03BF\u03C2");
+    EXPECT_EQ(documentTitle("\u05E9\u05DC"), "??");
+    EXPECT_EQ(documentTitle("cafe\xCC\x81"), "caf\xC3\xA9");
     EXPECT_EQ(documentTitle("bad\xFF"
                             "name"),
               "bad?name");

@@ -42,9 +42,10 @@ TEST(RecordWriter, DoubleQuoteInQuotedLineBecomesTypographicQuotes)
 {
     RecordWriter w;
     w.quoted("say \"hi\" \"x");
+    // Windows-1252 holds the typographic quotes: 147 and 148 in the file.
     EXPECT_EQ(w.bytes(), std::string("\"say \x93hi\x94 \x93x\"\r\n"));
     FieldReader r(w.bytes());
-    EXPECT_EQ(r.readString(), "say \x93hi\x94 \x93x");
+    EXPECT_EQ(r.readString(), "say \u201Chi\u201D \u201Cx");
     EXPECT_TRUE(r.atEnd());
 }
 

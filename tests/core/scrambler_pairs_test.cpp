@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ScramblerPairsTest,
 
 TEST(LettersOf, KeepsLettersOnly)
 {
-    EXPECT_EQ(lettersOf("St. Ive's 7 caf\xE9"), "StIvescaf\xE9");
+    EXPECT_EQ(lettersOf("St. Ive's 7 caf\u00E9"), "StIvescaf\u00E9");
+    EXPECT_EQ(lettersOf("\u03BA\u03B1-\u03BB\u03CC\u03C2 2 \u0436"), "\u03BA\u03B1\u03BB\u03CC\u03C2\u0436");
     EXPECT_EQ(lettersOf("-- 42 --"), "");
 }
 

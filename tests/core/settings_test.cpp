@@ -2,6 +2,10 @@
 
 #include "core/app_settings.h"
 #include "core/case_rules.h"
+#include "core/unicode_text.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace vantrel {
 namespace {
@@ -51,14 +55,6 @@ TEST(AppSettings, TwoStartsAreIdentical)
     EXPECT_TRUE(second.toolbarShown);
 }
 
-std::string bytes(std::initializer_list<int> codes)
-{
-    std::string s;
-    for (int c : codes)
-        s += static_cast<char>(c);
-    return s;
-}
-
 struct CaseRow {
     const char* name;
     std::string input;
@@ -66,35 +62,76 @@ struct CaseRow {
     std::string upper;
 };
 
-class CaseRules : public testing::TestWithParam<CaseRow> {};
+class CaseRules : public testing::TestWithParam<CaseRow> {
+protected:
+    // The rows do not depend on the machine's locale: only their letters
+    // choose Turkish rules.
+    void SetUp() override
+    {
+        const char* old = std::getenv("LC_ALL");
+        saved_ = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
+    void TearDown() override
+    {
+        if (saved_)
+            setenv("LC_ALL", saved_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
 
-TEST_P(CaseRules, ConvertsByCodeRange)
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST_P(CaseRules, OneLetterInOneLetterOut)
 {
     const CaseRow& row = GetParam();
-    EXPECT_EQ(lowerAnsi(row.input), row.lower);
-    EXPECT_EQ(upperAnsi(row.input), row.upper);
+    EXPECT_EQ(lowerCase(row.input), row.lower);
+    EXPECT_EQ(upperCase(row.input), row.upper);
     // The text tools' case choice follows the same rules.
     EXPECT_EQ(applyCaseMode(row.input, static_cast<std::int16_t>(CaseMode::UpperCase)), row.upper);
     EXPECT_EQ(applyCaseMode(row.input, static_cast<std::int16_t>(CaseMode::LowerCase)), row.lower);
     EXPECT_EQ(applyCaseMode(row.input, static_cast<std::int16_t>(CaseMode::AsTyped)), row.input);
     EXPECT_EQ(applyCaseMode(row.input, 7), row.input);
+    // Every letter keeps its cell.
+    EXPECT_EQ(codePointCount(row.upper), codePointCount(row.input));
+    EXPECT_EQ(codePointCount(row.lower), codePointCount(row.input));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ranges, CaseRules,
+    Rows, CaseRules,
     testing::Values(CaseRow{"Ascii", "Hello World", "hello world", "HELLO WORLD"}, CaseRow{"Empty", "", "", ""},
                     CaseRow{"DigitsAndPunctuation", "09 !?@[`{~", "09 !?@[`{~", "09 !?@[`{~"},
-                    CaseRow{"AccentedCapitals", bytes({192, 201, 206, 213, 220, 221}),
-                            bytes({224, 233, 238, 245, 252, 253}), bytes({192, 201, 206, 213, 220, 221})},
-                    CaseRow{"AccentedSmall", bytes({224, 233, 238, 245, 252, 253, 254}),
-                            bytes({224, 233, 238, 245, 252, 253, 254}), bytes({192, 201, 206, 213, 220, 221, 222})},
-                    CaseRow{"ThornKeptByLower", bytes({222}), bytes({222}), bytes({222})},
-                    CaseRow{"TimesAndDivide", bytes({215, 247}), bytes({247, 247}), bytes({215, 215})},
-                    CaseRow{"YDiaeresisToSharpS", bytes({255, 223}), bytes({255, 223}), bytes({223, 223})},
-                    CaseRow{"BelowAccentedRangeKept", bytes({138, 154, 159, 170, 181, 191}),
-                            bytes({138, 154, 159, 170, 181, 191}), bytes({138, 154, 159, 170, 181, 191})},
-                    CaseRow{"RangeEdges", bytes({64, 65, 90, 91, 96, 97, 122, 123}),
-                            bytes({64, 97, 122, 91, 96, 97, 122, 123}), bytes({64, 65, 90, 91, 96, 65, 90, 123})}),
+                    CaseRow{"AccentedCapitals", "\u00C0\u00C9\u00CE\u00D5\u00DC\u00DD",
+                            "\u00E0\u00E9\u00EE\u00F5\u00FC\u00FD", "\u00C0\u00C9\u00CE\u00D5\u00DC\u00DD"},
+                    CaseRow{"AccentedSmallAndThorn", "\u00E0\u00E9\u00EE\u00F5\u00FC\u00FD\u00FE",
+                            "\u00E0\u00E9\u00EE\u00F5\u00FC\u00FD\u00FE", "\u00C0\u00C9\u00CE\u00D5\u00DC\u00DD\u00DE"},
+                    CaseRow{"ThornCapitalLowers", "\u00DE", "\u00FE", "\u00DE"},
+                    // The times and division signs are no letters and no pair.
+                    CaseRow{"TimesAndDivideKept", "\u00D7\u00F7", "\u00D7\u00F7", "\u00D7\u00F7"},
+                    // y with diaeresis has its own capital; sharp s becomes the capital sharp s.
+                    CaseRow{"YDiaeresisAndSharpS", "\u00FF\u00DF", "\u00FF\u00DF", "\u0178\u1E9E"},
+                    CaseRow{"CapitalSharpSLowers", "STRA\u1E9EE", "stra\u00DFe", "STRA\u1E9EE"},
+                    // Windows-1252's letters above 127 pair as letters now: S and Z with caron, OE.
+                    CaseRow{"CaronAndLigatureLetters", "\u0160\u0161\u017D\u017E\u0152\u0153",
+                            "\u0161\u0161\u017E\u017E\u0153\u0153", "\u0160\u0160\u017D\u017D\u0152\u0152"},
+                    // Signs that are no letters of an alphabet keep their form (micro is not mu).
+                    CaseRow{"SymbolsKept", "\u00AA\u00B5\u00BF", "\u00AA\u00B5\u00BF", "\u00AA\u00B5\u00BF"},
+                    CaseRow{"RangeEdges", "@AZ[`az{", "@az[`az{", "@AZ[`AZ{"},
+                    CaseRow{"PolishAndCzech", "\u017B\u00F3\u0142w \u0159\u00ED\u0161e",
+                            "\u017C\u00F3\u0142w \u0159\u00ED\u0161e", "\u017B\u00D3\u0141W \u0158\u00CD\u0160E"},
+                    // Dotless i marks the text Turkish: i and I pair with their dotted and dotless partners.
+                    CaseRow{"TurkishByItsLetters", "k\u0131rm\u0131z\u0131 \u015Fiir",
+                            "k\u0131rm\u0131z\u0131 \u015Fiir", "KIRMIZI \u015E\u0130\u0130R"},
+                    CaseRow{"TurkishCapitalDottedI", "\u0130STANBUL I", "istanbul \u0131", "\u0130STANBUL I"},
+                    // Greek: final sigma at a word's end, capitals without accents.
+                    CaseRow{"GreekFinalSigma", "\u039F\u0394\u039F\u03A3 \u03A3\u0391",
+                            "\u03BF\u03B4\u03BF\u03C2 \u03C3\u03B1", "\u039F\u0394\u039F\u03A3 \u03A3\u0391"},
+                    CaseRow{"GreekAccentsDropInCapitals", "\u03BC\u03AC\u03B9\u03BF\u03C2",
+                            "\u03BC\u03AC\u03B9\u03BF\u03C2", "\u039C\u0391\u03AA\u039F\u03A3"},
+                    CaseRow{"Russian", "\u0401\u0436\u0438\u043A", "\u0451\u0436\u0438\u043A",
+                            "\u0401\u0416\u0418\u041A"}),
     [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/field_reader.h"
 #include "core/record_writer.h"
 #include "core/text_codec.h"
+#include "core/unicode_text.h"
 #include "support/named_rows.h"
 
 namespace vantrel {
@@ -89,25 +90,84 @@ TEST(FileEncodingOfTexts, MalformedContentsAreNotWritten)
 }
 
 // A worksheet's records as the field reader takes them: written to bytes and
-// decoded, every field reads back whole in either encoding.
+// read back, every field reads back whole in either encoding, and the file is
+// marked exactly when Windows-1252 cannot hold it.
 TEST(FileEncodingOfTexts, RecordsReadBackThroughTheFieldReader)
 {
-    for (const std::string word : {"caf\xC3\xA9", "Zażółć", "Μάιος"}) {
+    struct Row {
+        const char* word;
+        bool marked;
+    };
+    for (const Row row : {Row{"caf\xC3\xA9", false}, Row{"Zażółć", true}, Row{"Μάιος", true}}) {
+        const std::string word = row.word;
         RecordWriter writer;
         writer.plain(word);
         writer.numbers({3, -20});
         writer.text("a, " + word);
-        const EncodedFile encoded = encodeWorksheetFile(writer.bytes());
-        ASSERT_TRUE(encoded.ok);
-        const DecodedFile decoded = decodeWorksheetFile(encoded.bytes);
-        ASSERT_TRUE(decoded.ok);
-        FieldReader reader(decoded.text);
+        const std::string bytes = writer.bytes();
+        EXPECT_EQ(bytes.starts_with(kUtf8Mark), row.marked) << word;
+        FieldReader reader(bytes);
         EXPECT_EQ(reader.readString(), word);
         EXPECT_EQ(reader.readInt16(), 3);
         EXPECT_EQ(reader.readInt16(), -20);
         EXPECT_EQ(reader.readString(), "a, " + word);
         EXPECT_TRUE(reader.atEnd());
     }
+}
+
+// What the engine cannot hold makes a field damaged, as any other damage does:
+// the reader's first read throws BadContent.
+TEST(FileEncodingOfTexts, FieldsTheEngineCannotHoldAreDamage)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"MarkedButNotUtf8", std::string(kUtf8Mark) + "caf\xE9\r\n"},
+        {"HebrewWord", std::string(kUtf8Mark) + "\xD7\xA9\xD7\x9C\r\n"},
+        {"LoneAccent", std::string(kUtf8Mark) + "a\xCC\xA3\xCC\x84\xCC\x86\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FieldReader reader(row.bytes);
+        try {
+            reader.readString();
+            ADD_FAILURE() << "read without damage";
+        } catch (const FieldReadError& e) {
+            EXPECT_EQ(e.kind(), FileErrorKind::BadContent);
+        }
+    }
+    // A decomposed accent in a marked file is joined to its letter.
+    FieldReader joined(std::string(kUtf8Mark) + "cafe\xCC\x81\r\n");
+    EXPECT_EQ(joined.readString(), "caf\xC3\xA9");
+}
+
+// Grid cells kept as numbers: Windows-1252 codes where it holds the letter,
+// code points elsewhere, and back.
+TEST(CellCodes, Windows1252CodesFirstThenCodePoints)
+{
+    struct Row {
+        const char* name;
+        char32_t cell;
+        std::int32_t code;
+    };
+    const Row rows[] = {{"A", U'A', 65},
+                        {"e acute", U'\u00E9', 233},
+                        {"euro sign", U'\u20AC', 128},
+                        {"s caron", U'\u0161', 154},
+                        {"l stroke", U'\u0142', 0x142},
+                        {"omega", U'\u03C9', 0x3C9},
+                        {"zhe", U'\u0436', 0x436}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(cellCode(row.cell), row.code);
+        EXPECT_EQ(cellFromCode(row.code), row.cell);
+    }
+    // Codes that stand for no cell: a code point Windows-1252 has its own code
+    // for, negative numbers, surrogates and numbers beyond Unicode.
+    for (std::int32_t code : {0x20AC, -1, 0xD800, 0x110000})
+        EXPECT_EQ(cellFromCode(code), U'\0') << code;
 }
 
 // --- Reading ----------------------------------------------------------------

@@ -3,17 +3,21 @@
 #include <cstddef>
 #include <string>
 
+#include "core/unicode_text.h"
+
 namespace vantrel::testing_support {
 
-// `piece` over and over, cut to exactly `length` characters: the longest
-// word, clue or text a box takes, made from its widest letters.
+// `piece` (UTF-8) over and over, cut to exactly `length` characters (code
+// points): the longest word, clue or text a box takes, made from its widest
+// letters.
 inline std::string repeated(const std::string& piece, std::size_t length)
 {
-    std::string out;
-    while (out.size() < length)
-        out += piece;
+    const std::u32string cells = decodeUtf8(piece);
+    std::u32string out;
+    while (!cells.empty() && out.size() < length)
+        out += cells;
     out.resize(length);
-    return out;
+    return encodeUtf8(out);
 }
 
 }  // namespace vantrel::testing_support

@@ -24,7 +24,7 @@ public:
 
 signals:
     // The button index and the character's code.
-    void chosen(int button, unsigned char code);
+    void chosen(int button, char32_t code);
 
 private:
     std::array<QToolButton*, kCount> buttons_{};

@@ -25,7 +25,15 @@ int typedCode(const QKeyEvent& e)
         return 13;
     if (e.text().isEmpty() || (e.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return -1;
-    return cp1252CodeOf(e.text().front());
+    return typedCodeOf(e.text().front());
+}
+
+void tellRefused(Platform& platform, QWidget* parent, const QString& pasted)
+{
+    const TextRefusal refusal = firstRefusal(pasted);
+    if (refusal == TextRefusal::None)
+        return;
+    platform.message(parent, QString::fromUtf8(refusalMessage(refusal)), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace vantrel

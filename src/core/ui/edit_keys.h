@@ -2,10 +2,14 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QString>
+
+class QWidget;
 
 namespace vantrel {
 
 class EditorHost;
+class Platform;
 
 // Cut, Copy, Paste, Undo and Redo typed into an input box belong to the
 // window's Edit commands, which apply the box's rules; the box's own
@@ -21,10 +25,15 @@ inline bool isClipboardEditKey(const QKeyEvent& e)
 // in another program since the Edit menu last looked at the clipboard.
 bool takeClipboardKey(EditorHost& host, const QKeyEvent& e);
 
-// The Windows-1252 code a key press types: 8 for Backspace, 13 for Enter, the
-// code of its character, or -1 when it types nothing Windows-1252 can hold
-// (a chord with Ctrl or Meta types nothing).
+// The code a key press types: 8 for Backspace, 13 for Enter, the code point
+// of its character, or -1 when it types nothing the engine can hold (a
+// chord with Ctrl or Meta types nothing).
 int typedCode(const QKeyEvent& e);
+
+// After a paste: when the pasted text held characters the engine cannot hold
+// (they were left out), tells the teacher why in a message over `parent`
+// ("Vantrel cannot hold right-to-left text ..."); nothing otherwise.
+void tellRefused(Platform& platform, QWidget* parent, const QString& pasted);
 
 // A key that types nothing a box takes still reaches the box when it moves
 // the caret or selects.

@@ -19,7 +19,7 @@ public:
     // Pastes the clipboard's text as the editor's rules allow.
     virtual void pasteText(const QString& clipboard) = 0;
     // Inserts one Windows-1252 character from the character panel.
-    virtual void insertChar(unsigned char code) = 0;
+    virtual void insertChar(char32_t code) = 0;
     // Takes back the last edit step.
     virtual void undoEdit() = 0;
 

@@ -1,22 +1,16 @@
 #include "core/ui/qt_text.h"
 
-#include "core/cp1252.h"
+#include "core/input_rules.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
-QString toQString(std::string_view cp1252, bool lineBreaks)
+QString toQString(std::string_view utf8, bool lineBreaks)
 {
-    QString out;
-    out.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (std::size_t i = 0; i < cp1252.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp1252[i]);
-        if (lineBreaks && byte == '\r') {
-            if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n')
-                ++i;
-            out += QChar('\n');
-            continue;
-        }
-        out += QChar(static_cast<char16_t>(cp1252ToUnicode(byte)));
+    QString out = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (lineBreaks) {
+        out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        out.replace(QChar('\r'), QChar('\n'));
     }
     return out;
 }
@@ -25,14 +19,14 @@ std::string fromQString(const QString& text, bool lineBreaks, int* dropped)
 {
     std::string out;
     int lost = 0;
-    const std::u32string ucs = text.toStdU32String();
+    const std::u32string ucs = text.normalized(QString::NormalizationForm_C).toStdU32String();
     for (char32_t cp : ucs) {
         if (lineBreaks && cp == U'\n') {
             out += "\r\n";
             continue;
         }
-        if (auto byte = unicodeToCp1252(cp))
-            out += static_cast<char>(*byte);
+        if (engineHolds(cp))
+            appendUtf8(out, cp);
         else
             ++lost;
     }
@@ -41,24 +35,29 @@ std::string fromQString(const QString& text, bool lineBreaks, int* dropped)
     return out;
 }
 
-bool fitsCp1252(const QString& text)
+TextRefusal firstRefusal(const QString& text)
 {
-    for (char32_t cp : text.toStdU32String()) {
-        if (!unicodeToCp1252(cp))
-            return false;
+    for (char32_t cp : text.normalized(QString::NormalizationForm_C).toStdU32String()) {
+        if (engineHolds(cp))
+            continue;
+        std::string one;
+        appendUtf8(one, cp);
+        return checkText(one).refusal;
     }
-    return true;
+    return TextRefusal::None;
 }
 
-int cp1252CodeOf(QChar c)
+int typedCodeOf(QChar c)
 {
-    const auto code = unicodeToCp1252(c.unicode());
-    return code ? *code : -1;
+    if (c.isSurrogate())
+        return -1;
+    const char32_t cp = c.unicode();
+    return engineHolds(cp) ? static_cast<int>(cp) : -1;
 }
 
-QString cp1252Char(unsigned char code)
+QString characterString(char32_t c)
 {
-    return QString(QChar(static_cast<char16_t>(cp1252ToUnicode(code))));
+    return QString::fromUcs4(&c, 1);
 }
 
 QFont toQFont(const FontSpec& spec)

@@ -6,27 +6,33 @@
 #include <string_view>
 
 #include "core/font_spec.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
-// The one place where Qt text meets the engine's Windows-1252 text.
+// The one place where Qt text meets the engine's text (UTF-8, NFC).
 
-// Windows-1252 to QString; CR LF (and a lone CR) become "\n" when `lineBreaks`
-// is set, as a Qt text box shows them.
-QString toQString(std::string_view cp1252, bool lineBreaks = false);
+// Engine text to QString; CR LF (and a lone CR) become "\n" when
+// `lineBreaks` is set, as a Qt text box shows them.
+QString toQString(std::string_view utf8, bool lineBreaks = false);
 
-// QString to Windows-1252: characters Windows-1252 cannot hold are dropped
-// (`dropped` counts them); "\n" becomes CR LF when `lineBreaks` is set.
+// QString to engine text: normalised to NFC, characters the engine cannot
+// hold (right-to-left and joined scripts, letters of other scripts, an accent
+// with no one-letter form) dropped, `dropped` counting them; "\n" becomes
+// CR LF when `lineBreaks` is set.
 std::string fromQString(const QString& text, bool lineBreaks = false, int* dropped = nullptr);
 
-// True when every character of the text can be held in Windows-1252.
-bool fitsCp1252(const QString& text);
+// Why the engine cannot hold some character of `text` (the first such one,
+// after NFC), or None when it holds them all: what a paste that drops them
+// tells the teacher (refusalMessage).
+TextRefusal firstRefusal(const QString& text);
 
-// The Windows-1252 code of one typed character, or -1 when it has none.
-int cp1252CodeOf(QChar c);
+// The code point of one typed character, or -1 when the engine cannot hold
+// it (see fromQString) or it is half of a surrogate pair.
+int typedCodeOf(QChar c);
 
-// One Windows-1252 character as a QString.
-QString cp1252Char(unsigned char code);
+// One character (a code point) as a QString.
+QString characterString(char32_t c);
 
 // A QFont for a FontSpec, its size in points.
 QFont toQFont(const FontSpec& spec);

@@ -33,10 +33,12 @@ QString plainSelection(const QTextCursor& cursor)
 }
 
 // Pasted text as the box may hold it: line breaks of any kind become one
-// break; double quotes, characters Windows-1252 cannot hold and control
-// characters other than the tab are left out.
-QString pasteable(const QString& clipboard)
+// break; double quotes, characters the engine cannot hold and control
+// characters other than the tab are left out. Accents that follow their
+// letters are joined to them first (NFC), so they are kept.
+QString pasteable(const QString& given)
 {
+    const QString clipboard = given.normalized(QString::NormalizationForm_C);
     QString out;
     out.reserve(clipboard.size());
     for (qsizetype i = 0; i < clipboard.size(); ++i) {
@@ -51,8 +53,8 @@ QString pasteable(const QString& clipboard)
             out += QChar('\n');
             continue;
         }
-        const int code = cp1252CodeOf(c);
-        if (code < 0 || !textBoxAccepts(static_cast<unsigned char>(code)))
+        const int code = typedCodeOf(c);
+        if (code < 0 || !textBoxAccepts(static_cast<char32_t>(code)))
             continue;
         out += c;
     }
@@ -288,7 +290,7 @@ bool TextEditor::keyPress(QKeyEvent& e)
     const int code = typedCode(e);
     if (code < 0 || (code < 32 && code != 8 && code != 13)) {
         // Keys that move the caret or select pass through; a character
-        // Windows-1252 cannot hold, or a control code, is dropped.
+        // the engine cannot hold, or a control code, is dropped.
         return !movesOrSelects(e);
     }
 
@@ -307,7 +309,7 @@ bool TextEditor::keyPress(QKeyEvent& e)
     } else if (code == 13) {
         typeLimited(QStringLiteral("\n"));
     } else {
-        typeLimited(cp1252Char(static_cast<unsigned char>(code)));
+        typeLimited(characterString(static_cast<char32_t>(code)));
     }
     return true;
 }
@@ -377,9 +379,10 @@ void TextEditor::pasteText(const QString& clipboard)
     enableCutCopy(false);
     if (!whole)
         host_.tellCuts({"the text to " + std::to_string(layout_.limit) + " characters"});
+    tellRefused(host_.platform(), box_->window(), clipboard);
 }
 
-void TextEditor::insertChar(unsigned char code)
+void TextEditor::insertChar(char32_t code)
 {
     if (!inputShown())
         return;
@@ -388,7 +391,7 @@ void TextEditor::insertChar(unsigned char code)
         undoPending_ = false;
     }
     returningFocus_ = !box_->hasFocus();
-    typeLimited(cp1252Char(code));
+    typeLimited(characterString(code));
     box_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -123,7 +123,7 @@ public:
     void cutText() override;
     void copyText() override;
     void pasteText(const QString& clipboard) override;
-    void insertChar(unsigned char code) override;
+    void insertChar(char32_t code) override;
     void undoEdit() override;
     bool hasSelection() const override;
     bool inputShown() const override;

@@ -128,7 +128,7 @@ void ToolWindow::buildToolbarAndContent()
     charPanel_ = new CharPanel(content_);
     charPanel_->move(twipsPoint(traits_.charPanelAt.x(), traits_.charPanelAt.y()));
     charPanel_->hide();
-    connect(charPanel_, &CharPanel::chosen, this, [this](int, unsigned char code) {
+    connect(charPanel_, &CharPanel::chosen, this, [this](int, char32_t code) {
         // A character goes into the input only while it is on show, and not
         // while a puzzle is being made.
         if (making())

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <QLabel>
 
-#include "core/cp1252.h"
+#include "core/input_rules.h"
+#include "core/unicode_text.h"
 #include "core/draw_list.h"
 #include "core/input_rules.h"
 #include "core/ui/edit_keys.h"
@@ -299,10 +300,10 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
         // Keys that move the cursor or select pass through.
         if (movesOrSelects(e))
             return false;
-        return true;  // a character Windows-1252 cannot hold, or a control code
+        return true;  // a character the engine cannot hold, or a control code
     }
 
-    const auto c = static_cast<unsigned char>(code);
+    const auto c = static_cast<char32_t>(code);
     const bool accepted =
         code == 8 || (word ? shape_.wordAccepts(c, host_.settings().extraCharsAllowed) : clueBoxAccepts(c));
     if (accepted) {
@@ -315,7 +316,7 @@ bool WordListEditor::keyPress(ListBox& box, QKeyEvent& e)
             else
                 box.backspace();
         } else {
-            box.insert(cp1252Char(c));
+            box.insert(characterString(c));
         }
     } else if (host_.undoOffered()) {
         newEditBurst_ = false;
@@ -391,7 +392,7 @@ void WordListEditor::pasteText(const QString& clipboard)
     focusReturning_ = true;
     owner_.setUndoBox(focusedBox_);
 
-    // Characters Windows-1252 cannot hold never reach a box.
+    // Characters the engine cannot hold never reach a box.
     const std::string text = fromQString(clipboard);
     int index = focusedBox_;
     const int columnEnd = isWordBox(index) ? kRows - 1 : 2 * kRows - 1;
@@ -413,14 +414,13 @@ void WordListEditor::pasteText(const QString& clipboard)
             isWordBox(index) && shape_.wordPasteLine ? shape_.wordPasteLine(line) : pasteFilter(line, isWordBox(index));
         // Control characters (a tab, for example) cannot be typed either.
         std::erase_if(kept, [](char c) { return static_cast<unsigned char>(c) < 32; });
-        const std::size_t wanted = kept.size();
-        if (kept.size() > static_cast<std::size_t>(limitOf(index)))
-            kept.resize(static_cast<std::size_t>(limitOf(index)));
+        const qsizetype wanted = toQString(kept).size();
+        kept = cutTextToLimit(std::move(kept), static_cast<std::size_t>(limitOf(index)));
         focusedBox_ = index;
         ListBox* box = boxes_[index];
         const qsizetype before = box->text().size() - box->selectedText().size();
         box->insert(toQString(kept));  // the box's limit cuts what does not fit
-        if (static_cast<std::size_t>(box->text().size() - before) < wanted)
+        if (box->text().size() - before < wanted)
             cuts.push_back(std::string(isWordBox(index) ? "the word" : "the clue") + " of row " +
                            std::to_string(index % kRows + 1) + " to " + std::to_string(limitOf(index)) + " characters");
         lastFilled = index;
@@ -435,9 +435,10 @@ void WordListEditor::pasteText(const QString& clipboard)
     boxes_[lastFilled]->setFocus(Qt::OtherFocusReason);
     host_.setSelectionState(false);
     host_.tellCuts(cuts);
+    tellRefused(host_.platform(), boxes_[lastFilled]->window(), clipboard);
 }
 
-void WordListEditor::insertChar(unsigned char code)
+void WordListEditor::insertChar(char32_t code)
 {
     if (!boxesVisible())
         return;
@@ -450,7 +451,7 @@ void WordListEditor::insertChar(unsigned char code)
     if (isWordBox(focusedBox_) && !shape_.wordAccepts(code, host_.settings().extraCharsAllowed)) {
         host_.platform().beep();
     } else {
-        b->insert(cp1252Char(code));
+        b->insert(characterString(code));
     }
     b->setFocus(Qt::OtherFocusReason);
 }

@@ -31,7 +31,7 @@ struct WordListShape {
     double wordWidth = 1815;
     double rowTop = 240;
     QRectF wordsLabelAt{600, 240, 700, 240};
-    std::function<bool(unsigned char, bool extraCharsAllowed)> wordAccepts = wordBoxAccepts;
+    std::function<bool(char32_t, bool extraCharsAllowed)> wordAccepts = wordBoxAccepts;
     std::function<std::string(std::string_view line)> wordPasteLine;
     // Without a clue column the clue boxes never show, and Enter in a word
     // box moves down the column.
@@ -140,7 +140,7 @@ public:
     void cutText() override;
     void copyText() override;
     void pasteText(const QString& clipboard) override;
-    void insertChar(unsigned char code) override;
+    void insertChar(char32_t code) override;
     void undoEdit() override;
     bool hasSelection() const override;
     bool inputShown() const override { return boxesVisible(); }

@@ -132,7 +132,7 @@ public:
         setClipboardState(true);
     }
     void pasteText(const QString& clipboard) override { box_->insert(clipboard); }
-    void insertChar(unsigned char code) override { box_->insert(cp1252Char(code)); }
+    void insertChar(char32_t code) override { box_->insert(characterString(code)); }
     void undoEdit() override
     {
         fill(undoText_);

@@ -58,7 +58,7 @@ TEST_F(QtPrintSurfaceTest, HeadingAndNumberedWrappedTextReachThePdf)
     surface->setX(1600);
     std::string passage;
     for (int i = 0; i < 12; ++i)
-        passage += "Caf\xE9 owls hoot softly over the quiet meadow at night. ";
+        passage += "Caf\u00E9 owls hoot softly over the quiet meadow at night. ";
     passage += "\r\n\r\nThe end.";
     printWrapped(*surface, passage, options);
     surface->setLineWidth(4);
@@ -239,20 +239,48 @@ TEST_F(QtPrintSurfaceTest, PrintToFileFromThePrintDialogIsSavedWhole)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-TEST(QtText, RoundTripAndLineBreaks)
+// The Qt edge: what a box gives the engine and what the engine shows.
+struct QtTextCase {
+    const char* name;
+    const char* typed;  // as a Qt box holds it (UTF-8 here for readability)
+    const char* held;   // what the engine keeps
+    int dropped;
+};
+
+class QtTextEdge : public ::testing::TestWithParam<QtTextCase> {};
+
+TEST_P(QtTextEdge, KeepsWhatTheEngineHoldsAndDropsTheRest)
 {
-    const std::string cp = "caf\xE9 \x80 \x93q\x94\r\nnext";
-    const QString q = toQString(cp, true);
-    EXPECT_EQ(q, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D\nnext"));
-    EXPECT_EQ(fromQString(q, true), cp);
-    int dropped = 0;
-    EXPECT_EQ(fromQString(QString::fromUtf8("a\xE4\xB8\xAD"
-                                            "b"),
-                          false, &dropped),
-              "ab");
-    EXPECT_EQ(dropped, 1);
-    EXPECT_FALSE(fitsCp1252(QString::fromUtf8("\xE4\xB8\xAD")));
-    EXPECT_TRUE(fitsCp1252(QString::fromUtf8("\xC3\xA9")));
+    const QtTextCase& c = GetParam();
+    int dropped = -1;
+    EXPECT_EQ(fromQString(QString::fromUtf8(c.typed), true, &dropped), c.held);
+    EXPECT_EQ(dropped, c.dropped);
+    // What the engine keeps shows as it was typed, line breaks as "\n".
+    if (c.dropped == 0)
+        EXPECT_EQ(toQString(c.held, true), QString::fromUtf8(c.typed).normalized(QString::NormalizationForm_C));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QtTextEdge,
+                         ::testing::Values(QtTextCase{"Windows1252Letters", "caf\u00E9 \u20AC \u201Cq\u201D\nnext",
+                                                      "caf\u00E9 \u20AC \u201Cq\u201D\r\nnext", 0},
+                                           QtTextCase{"PolishAndTurkish", "\u017C\u00F3\u0142w \u0131\u015F\u0131k",
+                                                      "\u017C\u00F3\u0142w \u0131\u015F\u0131k", 0},
+                                           QtTextCase{"GreekAndRussian",
+                                                      "\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2 \u043C\u0438\u0440",
+                                                      "\u03BA\u03CC\u03C3\u03BC\u03BF\u03C2 \u043C\u0438\u0440", 0},
+                                           // e and a combining acute become one letter
+                                           QtTextCase{"DecomposedAccentJoined", "cafe\u0301", "caf\u00E9", 0},
+                                           QtTextCase{"ChineseDropped", "a\u4E2Db", "ab", 1},
+                                           QtTextCase{"HebrewDropped", "a\u05E9\u05DDb", "ab", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QtText, TypedCodesAreCodePointsTheEngineHolds)
+{
+    EXPECT_EQ(typedCodeOf(QChar(0x0439)), 0x0439);  // й
+    EXPECT_EQ(typedCodeOf(QChar(0x20AC)), 0x20AC);  // the euro sign, 128 in Windows-1252
+    EXPECT_EQ(typedCodeOf(QChar(0x05D0)), -1);      // Hebrew alef
+    EXPECT_EQ(typedCodeOf(QChar(0xD83D)), -1);      // half of a surrogate pair
+    EXPECT_EQ(characterString(U'\u03A9'), QString(QChar(0x03A9)));
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ struct SheetInput {
 // accents, each with a clue of `clueLength` characters.
 std::vector<cli::WordRow> wideRows(std::size_t wordLength, std::size_t clueLength)
 {
-    const std::string pieces[] = {"W", "M", "WM", "MW", "\xC6W", "W\xC6", "\xC0\xC9W", "MMW"};
+    const std::string pieces[] = {"W", "M", "WM", "MW", "\u00C6W", "W\u00C6", "\u00C0\u00C9W", "MMW"};
     std::vector<cli::WordRow> rows;
     for (int i = 0; i < 25; ++i) {
         const std::string piece = pieces[i % 8];
@@ -210,7 +210,7 @@ std::string longHeading()
 std::string widePassage(std::size_t length)
 {
     std::string text = repeated("W", 90) + "\r\n";
-    text += repeated("WOMAN MOWS WIDE MEADOWS; \xC6MW \xC9W MM. ", length);
+    text += repeated("WOMAN MOWS WIDE MEADOWS; \u00C6MW \u00C9W MM. ", length);
     return text;
 }
 
@@ -236,12 +236,12 @@ std::vector<SheetInput> sheetInputs()
             {"crossword", crossingRows(4, 10), {}, {}, size, size, {}, 2},
             {"textmaze",
              {},
-             repeated("WOMAN MOWS \xC6WM ", 90),
+             repeated("WOMAN MOWS \u00C6WM ", 90),
              {{"--spaced", ""}, {"--boxed", ""}},
              size,
              size,
              longHeading()},
-            {"textmaze", {}, repeated("WOMAN MOWS \xC6WM ", 190), {}, size, size},
+            {"textmaze", {}, repeated("WOMAN MOWS \u00C6WM ", 190), {}, size, size},
             {"textmaze", {}, "A SMALL MAZE", {{"--spaced", ""}, {"--boxed", ""}}, size, size},
         };
         for (const SheetInput& grid : grids) {

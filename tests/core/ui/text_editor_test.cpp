@@ -274,11 +274,12 @@ TEST_F(TextEditorTest, DoubleQuoteIsRefusedWithABeep)
     EXPECT_EQ(platform_.beeps, 2);
 }
 
-TEST_F(TextEditorTest, CharactersWindows1252CannotHoldAreRefusedSilently)
+TEST_F(TextEditorTest, CharactersTheEngineCannotHoldAreRefusedSilently)
 {
-    type(QStringLiteral("a\u0416b\u20ACc"));  // a Cyrillic letter; the euro sign is in Windows-1252
-    EXPECT_EQ(window_->text, "ab\x80"
-                             "c");
+    // Cyrillic, Greek and Polish letters and the euro sign are held; Hebrew
+    // and Chinese are not.
+    type(QStringLiteral("a\u0416b\u20ACc\u05D0\u4E2D\u03A9\u0142"));
+    EXPECT_EQ(window_->text, "a\u0416b\u20ACc\u03A9\u0142");
     EXPECT_EQ(platform_.beeps, 0);
 }
 
@@ -324,7 +325,12 @@ TEST_P(PasteRules, PastedTextFollowsTheBoxRules)
 INSTANTIATE_TEST_SUITE_P(
     Rows, PasteRules,
     testing::Values(PasteRow{"QuotesDropped", QStringLiteral("He said \"yes\"."), 0, "", "He said yes."},
-                    PasteRow{"UnholdableDropped", QStringLiteral("caf\u00E9 \u263A \u0416ok"), 0, "", "caf\xE9  ok"},
+                    PasteRow{"EveryHeldAlphabetKept", QStringLiteral("caf\u00E9 \u263A \u0416ok \u03C2"), 0, "",
+                             "caf\u00E9 \u263A \u0416ok \u03C2"},
+                    PasteRow{"RightToLeftDroppedAndTold", QStringLiteral("ab \u05E9\u05DC\u05D5\u05DD c"), 0, "",
+                             "ab  c", "Vantrel cannot hold right-to-left text (Hebrew, Arabic) or joined scripts."},
+                    PasteRow{"OtherScriptDroppedAndTold", QStringLiteral("x\u4E2Dy"), 0, "", "xy",
+                             "Vantrel holds the letters of the Latin, Greek and Cyrillic alphabets only."},
                     PasteRow{"LineBreaksOfAnyKindBecomeCrLf", QStringLiteral("a\r\nb\nc\rd"), 0, "",
                              "a\r\nb\r\nc\r\nd"},
                     PasteRow{"ControlCharactersDroppedTabsKept",
@@ -467,10 +473,10 @@ TEST_F(TextEditorTest, PanelInsertsOnlyWhileTheBoxIsShown)
 {
     type("a");
     panel(161);
-    EXPECT_EQ(window_->text, "a\xA1");
+    EXPECT_EQ(window_->text, "a\u00A1");
     editor().setShown(false);
     panel(192);
-    EXPECT_EQ(window_->text, "a\xA1");
+    EXPECT_EQ(window_->text, "a\u00A1");
 }
 
 }  // namespace

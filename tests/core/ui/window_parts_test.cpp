@@ -126,7 +126,7 @@ TEST(CharPanel, HoldsTheSixtySixCharactersWithTheirTags)
     EXPECT_EQ(panel.button(0)->property("tag").toString(), QStringLiteral("0192"));
     EXPECT_EQ(panel.button(65)->property("tag").toString(), QStringLiteral("0161"));
     std::vector<int> codes;
-    QObject::connect(&panel, &CharPanel::chosen, [&](int, unsigned char c) { codes.push_back(c); });
+    QObject::connect(&panel, &CharPanel::chosen, [&](int, char32_t c) { codes.push_back(c); });
     panel.button(64)->click();
     EXPECT_EQ(codes, std::vector<int>{191});
 }
