@@ -109,7 +109,7 @@ public:
         const int status = open(document, path, context);
         if (status != kDone)
             return status;
-        return writeStandardOutput(context, copyPuzzleText(document));
+        return writeCopyText(context, copyPuzzleText(document));
     }
 
     int print(const PrintRequest& request, CliContext& context) const override

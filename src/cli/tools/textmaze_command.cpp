@@ -110,7 +110,7 @@ int TextMazeCliTool::copy(const std::string& path, CliContext& context) const
     TextMazeDocument document(app);
     if (const int status = openMade(document, path, context); status != kDone)
         return status;
-    return writeStandardOutput(context, document.copyPuzzleText());
+    return writeCopyText(context, document.copyPuzzleText());
 }
 
 int TextMazeCliTool::print(const PrintRequest& request, CliContext& context) const

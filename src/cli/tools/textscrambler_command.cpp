@@ -68,7 +68,7 @@ public:
         TextScramblerDocument document(settings);
         if (const int status = open(document, path, context); status != kDone)
             return status;
-        return writeStandardOutput(context, copyPuzzleText(document));
+        return writeCopyText(context, copyPuzzleText(document));
     }
 
     int print(const PrintRequest& request, CliContext& context) const override
