@@ -209,7 +209,7 @@ void printCodeAnswerBody(PrintSurface& surface, const CodeBreakerDocument& docum
     layout.lineStart = layout.numberLines ? kNumberedTextX : kTextX;
     layout.extraLines = document.doubleSpace() ? 1 : 0;
     layout.emptyLineBreak = EmptyLineBreak::TakesNoRoom;
-    layout.neverPrinted = [](char c) { return c == '*'; };
+    layout.neverPrinted = [](char32_t c) { return c == U'*'; };
     printTextAndKey(surface, document.plainText(), layout, document, true);
 }
 

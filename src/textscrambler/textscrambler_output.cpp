@@ -90,7 +90,7 @@ void printTextScramblerAnswerBody(PrintSurface& surface, const TextScramblerDocu
     options.numberX = kAnswerLineStart;
     options.lineStart = options.numberLines ? kAnswerTextColumn : kAnswerLineStart;
     options.extraLines = document.doubleSpace() ? 1 : 0;
-    options.neverPrinted = [](char c) { return c == '*'; };
+    options.neverPrinted = [](char32_t c) { return c == U'*'; };
     // A line break on an empty printed line adds no line of its own.
     options.emptyLineBreak = EmptyLineBreak::NoNewLineAtStart;
     printWrapped(surface, document.text(), options);

@@ -3,6 +3,7 @@
 #include "codebreaker/codebreaker_document.h"
 #include "codebreaker/codebreaker_file.h"
 #include "codebreaker/codebreaker_output.h"
+#include "core/recording_surface.h"
 #include "core/text_codec.h"
 #include "core/unicode_text.h"
 #include "textmaze/language_passages.h"
@@ -259,6 +260,32 @@ TEST(CodeFileKeys, DamagedKeysAreRefused)
         EXPECT_FALSE(reopened.openBytes("/tmp/damaged.txc", row.bytes).ok());
         EXPECT_FALSE(reopened.puzzleExists());
     }
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Only the asterisk is left off the answer sheet: a letter whose code point
+// ends in the asterisk's byte (Ъ is U+042A) is printed like any other, and
+// the key prints the Russian letters.
+TEST(CodeAnswerSheet, LeavesOffAsterisksOnly)
+{
+    AppSettings app;
+    CodeBreakerDocument document(app);
+    document.setUp("Объявление: ЪЕЗД*");
+    SeededRandom random(3);
+    ASSERT_TRUE(document.makePuzzle(random));
+    RecordingSurface surface;
+    printCodeAnswerBody(surface, document);
+    std::string printed;
+    for (const auto& text : surface.texts())
+        printed += text.text;
+    EXPECT_NE(printed.find("Объявление: ЪЕЗД"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('*'), std::string::npos);
+    EXPECT_NE(printed.find("Я"), std::string::npos);
 }
 
 }  // namespace

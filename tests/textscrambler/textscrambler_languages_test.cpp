@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/recording_surface.h"
 #include "core/text_codec.h"
 #include "core/unicode_text.h"
 #include "textmaze/language_passages.h"
@@ -121,6 +122,30 @@ TEST(ScrambleCase, FollowsTheLanguageOfTheText)
         EXPECT_EQ(displayText(document), row.shown);
         EXPECT_NE(copyPuzzleText(document).find(row.shown), std::string::npos);
     }
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Only the asterisk is left off the answer sheet: a letter whose code point
+// ends in the asterisk's byte (Ъ is U+042A) is printed like any other.
+TEST(ScrambleAnswerSheet, LeavesOffAsterisksOnly)
+{
+    AppSettings app;
+    TextScramblerDocument document(app);
+    document.setUp("ЪЕЗД* подъезд.");
+    SeededRandom random(3);
+    ASSERT_TRUE(document.makePuzzle(random).ok);
+    RecordingSurface surface;
+    printTextScramblerAnswerBody(surface, document);
+    std::string printed;
+    for (const auto& text : surface.texts())
+        printed += text.text;
+    EXPECT_NE(printed.find("ЪЕЗД подъезд."), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('*'), std::string::npos);
 }
 
 }  // namespace
