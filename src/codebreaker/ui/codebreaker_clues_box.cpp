@@ -59,6 +59,12 @@ CluesBox::CluesBox(QWidget* parent) : QFrame(parent)
     p.setColor(QPalette::Window, kPanelGrey);
     setPalette(p);
     layOut({kLetterCount});
+    // Until a key is made the panel shows basic Latin's letters.
+    const Alphabet& basic = alphabetOf(AlphabetId::BasicLatin);
+    for (int letter = 1; letter <= kLetterCount; ++letter) {
+        const char32_t capital = capitalOf(basic, letter);
+        codeLetters_[static_cast<std::size_t>(letter - 1)]->setText(QString::fromUcs4(&capital, 1));
+    }
 }
 
 void CluesBox::layOut(const std::vector<int>& sizes)
@@ -71,7 +77,6 @@ void CluesBox::layOut(const std::vector<int>& sizes)
     realLetters_.clear();
     sizes_ = sizes;
 
-    const CodeKey basic;
     int column = 1;
     int rows = 0;
     int widest = 0;
@@ -98,12 +103,6 @@ void CluesBox::layOut(const std::vector<int>& sizes)
             bottom->show();
         }
         rows += 2;
-    }
-    // Until a key is made the panel shows basic Latin's letters.
-    if (sizes == std::vector<int>{kLetterCount}) {
-        for (int letter = 1; letter <= kLetterCount; ++letter)
-            codeLetters_[static_cast<std::size_t>(letter - 1)]->setText(
-                QString(QChar(static_cast<char16_t>(capitalOf(basic.letters(), letter)))));
     }
     const double width = keyPanelColumnX(std::max(widest, 1)) + kKeyBoxWidth + 30;
     setFixedSize(twipsSize(width, rows * kKeyRowHeight + 15));

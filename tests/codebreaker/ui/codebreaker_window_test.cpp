@@ -811,5 +811,37 @@ TEST_F(CodeBreakerWindowTest, KeyPanelShowsTheTextsAlphabetInTwoRows)
     }
 }
 
+// A text mixing scripts shows each alphabet's key in turn, each in its two
+// rows, the panel growing upwards within the window and the coded text's box
+// ending above it.
+TEST_F(CodeBreakerWindowTest, KeyPanelShowsEachScriptsKeyInTurn)
+{
+    doc().setPlainText("Hello, κόσμε! Привет, мир.");
+    window_->updateCommands();
+    window_->trigger(ToolWindow::CmdMake);
+    ASSERT_TRUE(window_->puzzleViewShown());
+    ASSERT_EQ(panel()->columnCount(), 26 + 24 + 33);
+    EXPECT_EQ(panel()->codeLetterBox(1)->text(), QStringLiteral("A"));
+    EXPECT_EQ(panel()->codeLetterBox(27)->text(), QStringLiteral("Α"));
+    EXPECT_EQ(panel()->codeLetterBox(51)->text(), QStringLiteral("А"));
+    EXPECT_EQ(panel()->codeLetterBox(83)->text(), QStringLiteral("Я"));
+    // Latin rows, then Greek, then Cyrillic, from the top down.
+    EXPECT_LT(panel()->codeLetterBox(14)->geometry().top(), panel()->codeLetterBox(27)->geometry().top());
+    EXPECT_LT(panel()->codeLetterBox(39)->geometry().top(), panel()->codeLetterBox(51)->geometry().top());
+    for (int j = 1; j <= panel()->columnCount(); ++j)
+        EXPECT_TRUE(panel()->rect().contains(panel()->realLetter(j)->geometry())) << j;
+    EXPECT_GE(panel()->geometry().top(), window_->puzzleBox()->geometry().bottom());
+    EXPECT_TRUE(panel()->parentWidget()->rect().contains(panel()->geometry()));
+
+    // Back to one script: the panel is one key's again.
+    window_->trigger(ToolWindow::CmdShowInput);
+    doc().setPlainText("Plain English.");
+    window_->updateCommands();
+    window_->trigger(ToolWindow::CmdMake);
+    ASSERT_TRUE(window_->puzzleViewShown());
+    EXPECT_EQ(panel()->columnCount(), 26);
+    EXPECT_EQ(panel()->findChildren<KeyLetterBox*>().size(), 52);
+}
+
 }  // namespace
 }  // namespace vantrel
