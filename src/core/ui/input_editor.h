@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace vantrel {
 
@@ -18,7 +19,7 @@ public:
     virtual void copyText() = 0;
     // Pastes the clipboard's text as the editor's rules allow.
     virtual void pasteText(const QString& clipboard) = 0;
-    // Inserts one Windows-1252 character from the character panel.
+    // Inserts one character (a code point) from the character panel.
     virtual void insertChar(char32_t code) = 0;
     // Takes back the last edit step.
     virtual void undoEdit() = 0;
@@ -30,6 +31,9 @@ public:
     // True when the input holds anything to make a puzzle from (a word, a
     // character of text).
     virtual bool hasInput() const = 0;
+    // The input's letters as the character panel reads its alphabet from
+    // them (UTF-8): the text, or a list's words.
+    virtual std::string inputText() const { return {}; }
 };
 
 }  // namespace vantrel

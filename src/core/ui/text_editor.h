@@ -128,6 +128,7 @@ public:
     bool hasSelection() const override;
     bool inputShown() const override;
     bool hasInput() const override;
+    std::string inputText() const override { return text(); }
 
     // The box events, called by the box. keyPress returns true when it dealt
     // with the key; otherwise the box handles it (cursor keys, selection,

@@ -128,6 +128,10 @@ void ToolWindow::buildToolbarAndContent()
     charPanel_ = new CharPanel(content_);
     charPanel_->move(twipsPoint(traits_.charPanelAt.x(), traits_.charPanelAt.y()));
     charPanel_->hide();
+    charPanel_->setInputSource([this] {
+        InputEditor* editor = inputEditor();
+        return editor ? editor->inputText() : std::string();
+    });
     connect(charPanel_, &CharPanel::chosen, this, [this](int, char32_t code) {
         // A character goes into the input only while it is on show, and not
         // while a puzzle is being made.

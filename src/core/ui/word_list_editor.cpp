@@ -125,6 +125,17 @@ std::string WordListEditor::wordText(int row) const
     return fromQString(boxes_[row]->text());
 }
 
+std::string WordListEditor::inputText() const
+{
+    std::string words;
+    for (int row = 0; row < kRows; ++row) {
+        if (!words.empty())
+            words += ' ';
+        words += wordText(row);
+    }
+    return words;
+}
+
 std::string WordListEditor::clueText(int row) const
 {
     return fromQString(boxes_[kRows + row]->text());

@@ -145,6 +145,7 @@ public:
     bool hasSelection() const override;
     bool inputShown() const override { return boxesVisible(); }
     bool hasInput() const override { return anyWord(); }
+    std::string inputText() const override;
 
     void takeEditSnapshot();
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -130,6 +132,115 @@ TEST(CharPanel, HoldsTheSixtySixCharactersWithTheirTags)
     panel.button(64)->click();
     EXPECT_EQ(codes, std::vector<int>{191});
 }
+
+// The alphabet page: which alphabet it shows for an input, and what it holds.
+struct AlphabetPageRow {
+    const char* name;
+    const char* input;   // the input's text, UTF-8
+    const char* locale;  // LC_ALL while the page is built
+    std::optional<AlphabetId> picked;
+    const char* alphabet;  // the alphabet shown
+    std::size_t letters;   // its letter buttons
+    const char* first;     // the first letter button, UTF-8
+};
+
+class CharPanelAlphabetPage : public testing::TestWithParam<AlphabetPageRow> {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("LC_ALL");
+        saved_ = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("LC_ALL", GetParam().locale, 1);
+    }
+    void TearDown() override
+    {
+        if (saved_)
+            setenv("LC_ALL", saved_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST_P(CharPanelAlphabetPage, ShowsTheAlphabetOfTheInput)
+{
+    const AlphabetPageRow& row = GetParam();
+    CharPanel panel;
+    panel.setInputSource([&row] { return std::string(row.input); });
+    if (row.picked)
+        panel.pickAlphabet(row.picked);
+    else
+        panel.alphabetPageButton()->click();
+    ASSERT_TRUE(panel.alphabetPageShown());
+    EXPECT_EQ(std::string(panel.shownAlphabet().name), row.alphabet);
+    EXPECT_EQ(panel.alphabetPageButton()->text().toStdString(), row.alphabet);
+    ASSERT_EQ(panel.letterButtons().size(), row.letters);
+    EXPECT_EQ(panel.letterButtons().front()->text().toStdString(), row.first);
+    // The first page's buttons give way to the letters, and come back.
+    panel.show();
+    EXPECT_FALSE(panel.button(0)->isVisible());
+    EXPECT_TRUE(panel.letterButtons().back()->isVisible());
+    // Every letter button lies inside the panel, above the page buttons.
+    for (QToolButton* b : panel.letterButtons()) {
+        EXPECT_TRUE(panel.rect().contains(b->geometry())) << b->text().toStdString();
+        EXPECT_LE(b->geometry().bottom(), panel.firstPageButton()->geometry().top());
+    }
+    std::vector<char32_t> codes;
+    QObject::connect(&panel, &CharPanel::chosen, [&](int, char32_t c) { codes.push_back(c); });
+    panel.letterButtons().front()->click();
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(QString::fromUcs4(&codes[0], 1).toStdString(), row.first);
+    panel.firstPageButton()->click();
+    EXPECT_TRUE(panel.button(0)->isVisible());
+    EXPECT_FALSE(panel.letterButtons().front()->isVisible());
+}
+
+// An English input in an English locale has no letters to offer: the page
+// button says so and offers the list of alphabets instead of an empty page.
+TEST(CharPanel, WithoutAnAlphabetThePageButtonOffersTheList)
+{
+    const char* old = std::getenv("LC_ALL");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("LC_ALL", "C.UTF-8", 1);
+    CharPanel panel;
+    panel.setInputSource([] { return std::string("cat dog"); });
+    panel.show();
+    EXPECT_EQ(panel.alphabetPageButton()->text(), QStringLiteral("Alphabet"));
+    panel.alphabetPageButton()->click();
+    EXPECT_FALSE(panel.alphabetPageShown());
+    EXPECT_TRUE(panel.button(0)->isVisible());
+    QMenu* menu = panel.alphabetPageButton()->menu();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    // Picking from the list shows that alphabet.
+    for (QAction* a : menu->actions()) {
+        if (a->text() == QStringLiteral("Czech"))
+            a->trigger();
+    }
+    EXPECT_TRUE(panel.alphabetPageShown());
+    EXPECT_EQ(panel.alphabetPageButton()->text(), QStringLiteral("Czech"));
+    if (saved)
+        setenv("LC_ALL", saved->c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CharPanelAlphabetPage,
+    testing::Values(
+        AlphabetPageRow{"GreekText", "\u039A\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1", "C.UTF-8", std::nullopt,
+                        "Greek", 69, "\u03B1"},
+        AlphabetPageRow{"RussianList", "\u043A\u043E\u0448\u043A\u0430 \u0451\u0436", "C.UTF-8", std::nullopt,
+                        "Russian", 66, "\u0430"},
+        AlphabetPageRow{"PolishList", "za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105", "C.UTF-8", std::nullopt,
+                        "Polish", 18, "\u0105"},
+        // An English list leaves the choice to the locale.
+        AlphabetPageRow{"EnglishListTurkishLocale", "cat dog", "tr_TR.UTF-8", std::nullopt, "Turkish", 18, "\u00E7"},
+        // The teacher's pick wins over the input.
+        AlphabetPageRow{"PickedUkrainian", "cat dog", "C.UTF-8", AlphabetId::Ukrainian, "Ukrainian", 66, "\u0430"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Heading dialogs
 
