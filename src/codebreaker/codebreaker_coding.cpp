@@ -1,6 +1,21 @@
 #include "codebreaker/codebreaker_coding.h"
 
+#include "core/unicode_text.h"
+
 namespace vantrel {
+
+std::vector<const Alphabet*> codeAlphabetsOf(std::u32string_view cells, std::string_view locale)
+{
+    std::vector<const Alphabet*> alphabets = alphabetsOf(cells, locale);
+    const Alphabet& basic = alphabetOf(AlphabetId::BasicLatin);
+    for (const Alphabet*& alphabet : alphabets) {
+        if (alphabet->lower == basic.lower)
+            alphabet = &basic;
+    }
+    if (alphabets.empty())
+        alphabets.push_back(&basic);
+    return alphabets;
+}
 
 bool CodeKey::isEmpty() const
 {
@@ -13,196 +28,195 @@ bool CodeKey::isEmpty() const
 
 bool CodeKey::isPermutation() const
 {
-    std::array<bool, kLetterCount> seen{};
+    std::vector<bool> seen(entries.size());
     for (std::int16_t e : entries) {
-        if (e < 1 || e > kLetterCount || seen[e - 1])
+        if (e < 1 || e > size() || seen[static_cast<std::size_t>(e - 1)])
             return false;
-        seen[e - 1] = true;
+        seen[static_cast<std::size_t>(e - 1)] = true;
     }
-    return true;
+    return !entries.empty();
 }
 
 int CodeKey::plainLetterOf(int code) const
 {
-    for (int i = 1; i <= kLetterCount; ++i) {
+    for (int i = 1; i <= size(); ++i) {
         if ((*this)[i] == code)
             return i;
     }
     return 0;
 }
 
-int letterNumber(unsigned char c)
+int letterNumber(char32_t c)
 {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 1;
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 1;
+    if (c >= U'A' && c <= U'Z')
+        return static_cast<int>(c - U'A') + 1;
+    if (c >= U'a' && c <= U'z')
+        return static_cast<int>(c - U'a') + 1;
     return 0;
 }
 
-bool isVowel(int letter, bool yIsVowel)
+bool isVowel(int letter, bool yIsVowel, const Alphabet& alphabet)
 {
-    switch (letter) {
-    case 1:
-    case 5:
-    case 9:
-    case 15:
-    case 21:
-        return true;
-    case 25:
-        return yIsVowel;
-    default:
+    if (letter < 1 || letter > static_cast<int>(alphabet.size()))
         return false;
-    }
+    return alphabet.isVowel(alphabet.lower[static_cast<std::size_t>(letter - 1)], yIsVowel);
 }
 
-bool isCodedClass(int letter, CodeWhat codeWhat, bool yIsVowel)
+bool isCodedClass(int letter, CodeWhat codeWhat, bool yIsVowel, const Alphabet& alphabet)
 {
+    if (letter < 1 || letter > static_cast<int>(alphabet.size()))
+        return false;
+    const char32_t small = alphabet.lower[static_cast<std::size_t>(letter - 1)];
     switch (codeWhat) {
     case CodeWhat::VowelsOnly:
-        return isVowel(letter, yIsVowel);
+        return alphabet.isVowel(small, yIsVowel);
     case CodeWhat::ConsonantsOnly:
-        return !isVowel(letter, yIsVowel);
+        return alphabet.isConsonant(small, yIsVowel);
     case CodeWhat::AllLetters:
         break;
     }
     return true;
 }
 
+char32_t capitalOf(const Alphabet& alphabet, int letter)
+{
+    if (letter < 1 || letter > static_cast<int>(alphabet.size()))
+        return U' ';
+    return alphabet.upper[static_cast<std::size_t>(letter - 1)];
+}
+
 namespace {
 
-// One row of the folding table: the plain letters an accented character
-// becomes, and whether it then belongs to the vowels (kept as typed when only
-// consonants are coded) or the consonants (kept when only vowels are coded).
-// Ý, ý and ÿ follow y: kept under ConsonantsOnly only when y is a vowel.
-enum class FoldClass { Vowel, Consonant, LetterY };
-
-struct Fold {
-    const char* plain;  // nullptr: not folded
-    FoldClass cls;
-};
-
-Fold foldOf(unsigned char c)
+// The alphabet of the list that codes `letter`: the one of its script.
+const Alphabet* alphabetFor(char32_t letter, const std::vector<const Alphabet*>& alphabets)
 {
-    if (c >= 192 && c <= 197)
-        return {"A", FoldClass::Vowel};
-    if (c >= 224 && c <= 229)
-        return {"a", FoldClass::Vowel};
-    if ((c >= 200 && c <= 203))
-        return {"E", FoldClass::Vowel};
-    if ((c >= 232 && c <= 235))
-        return {"e", FoldClass::Vowel};
-    if (c >= 204 && c <= 207)
-        return {"I", FoldClass::Vowel};
-    if (c >= 236 && c <= 239)
-        return {"i", FoldClass::Vowel};
-    if ((c >= 210 && c <= 214) || c == 216)
-        return {"O", FoldClass::Vowel};
-    if ((c >= 242 && c <= 246) || c == 248 || c == 240)
-        return {"o", FoldClass::Vowel};
-    if (c >= 217 && c <= 220)
-        return {"U", FoldClass::Vowel};
-    if (c >= 249 && c <= 252)
-        return {"u", FoldClass::Vowel};
+    const Script script = scriptOf(letter);
+    for (const Alphabet* alphabet : alphabets) {
+        if (alphabet->script == script)
+            return alphabet;
+    }
+    return nullptr;
+}
+
+const Alphabet* latinAlphabetOf(const std::vector<const Alphabet*>& alphabets)
+{
+    for (const Alphabet* alphabet : alphabets) {
+        if (alphabet->script == Script::Latin)
+            return alphabet;
+    }
+    return nullptr;
+}
+
+// The letters the coding has always written in plain Latin letters although
+// no alphabet folds them: the ligature, sharp s, eth and the times sign.
+std::u32string_view oldLatinFold(char32_t c)
+{
     switch (c) {
-    case 198:
-        return {"AE", FoldClass::Vowel};
-    case 230:
-        return {"ae", FoldClass::Vowel};
-    case 199:
-        return {"C", FoldClass::Consonant};
-    case 231:
-        return {"c", FoldClass::Consonant};
-    case 208:
-        return {"D", FoldClass::Consonant};
-    case 209:
-        return {"N", FoldClass::Consonant};
-    case 241:
-        return {"n", FoldClass::Consonant};
-    case 215:
-        return {"X", FoldClass::Consonant};
-    case 223:
-        return {"ss", FoldClass::Consonant};
-    case 221:
-        return {"Y", FoldClass::LetterY};
-    case 253:
-    case 255:
-        return {"y", FoldClass::LetterY};
+    case U'Æ':
+        return U"AE";
+    case U'æ':
+        return U"ae";
+    case U'ß':
+        return U"ss";
+    case U'ð':
+        return U"o";
+    case U'Ð':
+        return U"D";
+    case U'×':
+        return U"X";
     default:
-        return {nullptr, FoldClass::Vowel};
+        return {};
     }
 }
 
-bool keepsAccent(FoldClass cls, CodeWhat codeWhat, bool yIsVowel)
+// Whether an accented letter standing for `letter` is written as it. An
+// accented y keeps its accent only where y is a vowel and only consonants are
+// coded, as the coding has always had it.
+bool foldsTo(const Alphabet& alphabet, char32_t letter, CodeWhat codeWhat, bool yIsVowel)
 {
-    switch (cls) {
-    case FoldClass::Vowel:
-        return codeWhat == CodeWhat::ConsonantsOnly;
-    case FoldClass::Consonant:
-        return codeWhat == CodeWhat::VowelsOnly;
-    case FoldClass::LetterY:
-        return codeWhat == CodeWhat::ConsonantsOnly && yIsVowel;
-    }
-    return false;
+    const int index = alphabet.indexOf(letter);
+    if (index < 0)
+        return false;
+    if (alphabet.yVowel.find(alphabet.lower[static_cast<std::size_t>(index)]) != std::u32string_view::npos)
+        return !(codeWhat == CodeWhat::ConsonantsOnly && yIsVowel);
+    return isCodedClass(index + 1, codeWhat, yIsVowel, alphabet);
 }
 
 }  // namespace
 
 FoldedText foldAccents(std::string_view text, CodeWhat codeWhat, bool yIsVowel)
 {
+    return foldAccents(text, codeWhat, yIsVowel, {&alphabetOf(AlphabetId::BasicLatin)});
+}
+
+FoldedText foldAccents(std::string_view text, CodeWhat codeWhat, bool yIsVowel,
+                       const std::vector<const Alphabet*>& alphabets)
+{
+    const Alphabet* latin = latinAlphabetOf(alphabets);
+    std::u32string folded;
     FoldedText result;
-    result.text.reserve(text.size() + text.size() / 8);
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '\r')
+    for (const char32_t c : decodeUtf8(text)) {
+        if (c == U'\r')
             result.hadLineBreak = true;
-        const Fold fold = foldOf(c);
-        if (fold.plain && !keepsAccent(fold.cls, codeWhat, yIsVowel))
-            result.text += fold.plain;
-        else
-            result.text += ch;
+        if (const Alphabet* alphabet = alphabetFor(c, alphabets); alphabet && !alphabet->contains(c)) {
+            const char32_t base = foldToAlphabet(c, *alphabet);
+            if (base != c && alphabet->contains(base)) {
+                folded += foldsTo(*alphabet, base, codeWhat, yIsVowel) ? base : c;
+                continue;
+            }
+        }
+        const std::u32string_view old = oldLatinFold(c);
+        if (!old.empty() && latin && !latin->contains(c) && foldsTo(*latin, old.front(), codeWhat, yIsVowel)) {
+            folded += old;
+            continue;
+        }
+        folded += c;
     }
+    result.text = encodeUtf8(folded);
     return result;
 }
 
-CodeKey makeShiftKey(int moveBy)
+CodeKey makeShiftKey(int moveBy, const Alphabet& alphabet)
 {
-    CodeKey key;
-    for (int i = 1; i <= kLetterCount; ++i) {
-        int code = i + moveBy;
-        if (code > kLetterCount)
-            code -= kLetterCount;
-        key[i] = static_cast<std::int16_t>(code);
-    }
+    CodeKey key(alphabet);
+    const int n = key.size();
+    for (int i = 1; i <= n; ++i)
+        key[i] = static_cast<std::int16_t>((i - 1 + moveBy) % n + 1);
     return key;
 }
 
-CodeKey makeRandomKey(CodeWhat codeWhat, bool yIsVowel, Random& random)
+CodeKey makeRandomKey(CodeWhat codeWhat, bool yIsVowel, Random& random, const Alphabet& alphabet)
 {
-    int last = kLetterCount;
-    if (codeWhat == CodeWhat::VowelsOnly)
-        last = yIsVowel ? 25 : 21;
+    const int n = static_cast<int>(alphabet.size());
+    int last = 0;
+    int codedCount = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (isCodedClass(i, codeWhat, yIsVowel, alphabet)) {
+            last = i;
+            ++codedCount;
+        }
+    }
 
     for (;;) {
-        CodeKey key;
-        std::array<bool, kLetterCount + 1> taken{};
-        for (int i = 1; i <= kLetterCount; ++i) {
-            if (!isCodedClass(i, codeWhat, yIsVowel)) {
+        CodeKey key(alphabet);
+        std::vector<bool> taken(static_cast<std::size_t>(n) + 1);
+        for (int i = 1; i <= n; ++i) {
+            if (codedCount < 2 || !isCodedClass(i, codeWhat, yIsVowel, alphabet)) {
                 key[i] = static_cast<std::int16_t>(i);
-                taken[i] = true;
+                taken[static_cast<std::size_t>(i)] = true;
             }
         }
         bool restart = false;
-        for (int i = 1; i <= kLetterCount && !restart; ++i) {
+        for (int i = 1; i <= n && !restart; ++i) {
             if (key[i] != 0)
                 continue;
             for (;;) {
-                const int r = random.below(kLetterCount) + 1;
-                if (taken[r])
+                const int r = random.below(n) + 1;
+                if (r < 1 || r > n || taken[static_cast<std::size_t>(r)])
                     continue;
                 if (r != i) {
                     key[i] = static_cast<std::int16_t>(r);
-                    taken[r] = true;
+                    taken[static_cast<std::size_t>(r)] = true;
                     break;
                 }
                 if (i == last) {
@@ -218,16 +232,27 @@ CodeKey makeRandomKey(CodeWhat codeWhat, bool yIsVowel, Random& random)
 
 std::string encodeText(std::string_view folded, const CodeKey& key)
 {
-    std::string coded(folded);
-    for (char& ch : coded) {
-        const auto c = static_cast<unsigned char>(ch);
-        const int letter = letterNumber(c);
-        if (letter == 0 || key[letter] < 1 || key[letter] > kLetterCount)
-            continue;
-        const int base = c <= 'Z' ? 64 : 96;
-        ch = static_cast<char>(base + key[letter]);
+    return encodeText(folded, std::vector<CodeKey>{key});
+}
+
+std::string encodeText(std::string_view folded, const std::vector<CodeKey>& keys)
+{
+    std::u32string cells = decodeUtf8(folded);
+    for (char32_t& c : cells) {
+        for (const CodeKey& key : keys) {
+            const Alphabet& alphabet = key.letters();
+            const int letter = alphabet.indexOf(c) + 1;
+            if (letter == 0 || letter > key.size())
+                continue;
+            const int code = key[letter];
+            if (code >= 1 && code <= key.size()) {
+                const bool capital = alphabet.upper[static_cast<std::size_t>(letter - 1)] == c;
+                c = (capital ? alphabet.upper : alphabet.lower)[static_cast<std::size_t>(code - 1)];
+            }
+            break;
+        }
     }
-    return coded;
+    return encodeUtf8(cells);
 }
 
 }  // namespace vantrel

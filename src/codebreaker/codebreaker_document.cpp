@@ -6,6 +6,7 @@
 #include "core/doc_paths.h"
 #include "core/file_io.h"
 #include "core/tool_files.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -13,7 +14,7 @@ void CodeBreakerDocument::restore(const CodeBreakerDocument& copy)
 {
     plainText_ = copy.plainText_;
     settings_ = copy.settings_;
-    key_ = copy.key_;
+    keys_ = copy.keys_;
     revealed_ = copy.revealed_;
     codedText_ = copy.codedText_;
     hasLineBreaks_ = copy.hasLineBreaks_;
@@ -75,18 +76,38 @@ bool CodeBreakerDocument::makePuzzle(Random& random)
     if (!hasText())
         return false;
     clearPuzzle();
-    const FoldedText folded = foldAccents(plainText_, settings_.codeWhat, settings_.yIsVowel);
+    const std::vector<const Alphabet*> alphabets = codeAlphabetsOf(decodeUtf8(plainText_), programLocale());
+    const FoldedText folded = foldAccents(plainText_, settings_.codeWhat, settings_.yIsVowel, alphabets);
     hasLineBreaks_ = folded.hadLineBreak;
-    if (settings_.moveBy != 0)
-        key_ = makeShiftKey(settings_.moveBy);
-    else
-        key_ = makeRandomKey(settings_.codeWhat, settings_.yIsVowel, random);
-    codedText_ = encodeText(folded.text, key_);
+    keys_.clear();
+    for (const Alphabet* alphabet : alphabets) {
+        if (settings_.moveBy != 0)
+            keys_.push_back(makeShiftKey(settings_.moveBy, *alphabet));
+        else
+            keys_.push_back(makeRandomKey(settings_.codeWhat, settings_.yIsVowel, random, *alphabet));
+    }
+    revealed_.assign(static_cast<std::size_t>(keyColumnCount()), false);
+    codedText_ = encodeText(folded.text, keys_);
     puzzleExists_ = true;
     app_.modified = true;
     armCheckpoint();
     view_ = CodeView::Puzzle;
     return true;
+}
+
+std::string CodeBreakerDocument::shownCodedText() const
+{
+    const std::u32string cells = decodeUtf8(codedText_);
+    const CaseLanguage language = caseLanguageOf(decodeUtf8(plainText_), programLocale());
+    switch (static_cast<CaseMode>(app_.caseMode)) {
+    case CaseMode::UpperCase:
+        return encodeUtf8(upperCells(cells, language));
+    case CaseMode::LowerCase:
+        return encodeUtf8(lowerCells(cells, language));
+    case CaseMode::AsTyped:
+        break;
+    }
+    return codedText_;
 }
 
 void CodeBreakerDocument::showTextView()
@@ -111,18 +132,21 @@ void CodeBreakerDocument::setPrintChoices(bool numberLines, bool doubleSpace)
     doubleSpace_ = doubleSpace;
 }
 
-void CodeBreakerDocument::setPuzzle(std::string codedText, const CodeKey& key, const RevealedFlags& revealed)
+void CodeBreakerDocument::setPuzzle(std::string codedText, std::vector<CodeKey> keys, RevealedFlags revealed)
 {
     codedText_ = std::move(codedText);
-    key_ = key;
-    revealed_ = revealed;
+    keys_ = std::move(keys);
+    if (keys_.empty())
+        keys_.emplace_back();
+    revealed_ = std::move(revealed);
+    revealed_.resize(static_cast<std::size_t>(keyColumnCount()));
 }
 
 void CodeBreakerDocument::clearPuzzle()
 {
     codedText_.clear();
-    key_ = CodeKey{};
-    revealed_ = RevealedFlags{};
+    keys_ = {CodeKey{}};
+    revealed_.assign(kLetterCount, false);
     hasLineBreaks_ = false;
 }
 
@@ -141,32 +165,81 @@ std::string codeBreakerCaption(const std::string& documentName)
     return "Vantrel - Code Breaker - " + (documentName.empty() ? std::string("Untitled") : documentName);
 }
 
-double keyPanelColumnX(int column)
+double keyPanelColumnX(int index)
 {
-    if (column <= 4)
-        return 30 + 270 * (column - 1);
-    return 1080 + 270 * (column - 5);
+    if (index <= 4)
+        return 30 + 270 * (index - 1);
+    return 1080 + 270 * (index - 5);
 }
 
-char CodeBreakerDocument::solutionLetter(int code) const
+int keyPanelColumnsPerRow(int letters)
 {
-    if (code < 1 || code > kLetterCount)
-        return ' ';
-    const int plain = key_.isPermutation() ? key_.plainLetterOf(code) : 0;
+    return (letters + 1) / 2;
+}
+
+int CodeBreakerDocument::keyColumnCount() const
+{
+    int count = 0;
+    for (const CodeKey& key : keys_)
+        count += key.size();
+    return count;
+}
+
+KeyColumnPlace CodeBreakerDocument::keyColumnPlace(int column) const
+{
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+        if (column <= keys_[k].size())
+            return {k, column};
+        column -= keys_[k].size();
+    }
+    return {};
+}
+
+int CodeBreakerDocument::columnOfCodeLetter(char32_t letter) const
+{
+    int first = 0;
+    for (const CodeKey& key : keys_) {
+        if (const int index = key.letters().indexOf(letter); index >= 0 && index < key.size())
+            return first + index + 1;
+        first += key.size();
+    }
+    return 0;
+}
+
+int CodeBreakerDocument::columnOfPlainLetter(std::size_t key, int plain) const
+{
+    if (key >= keys_.size() || plain < 1 || plain > keys_[key].size())
+        return 0;
+    int first = 0;
+    for (std::size_t k = 0; k < key; ++k)
+        first += keys_[k].size();
+    const int code = keys_[key][plain];
+    return code >= 1 && code <= keys_[key].size() ? first + code : 0;
+}
+
+char32_t CodeBreakerDocument::solutionLetter(int column) const
+{
+    if (column < 1 || column > keyColumnCount())
+        return U' ';
+    const KeyColumnPlace place = keyColumnPlace(column);
+    const CodeKey& key = keys_[place.key];
+    const int plain = key.isPermutation() ? key.plainLetterOf(place.letter) : 0;
     if (plain == 0)
-        return ' ';
-    if (plain == code && !isRevealed(code))
-        return '-';
-    return static_cast<char>('A' + plain - 1);
+        return U' ';
+    if (plain == place.letter && !isRevealed(column))
+        return U'-';
+    return capitalOf(key.letters(), plain);
 }
 
 KeyColumnView CodeBreakerDocument::keyColumn(int column) const
 {
     KeyColumnView view;
-    if (column < 1 || column > kLetterCount)
+    if (column < 1 || column > keyColumnCount())
         return view;
-    view.codeLetter = static_cast<char>('A' + column - 1);
-    const bool uncoded = key_[column] == column;
+    const KeyColumnPlace place = keyColumnPlace(column);
+    const CodeKey& key = keys_[place.key];
+    view.codeLetter = capitalOf(key.letters(), place.letter);
+    const bool uncoded = key[place.letter] == place.letter;
     view.codeLetterColor = uncoded && !isRevealed(column) ? kUncodedLetterGrey : kBlack;
     view.solution = solutionLetter(column);
     view.highlighted = isRevealed(column);
@@ -175,17 +248,17 @@ KeyColumnView CodeBreakerDocument::keyColumn(int column) const
 
 void CodeBreakerDocument::clickColumn(int column)
 {
-    if (!puzzleExists_ || column < 1 || column > kLetterCount)
+    if (!puzzleExists_ || column < 1 || column > keyColumnCount())
         return;
     passCheckpoint();
-    revealed_[column - 1] = !revealed_[column - 1];
+    revealed_[static_cast<std::size_t>(column - 1)] = !revealed_[static_cast<std::size_t>(column - 1)];
 }
 
 void CodeBreakerDocument::doubleClickSolution(int column)
 {
     if (!puzzleExists_)
         return;
-    for (int k = 1; k <= kLetterCount; ++k) {
+    for (int k = 1; k <= keyColumnCount(); ++k) {
         if (k != column && solutionLetter(k) != '-')
             clickColumn(k);
     }
@@ -195,7 +268,7 @@ void CodeBreakerDocument::doubleClickCodeLetter(int) {}
 
 void CodeBreakerDocument::takeUndoSnapshot()
 {
-    undo_ = {app_.documentName, plainText_, app_.puzzleFont, key_,         revealed_,
+    undo_ = {app_.documentName, plainText_, app_.puzzleFont, keys_,        revealed_,
              codedText_,        settings_,  app_.caseMode,   puzzleExists_};
 }
 
@@ -220,7 +293,7 @@ void CodeBreakerDocument::undo()
     app_.documentName = undo_.documentName;
     plainText_ = undo_.plainText;
     app_.puzzleFont = undo_.puzzleFont;
-    key_ = undo_.key;
+    keys_ = undo_.keys;
     revealed_ = undo_.revealed;
     codedText_ = undo_.codedText;
     settings_ = undo_.settings;

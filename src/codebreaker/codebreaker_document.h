@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,23 +17,41 @@
 
 namespace vantrel {
 
-// Flags indexed by code letter number - 1 (one per column of the key panel).
-using RevealedFlags = std::array<bool, kLetterCount>;
+// Flags indexed by key column - 1 (one per column of the key panel).
+using RevealedFlags = std::vector<bool>;
 
 // What one column of the key panel shows: the fixed code letter on top, the
-// solution letter (or "-") below, and their colours.
+// solution letter (or "-") below, and their colours. Letters are capitals of
+// the key's alphabet.
 struct KeyColumnView {
-    char codeLetter = 'A';
+    char32_t codeLetter = U'A';
     Rgb codeLetterColor = 0x000000;  // grey for a letter that is not coded and not revealed
-    char solution = ' ';             // ' ' while there is no key
+    char32_t solution = U' ';        // ' ' while there is no key
     bool highlighted = false;        // white on the highlight colour, else black on white
+};
+
+// Where a key column lies: the key (0-based, in the document's list) and the
+// code letter in that key's alphabet (1-based).
+struct KeyColumnPlace {
+    std::size_t key = 0;
+    int letter = 0;
 };
 
 inline constexpr Rgb kUncodedLetterGrey = 0xC0C0C0;
 
-// The left edge of key-panel column j (1-26) inside the panel, in twips: the
-// columns start at 30, 300, 570, 840, then 1080 and every 270 twips after it.
-double keyPanelColumnX(int column);
+// The key panel shows each key of the document in turn, each in two rows of
+// columns: the first half of its alphabet (the larger half when the count is
+// odd) over the second, so 13 columns for 26 letters and 17 for 33. A row
+// is a row of code-letter boxes over a row of solution boxes.
+//
+// The left edge of the panel column at `index` (1-based within its row)
+// inside the panel, in twips: the columns start at 30, 300, 570, 840, then
+// 1080 and every 270 twips after it.
+double keyPanelColumnX(int index);
+// The columns of a row of the panel for an alphabet of `letters` letters.
+int keyPanelColumnsPerRow(int letters);
+// The height of one row of the panel, code letters over solutions.
+inline constexpr double kKeyRowHeight = 600;
 inline constexpr double kKeyBoxWidth = 300;
 inline constexpr double kKeyBoxHeight = 270;
 inline constexpr double kCodeLetterBoxY = 15;
@@ -43,8 +62,8 @@ struct CodeUndoSnapshot {
     std::string documentName;
     std::string plainText;
     FontSpec puzzleFont;
-    CodeKey key;
-    RevealedFlags revealed{};
+    std::vector<CodeKey> keys;
+    RevealedFlags revealed;
     std::string codedText;
     CodeSettings settings;
     std::int16_t caseMode = 0;
@@ -63,7 +82,7 @@ struct CodeSavedState {
     std::int16_t caseMode = 0;
     bool numberLines = false;
     bool doubleSpace = false;
-    RevealedFlags revealed{};
+    RevealedFlags revealed;
 
     bool operator==(const CodeSavedState&) const = default;
 };
@@ -99,15 +118,19 @@ struct CodePrintChoices {
     bool doubleSpace = false;
 };
 
-// The Code Breaker's document: the passage (`plainText`, CR LF line breaks,
-// Windows-1252), the coding settings, the made puzzle and the print choices.
+// The Code Breaker's document: the passage (`plainText`, UTF-8 with CR LF
+// line breaks), the coding settings, the made puzzle and the print choices.
 // The process-wide values it shares (fonts, headings, `caseMode`, document
 // name and `modified`) stay in the AppSettings it is given.
 //
-// A made puzzle is a key (a permutation of 1..26, see CodeKey), `codedText`
+// A made puzzle is a list of keys, one for the alphabet of each script of the
+// text (codeAlphabetsOf; basic Latin's 26 letters for a text in A to Z), each
+// a permutation of its alphabet's letters (see CodeKey), `codedText`
 // (the folded text written through the key, in its typed case; `caseMode` is
 // applied only when the text is shown, printed or copied) and the `revealed`
-// flags of the key panel, indexed by code letter: a revealed code letter has
+// flags of the key panel, indexed by key column: the columns are the code
+// letters of the first key in alphabet order, then those of the next one;
+// a revealed code letter has
 // its solution printed on the worksheet. While `puzzleExists` is false the
 // key, codedText and flags may hold leftovers that nothing shows.
 //
@@ -133,10 +156,20 @@ public:
     bool hasText() const { return !plainText_.empty(); }  // Make Puzzle
     const CodeSettings& settings() const { return settings_; }
     CodeSettings& settings() { return settings_; }
-    const CodeKey& key() const { return key_; }
+    // The first key (the only one for a text of one script).
+    const CodeKey& key() const { return keys_.front(); }
+    const std::vector<CodeKey>& keys() const { return keys_; }
     const RevealedFlags& revealed() const { return revealed_; }
-    bool isRevealed(int code) const { return code >= 1 && code <= kLetterCount && revealed_[code - 1]; }
+    bool isRevealed(int column) const
+    {
+        return column >= 1 && column <= keyColumnCount() && revealed_[static_cast<std::size_t>(column - 1)];
+    }
     const std::string& codedText() const { return codedText_; }
+    // The coded text in the document's case (caseMode), as it is shown,
+    // printed and copied: letter by letter by the rules of the passage's
+    // language (a Turkish passage's coded i is İ in capitals even where the
+    // coded text holds no letter that only Turkish writes).
+    std::string shownCodedText() const;
     bool hasLineBreaks() const { return hasLineBreaks_; }
     bool puzzleExists() const { return puzzleExists_; }
     bool numberLines() const { return numberLines_; }
@@ -165,18 +198,28 @@ public:
 
     // Values restored from a file; the reader checks them first.
     void setPrintChoices(bool numberLines, bool doubleSpace);
-    void setPuzzle(std::string codedText, const CodeKey& key, const RevealedFlags& revealed);
+    // `revealed` has one flag for each letter of the keys' alphabets.
+    void setPuzzle(std::string codedText, std::vector<CodeKey> keys, RevealedFlags revealed);
     void setCodedText(std::string codedText) { codedText_ = std::move(codedText); }
     void clearPuzzle();
     void setPuzzleExists(bool exists) { puzzleExists_ = exists; }
     void updateLineBreaksFromCodedText();
 
     // --- Key panel -------------------------------------------------------
-    // The upper-case plain letter written as code letter `code`, "-" for a
-    // letter that is not coded unless it is revealed; ' ' with no key.
-    char solutionLetter(int code) const;
+    // The columns of all keys together (26 for one key of basic Latin).
+    int keyColumnCount() const;
+    KeyColumnPlace keyColumnPlace(int column) const;
+    // The column of the key of `letter`'s alphabet that has it as its code
+    // letter (either case); 0 when no key has it.
+    int columnOfCodeLetter(char32_t letter) const;
+    // The column of plain letter `plain` (1-based) of key `key` once coded:
+    // the column of its code letter.
+    int columnOfPlainLetter(std::size_t key, int plain) const;
+    // The capital plain letter written as the code letter of `column`, "-"
+    // for a letter that is not coded unless it is revealed; ' ' with no key.
+    char32_t solutionLetter(int column) const;
     KeyColumnView keyColumn(int column) const;
-    // A click on either box of column j (1-26).
+    // A click on either box of column j (1 to keyColumnCount()).
     void clickColumn(int column);
     // A double click on the solution box of column j, after its first click:
     // every other column whose solution box shows a letter is clicked too.
@@ -239,8 +282,8 @@ private:
     AppSettings& app_;
     std::string plainText_;
     CodeSettings settings_;
-    CodeKey key_;
-    RevealedFlags revealed_{};
+    std::vector<CodeKey> keys_{CodeKey{}};
+    RevealedFlags revealed_ = RevealedFlags(kLetterCount);
     std::string codedText_;
     bool hasLineBreaks_ = false;
     bool puzzleExists_ = false;

@@ -28,6 +28,11 @@ class CodeBreakerDocument;
 //   69  numberLines
 //   70  doubleSpace
 //   71  yIsVowel
+// A text coded in other alphabets than basic Latin (a Greek or a Polish
+// text, a text mixing scripts) has its keys in place of values 15-66: a 0,
+// the number of keys, and for each key the alphabet's name (quoted: "Greek")
+// followed by a pair as above for each of its letters. The file's texts are
+// Windows-1252 while that holds them, else marked UTF-8.
 // Numbers and flags are 16-bit, one per line; true is -1.
 
 std::string writeCodeFile(const CodeBreakerDocument& document);

@@ -5,6 +5,7 @@
 #include "core/copy_text.h"
 #include "core/forwarding_surface.h"
 #include "core/page_layout.h"
+#include "core/unicode_text.h"
 
 #include "codebreaker/codebreaker_document.h"
 
@@ -19,45 +20,81 @@ constexpr double kCellWidth = 750;
 constexpr double kCellHeight = 600;
 constexpr double kLetterInsetX = 260;
 constexpr double kLetterInsetY = 150;
-constexpr int kCellsPerRow = 13;
-constexpr double kKeyHeight = 5 * kCellHeight;
+// The key of 26 letters fills this width; a longer alphabet's narrower
+// boxes fill the same.
+constexpr double kKeyWidth = 13 * kCellWidth;
 // The key at the foot of a page ends this far above the page's bottom: a
 // printer's page is seldom whole twips, and a key that ended exactly there
 // could be found a hair too low and go onto a page of its own.
 constexpr double kFootClearance = 1;
 
-void printCell(PrintSurface& surface, double x, double y, char letter)
+// The height of the key grids of all the document's keys: each two halves
+// of a row of letters over a row of answers, an empty row between every
+// two halves.
+double keyHeight(const CodeBreakerDocument& document)
 {
-    surface.drawBox(x, y, kCellWidth, kCellHeight);
-    if (letter == ' ')
+    const auto keys = static_cast<double>(document.keys().size());
+    return (5 * keys + 1 * (keys - 1)) * kCellHeight;
+}
+
+void printCell(PrintSurface& surface, double x, double y, double width, char32_t letter)
+{
+    surface.drawBox(x, y, width, kCellHeight);
+    if (letter == U' ')
         return;
-    surface.setX(x + kLetterInsetX);
+    surface.setX(x + kLetterInsetX - (kCellWidth - width) / 2);
     surface.setY(y + kLetterInsetY);
-    surface.printText(std::string_view(&letter, 1));
+    surface.printText(encodeUtf8(std::u32string(1, letter)));
 }
 
-bool givenAway(const CodeBreakerDocument& document, int code)
+bool givenAway(const CodeBreakerDocument& document, int column)
 {
-    return document.isRevealed(code) || document.solutionLetter(code) == '-';
+    return document.isRevealed(column) || document.solutionLetter(column) == U'-';
 }
 
-// The two halves of the key, each a row of letters over a row of answers,
+// The columns of the key grid: for each key, the column of its first letter
+// and the letters in each half (the first half the larger).
+struct KeyHalves {
+    int firstColumn = 1;
+    int perRow = 13;
+    int letters = 26;
+};
+
+std::vector<KeyHalves> keyHalves(const CodeBreakerDocument& document)
+{
+    std::vector<KeyHalves> halves;
+    int first = 1;
+    for (const CodeKey& key : document.keys()) {
+        halves.push_back({first, keyPanelColumnsPerRow(key.size()), key.size()});
+        first += key.size();
+    }
+    return halves;
+}
+
+// The two halves of each key, each a row of letters over a row of answers,
 // with an empty row between them, from sheet Y `top`, on one page.
 void printKeyGrid(PrintSurface& surface, double top, const CodeBreakerDocument& document, bool allSolutions)
 {
-    surface.keepTogether(top, kKeyHeight);
+    surface.keepTogether(top, keyHeight(document));
     const FontSpec& puzzle = document.app().puzzleFont;
     surface.setFont(FontSpec{puzzle.name, 14, true, false});
-    for (int half = 0; half < 2; ++half) {
-        const double lettersY = top + half * 3 * kCellHeight;
-        const double solutionsY = lettersY + kCellHeight;
-        for (int k = 0; k < kCellsPerRow; ++k) {
-            const int code = half * kCellsPerRow + k + 1;
-            const double x = kTextX + kCellWidth * k;
-            printCell(surface, x, lettersY, static_cast<char>('A' + code - 1));
-            const bool show = allSolutions || givenAway(document, code);
-            printCell(surface, x, solutionsY, show ? document.solutionLetter(code) : ' ');
+    double y = top;
+    for (const KeyHalves& key : keyHalves(document)) {
+        const double width = std::min(kCellWidth, kKeyWidth / key.perRow);
+        for (int half = 0; half < 2; ++half) {
+            const double lettersY = y + half * 3 * kCellHeight;
+            const double solutionsY = lettersY + kCellHeight;
+            const int from = half * key.perRow;
+            const int to = std::min(key.letters, from + key.perRow);
+            for (int k = 0; k < to - from; ++k) {
+                const int column = key.firstColumn + from + k;
+                const double x = kTextX + width * k;
+                printCell(surface, x, lettersY, width, document.keyColumn(column).codeLetter);
+                const bool show = allSolutions || givenAway(document, column);
+                printCell(surface, x, solutionsY, width, show ? document.solutionLetter(column) : U' ');
+            }
         }
+        y += 6 * kCellHeight;
     }
 }
 
@@ -92,7 +129,7 @@ public:
     {
         if (!textOnPage_)
             return y() + kGridGap;
-        const double foot = pageSpan(lastLineY_).bottom - kFootClearance - kKeyHeight;
+        const double foot = pageSpan(lastLineY_).bottom - kFootClearance - keyHeight(document_);
         return keyAtFoot_ ? foot : std::min(y() + kGridGap, foot);
     }
 
@@ -104,16 +141,16 @@ private:
             // The first line of the text: below a heading that leaves no room
             // for the key, the text starts on the next page.
             const PageSpan page = pageSpan(lineY);
-            if (lineY > page.top && lineY + kGridGap + kKeyHeight + kFootClearance > page.bottom)
+            if (lineY > page.top && lineY + kGridGap + keyHeight(document_) + kFootClearance > page.bottom)
                 setY(std::max(lineY, page.bottom));
             return;
         }
         const PageSpan page = pageSpan(lastLineY_);
-        if (lineY + kGridGap + kKeyHeight + kFootClearance <= page.bottom)
+        if (lineY + kGridGap + keyHeight(document_) + kFootClearance <= page.bottom)
             return;
         const FontSpec font = target_.font();
         const double x = target_.x();
-        printKeyGrid(target_, page.bottom - kFootClearance - kKeyHeight, document_, allSolutions_);
+        printKeyGrid(target_, page.bottom - kFootClearance - keyHeight(document_), document_, allSolutions_);
         keyAtFoot_ = true;
         textOnPage_ = false;
         target_.setFont(font);
@@ -155,9 +192,9 @@ void printCodeWorksheetBody(PrintSurface& surface, const CodeBreakerDocument& do
     layout.lineStart = layout.numberLines ? kNumberedTextX : kTextX;
     layout.hardExtraLines = document.doubleSpace() ? 1 : 0;
     layout.extraLines = *layout.hardExtraLines + (document.settings().moveBy != 0 ? 1 : 0);
-    const std::int16_t caseMode = app.caseMode;
-    layout.convert = [caseMode](char c) { return applyCaseMode(c, caseMode); };
-    printTextAndKey(surface, document.codedText(), layout, document, false);
+    // The case is taken over the whole text, so that a letter's case may
+    // depend on its word (Greek final sigma).
+    printTextAndKey(surface, document.shownCodedText(), layout, document, false);
 }
 
 void printCodeAnswerBody(PrintSurface& surface, const CodeBreakerDocument& document)
@@ -172,7 +209,7 @@ void printCodeAnswerBody(PrintSurface& surface, const CodeBreakerDocument& docum
     layout.lineStart = layout.numberLines ? kNumberedTextX : kTextX;
     layout.extraLines = document.doubleSpace() ? 1 : 0;
     layout.emptyLineBreak = EmptyLineBreak::TakesNoRoom;
-    layout.neverPrinted = [](char c) { return c == '*'; };
+    layout.neverPrinted = [](char32_t c) { return c == U'*'; };
     printTextAndKey(surface, document.plainText(), layout, document, true);
 }
 
@@ -180,9 +217,9 @@ namespace {
 
 // A text for the clipboard: after each LF, a second one with double spacing
 // and, with numbering, the number of the next line unless it is empty.
-// `source` is the text the next-line test reads; `shown` what is copied.
+// `source` is UTF-8; `keep` tells which of its bytes are copied.
 void appendCopiedText(std::string& out, std::string_view source, const std::function<bool(std::size_t)>& keep,
-                      const std::function<char(char)>& convert, bool numberLines, bool doubleSpace)
+                      bool numberLines, bool doubleSpace)
 {
     int lineNumber = 1;
     if (numberLines)
@@ -190,7 +227,7 @@ void appendCopiedText(std::string& out, std::string_view source, const std::func
     for (std::size_t i = 0; i < source.size(); ++i) {
         const char c = source[i];
         if (keep(i))
-            out += convert(c);
+            out += c;
         if (c != '\n')
             continue;
         if (doubleSpace)
@@ -205,23 +242,43 @@ void appendCopiedText(std::string& out, std::string_view source, const std::func
     }
 }
 
-void appendLetterRow(std::string& out, int first)
+void appendLetterRow(std::string& out, const CodeBreakerDocument& document, int first, int count)
 {
-    for (int code = first; code < first + kCellsPerRow; ++code) {
-        out += static_cast<char>('A' + code - 1);
+    for (int column = first; column < first + count; ++column) {
+        appendUtf8(out, document.keyColumn(column).codeLetter);
         out += "    ";
     }
 }
 
-void appendSolutionRow(std::string& out, const CodeBreakerDocument& document, int first, bool allSolutions)
+void appendSolutionRow(std::string& out, const CodeBreakerDocument& document, int first, int count, bool allSolutions)
 {
-    for (int code = first; code < first + kCellsPerRow; ++code) {
-        if (allSolutions || givenAway(document, code)) {
-            out += document.solutionLetter(code);
+    for (int column = first; column < first + count; ++column) {
+        if (allSolutions || givenAway(document, column)) {
+            appendUtf8(out, document.solutionLetter(column));
             out += "    ";
         } else {
             out += "     ";
         }
+    }
+}
+
+// Each key's two halves, its letters over its solutions; the keys in turn,
+// with the gap of the halves between them.
+void appendKeys(std::string& out, const CodeBreakerDocument& document, bool allSolutions)
+{
+    const std::vector<KeyHalves> halves = keyHalves(document);
+    for (std::size_t k = 0; k < halves.size(); ++k) {
+        const KeyHalves& key = halves[k];
+        const int second = key.firstColumn + key.perRow;
+        if (k > 0)
+            out += "\n\n\n";
+        appendLetterRow(out, document, key.firstColumn, key.perRow);
+        out += "\n\n";
+        appendSolutionRow(out, document, key.firstColumn, key.perRow, allSolutions);
+        out += "\n\n\n";
+        appendLetterRow(out, document, second, key.letters - key.perRow);
+        out += "\n\n";
+        appendSolutionRow(out, document, second, key.letters - key.perRow, allSolutions);
     }
 }
 
@@ -239,19 +296,11 @@ std::string copyPuzzleText(const CodeBreakerDocument& document)
         out += '\n';
     out += "\n\n";
 
-    const std::int16_t caseMode = app.caseMode;
     appendCopiedText(
-        out, document.codedText(), [](std::size_t) { return true; },
-        [caseMode](char c) { return applyCaseMode(c, caseMode); }, numberLines, doubleSpace);
+        out, document.shownCodedText(), [](std::size_t) { return true; }, numberLines, doubleSpace);
     out += doubleSpace ? "\n\n\n\n\n" : "\n\n\n";
 
-    appendLetterRow(out, 1);
-    out += "\n\n";
-    appendSolutionRow(out, document, 1, false);
-    out += "\n\n\n";
-    appendLetterRow(out, 14);
-    out += "\n\n";
-    appendSolutionRow(out, document, 14, false);
+    appendKeys(out, document, false);
     out += "\n\n\n";
 
     out += app.answerHeading;
@@ -259,17 +308,10 @@ std::string copyPuzzleText(const CodeBreakerDocument& document)
 
     const std::string& plain = document.plainText();
     appendCopiedText(
-        out, plain, [&plain](std::size_t i) { return plain[i] != '*'; }, [](char c) { return c; }, numberLines,
-        doubleSpace);
+        out, plain, [&plain](std::size_t i) { return plain[i] != '*'; }, numberLines, doubleSpace);
     out += doubleSpace ? "\n\n\n\n\n" : "\n\n\n";
 
-    appendLetterRow(out, 1);
-    out += "\n\n";
-    appendSolutionRow(out, document, 1, true);
-    out += "\n\n\n";
-    appendLetterRow(out, 14);
-    out += "\n\n";
-    appendSolutionRow(out, document, 14, true);
+    appendKeys(out, document, true);
     return withLineFeeds(out);
 }
 

@@ -9,12 +9,16 @@ std::unique_ptr<VersionSource> codebreakerVersions(const CodeBreakerDocument& do
 {
     using Versions = DocumentVersions<CodeBreakerDocument>;
     Versions::Steps steps;
-    // The plain letters revealed in the document, found through its key.
-    std::vector<int> revealedPlain;
-    for (int code = 1; code <= kLetterCount; ++code) {
-        if (document.isRevealed(code)) {
-            if (const int plain = document.key().plainLetterOf(code); plain != 0)
-                revealedPlain.push_back(plain);
+    // The plain letters revealed in the document, found through its keys:
+    // each the capital letter of its alphabet, which a version's key of the
+    // same alphabet codes again.
+    std::vector<char32_t> revealedPlain;
+    for (int column = 1; column <= document.keyColumnCount(); ++column) {
+        if (document.isRevealed(column)) {
+            const KeyColumnPlace place = document.keyColumnPlace(column);
+            const CodeKey& key = document.keys()[place.key];
+            if (const int plain = key.plainLetterOf(place.letter); plain != 0)
+                revealedPlain.push_back(capitalOf(key.letters(), plain));
         }
     }
     steps.make = [revealedPlain](CodeBreakerDocument& version, Random& random, std::string& message) {
@@ -22,10 +26,13 @@ std::unique_ptr<VersionSource> codebreakerVersions(const CodeBreakerDocument& do
             message = "There is no text to code.";
             return false;
         }
-        for (int plain : revealedPlain) {
-            const int code = version.key()[plain];
-            if (!version.isRevealed(code))
-                version.clickColumn(code);
+        for (char32_t plain : revealedPlain) {
+            for (std::size_t k = 0; k < version.keys().size(); ++k) {
+                const int letter = version.keys()[k].letters().indexOf(plain) + 1;
+                const int column = letter > 0 ? version.columnOfPlainLetter(k, letter) : 0;
+                if (column != 0 && !version.isRevealed(column))
+                    version.clickColumn(column);
+            }
         }
         return true;
     };

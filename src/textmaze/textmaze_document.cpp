@@ -100,7 +100,7 @@ void TextMazeDocument::restore(const TextMazeDocument& copy)
 void TextMazeDocument::setUp(std::string_view handedText)
 {
     clearDocument();
-    text_ = std::string(handedText.substr(0, kMazeTextLimit));
+    text_ = cutTextToLimit(std::string(handedText), kMazeTextLimit);
     // The answer sheet's spacing starts single on every visit; New keeps it.
     doubleSpace_ = false;
     app_.documentName.clear();
@@ -161,7 +161,7 @@ MakeStart TextMazeDocument::startMaking(Random& random)
         start.status = MakeStartStatus::NeedsOptions;
         return start;
     }
-    std::string letters = prepareLetters(text_, app_.extraCharsAllowed);
+    std::u32string letters = prepareLetters(text_, app_.extraCharsAllowed);
     if (auto refusal = lettersRefusal(static_cast<int>(letters.size()), settings_.across, settings_.down)) {
         start.message = *refusal;
         return start;

@@ -5,6 +5,8 @@
 #include "core/input_rules.h"
 #include "core/record_writer.h"
 #include "core/sibling_text.h"
+#include "core/unicode_text.h"
+#include "textmaze/textmaze_maker.h"
 
 namespace vantrel {
 
@@ -29,13 +31,13 @@ std::string writeMazeFile(const MazeFileData& data)
     w.quoted(data.worksheetHeading);
     const MazeSettings& s = data.settings;
     w.numbers({s.across, s.down});
-    w.numbers({s.fillCode, static_cast<std::int16_t>(s.caseMode)});
+    w.numbers({s.fillCode, static_cast<std::int32_t>(s.caseMode)});
     w.numbers({s.spaced ? -1 : 0, s.boxed ? -1 : 0});
     // Without a maze the file ends here: the cells and the answer sheet's
     // spacing are written only with a maze.
     if (data.puzzleExists) {
         for (int n = 1; n <= s.cellCount(); ++n)
-            w.number(data.grid.cell(n));
+            w.number(cellCode(data.grid.cell(n)));
         w.boolean(data.doubleSpace);
     }
     return w.take();
@@ -63,8 +65,10 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
         data.settings.across = across;
         data.settings.down = down;
         // A control character would break the maze's rows: no fill instead.
-        const std::int16_t fill = r.readInt16In(0, 255);
-        data.settings.fillCode = isPrintableCharacter(static_cast<unsigned char>(fill)) ? fill : kNoFill;
+        const std::int32_t fill = r.readInt32();
+        if (fill != 0 && cellFromCode(fill) == 0)
+            throw FieldReadError(FileErrorKind::BadContent);
+        data.settings.fillCode = isPrintableCharacter(cellFromCode(fill)) ? fill : kNoFill;
         data.settings.caseMode = static_cast<CaseMode>(r.readInt16In(0, 2));
         data.settings.spaced = r.readBool();
         data.settings.boxed = r.readBool();
@@ -73,11 +77,14 @@ FileErrorKind readMazeFile(std::string_view bytes, MazeFileData& data)
             for (int n = 1; n <= data.settings.cellCount(); ++n) {
                 // A line break or another control character on the path
                 // reads as the space a line break is laid as.
-                const auto code = static_cast<std::uint8_t>(r.readInt16In(0, 255));
-                data.grid.setCell(n, code == 0 || isPrintableCharacter(code) ? code : ' ');
+                const std::int32_t code = r.readInt32();
+                const char32_t cell = cellFromCode(code);
+                if (code != 0 && cell == 0)
+                    throw FieldReadError(FileErrorKind::BadContent);
+                data.grid.setCell(n, cell == 0 || isPrintableCharacter(cell) ? cell : U' ');
             }
             data.doubleSpace = r.readBool();
-        } else if (holdsMore(bytes, r.position())) {
+        } else if (holdsMore(r.text(), r.position())) {
             // A file without a maze ends after the settings; one written with
             // the spacing after them gives it too.
             data.doubleSpace = r.readBool();
@@ -99,7 +106,7 @@ FileErrorKind readSiblingText(std::string_view bytes, std::string& text, bool* c
     if (sibling.error != FileErrorKind::None)
         return sibling.error;
     if (cut)
-        *cut = text.size() > kMazeTextLimit;
+        *cut = decodeUtf8(text).size() > kMazeTextLimit;
     text = cutTextToLimit(std::move(text), kMazeTextLimit);
     return FileErrorKind::None;
 }

@@ -1,16 +1,18 @@
 #include "textmaze/textmaze_maker.h"
 
 #include "core/input_rules.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
-std::string prepareLetters(std::string_view text, bool extraCharsAllowed)
+std::u32string prepareLetters(std::string_view utf8, bool extraCharsAllowed)
 {
-    std::string letters;
+    const std::u32string text = decodeUtf8(utf8);
+    std::u32string letters;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (isAnsiLetter(c)) {
-            letters += text[i];
+        const char32_t c = text[i];
+        if (isTextLetter(c)) {
+            letters += c;
             continue;
         }
         if (!extraCharsAllowed)
@@ -19,14 +21,14 @@ std::string prepareLetters(std::string_view text, bool extraCharsAllowed)
         // is shown, copied or printed: on the path it is a space, as between
         // two words. A cell holding 0 is empty, so no control character (a
         // NUL among them) ever stands on the path.
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        if (c == U'\r' || c == U'\n') {
+            if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n')
                 ++i;
-            letters += ' ';
-        } else if (c == '\t') {
-            letters += ' ';
+            letters += U' ';
+        } else if (c == U'\t') {
+            letters += U' ';
         } else if (isPrintableCharacter(c)) {
-            letters += text[i];
+            letters += c;
         }
     }
     return letters;
@@ -103,12 +105,12 @@ bool canMove(const MazeGrid& grid, int across, int down, bool spaced, int from, 
     return false;
 }
 
-bool makeMazeAttempt(MazeGrid& grid, std::string_view letters, int across, int down, bool spaced, Random& random)
+bool makeMazeAttempt(MazeGrid& grid, std::u32string_view letters, int across, int down, bool spaced, Random& random)
 {
     grid.clear();
     if (letters.empty())
         return false;
-    grid.setCell(1, static_cast<std::uint8_t>(letters[0]));
+    grid.setCell(1, letters[0]);
     int current = 1;
     const int step[5] = {0, 1, -1, across, -across};
     for (std::size_t i = 1; i < letters.size(); ++i) {
@@ -117,7 +119,7 @@ bool makeMazeAttempt(MazeGrid& grid, std::string_view letters, int across, int d
         for (int tries = 0; tries < 4 && !moved; ++tries) {
             if (canMove(grid, across, down, spaced, current, static_cast<MazeDirection>(direction))) {
                 current += step[direction];
-                grid.setCell(current, static_cast<std::uint8_t>(letters[i]));
+                grid.setCell(current, letters[i]);
                 moved = true;
             } else {
                 direction = direction % 4 + 1;

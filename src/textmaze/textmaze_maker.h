@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +12,13 @@
 
 namespace vantrel {
 
-// The letters a maze is made of: the text's letters (65..90, 97..122,
-// 192..255) in order and case as typed; with extra characters allowed every
-// printable character of the text, spaces and punctuation included, with
-// each line break (CR LF, or a lone CR or LF) and each tab as one space and
-// no control character: the cells hold only what shows as itself.
-std::string prepareLetters(std::string_view text, bool extraCharsAllowed);
+// The letters a maze is made of, one code point a cell: the text's letters
+// (Latin, Greek and Cyrillic) in order and case as typed; with extra
+// characters allowed every printable character of the text, spaces and
+// punctuation included, with each line break (CR LF, or a lone CR or LF) and
+// each tab as one space and no control character: the cells hold only what
+// shows as itself. `text` is UTF-8.
+std::u32string prepareLetters(std::string_view text, bool extraCharsAllowed);
 
 // Why `letterCount` letters cannot go into a grid of the given size, in the
 // words of the refusal ("Text too short!", ...); nullopt when they may.
@@ -37,7 +39,7 @@ bool canMove(const MazeGrid& grid, int across, int down, bool spaced, int from, 
 // cycle right, left, down, up that `canMove` allows. The attempt gives up as
 // soon as a letter has no way on; nothing is retried within it. Clears all 400
 // cells first. Returns true when every letter is placed.
-bool makeMazeAttempt(MazeGrid& grid, std::string_view letters, int across, int down, bool spaced, Random& random);
+bool makeMazeAttempt(MazeGrid& grid, std::u32string_view letters, int across, int down, bool spaced, Random& random);
 
 // The making of one maze as a stepper: each step() is one tick of the window's
 // timer and runs one attempt on the grid it was given. The run fails on the
@@ -49,7 +51,7 @@ class MazeMaker {
 public:
     static constexpr int kAttemptLimit = 1000;
 
-    MazeMaker(MazeGrid& grid, std::string letters, int across, int down, bool spaced, Random& random)
+    MazeMaker(MazeGrid& grid, std::u32string letters, int across, int down, bool spaced, Random& random)
         : grid_(grid), letters_(std::move(letters)), across_(across), down_(down), spaced_(spaced), random_(random)
     {
     }
@@ -62,7 +64,7 @@ public:
 
 private:
     MazeGrid& grid_;
-    std::string letters_;
+    std::u32string letters_;
     int across_;
     int down_;
     bool spaced_;

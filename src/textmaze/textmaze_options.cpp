@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/input_rules.h"
+#include "core/unicode_text.h"
+#include "textmaze/textmaze_maker.h"
 
 namespace vantrel {
 
@@ -63,7 +65,7 @@ MazeOptionsOutcome checkMazeOptions(const MazeOptionsInput& input, const MazeSet
         s.spaced = input.spaced;
         out.layoutChanged = true;
     }
-    const std::int16_t fill = fillCodeOf(input.fillText).value_or(kNoFill);
+    const std::int32_t fill = fillCodeOf(input.fillText).value_or(kNoFill);
     // Boxed letters are only offered with the Spaced layout.
     const bool boxed = input.spaced && input.boxed;
     if (fill != s.fillCode || input.caseMode != s.caseMode || boxed != s.boxed) {
@@ -82,14 +84,16 @@ MazeOptionsOutcome checkMazeOptions(const MazeOptionsInput& input, const MazeSet
     return out;
 }
 
-std::optional<std::int16_t> fillCodeOf(std::string_view fillText)
+std::optional<std::int32_t> fillCodeOf(std::string_view fillText)
 {
     if (fillText.empty())
         return kNoFill;
-    const auto c = static_cast<unsigned char>(fillText[0]);
+    if (!isValidUtf8(fillText))
+        return std::nullopt;
+    const char32_t c = decodeUtf8(fillText).front();
     if (!isPrintableCharacter(c))
         return std::nullopt;
-    return static_cast<std::int16_t>(c);
+    return cellCode(c);
 }
 
 MazeOptionsInput mazeOptionsInput(const MazeSettings& settings, const FontSpec& puzzleFont)
@@ -98,7 +102,7 @@ MazeOptionsInput mazeOptionsInput(const MazeSettings& settings, const FontSpec& 
     input.acrossText = std::to_string(settings.across);
     input.downText = std::to_string(settings.down);
     if (settings.fillCode != kNoFill)
-        input.fillText = std::string(1, static_cast<char>(settings.fillCode));
+        input.fillText = encodeUtf8(std::u32string(1, cellFromCode(settings.fillCode)));
     input.caseMode = settings.caseMode;
     input.spaced = settings.spaced;
     input.boxed = settings.spaced && settings.boxed;

@@ -10,8 +10,8 @@
 
 namespace vantrel {
 
-// The contents of the options dialog: the three boxes as typed (Windows-1252)
-// and the choices.
+// The contents of the options dialog: the three boxes as typed (UTF-8) and
+// the choices.
 struct MazeOptionsInput {
     std::string acrossText;
     std::string downText;
@@ -23,10 +23,11 @@ struct MazeOptionsInput {
 };
 
 // The fill code the "Fill with:" box stands for: kNoFill when it is empty,
-// else its character when that is printable (isPrintableCharacter); nullopt
+// else the cell code (mazeCellCode) of its first character when that is
+// printable (isShownInCell: a Greek or Cyrillic letter as well); nullopt
 // for a control character, which would break the grid's rows on screen and
 // paper. The dialog reads such a box as no fill; the command line refuses it.
-std::optional<std::int16_t> fillCodeOf(std::string_view fillText);
+std::optional<std::int32_t> fillCodeOf(std::string_view fillText);
 
 // The number a size box holds: its leading numeric part (leading spaces, an
 // optional sign, digits and a fraction), rounded to a whole number; a box that

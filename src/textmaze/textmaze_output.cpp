@@ -6,20 +6,41 @@
 
 #include "core/copy_text.h"
 #include "core/page_layout.h"
+#include "core/unicode_text.h"
 #include "textmaze/textmaze_maker.h"
 
 namespace vantrel {
 
-unsigned char applyCaseMode(unsigned char c, CaseMode mode)
+std::u32string shownCells(const MazeGrid& grid, const MazeSettings& settings)
 {
-    return static_cast<unsigned char>(vantrel::applyCaseMode(static_cast<char>(c), static_cast<std::int16_t>(mode)));
-}
-
-unsigned char shownCharacter(const MazeGrid& grid, int n, const MazeSettings& settings)
-{
-    if (grid.isEmpty(n))
-        return static_cast<unsigned char>(settings.fillCode);
-    return applyCaseMode(grid.cell(n), settings.caseMode);
+    const int cells = settings.cellCount();
+    std::u32string letters;
+    for (int n = 1; n <= cells; ++n)
+        letters += grid.isEmpty(n) ? U' ' : grid.cell(n);
+    const CaseLanguage language = caseLanguageOf(letters, programLocale());
+    const char32_t fill = cellFromCode(settings.fillCode);
+    std::u32string shown;
+    for (int n = 1; n <= cells; ++n) {
+        if (grid.isEmpty(n)) {
+            shown += fill;
+            continue;
+        }
+        // Each cell on its own: a letter's case never depends on the cells
+        // beside it, which are no word of the text.
+        const std::u32string one(1, grid.cell(n));
+        switch (settings.caseMode) {
+        case CaseMode::UpperCase:
+            shown += upperCells(one, language);
+            break;
+        case CaseMode::LowerCase:
+            shown += lowerCells(one, language);
+            break;
+        case CaseMode::AsTyped:
+            shown += one;
+            break;
+        }
+    }
+    return shown;
 }
 
 FontSpec mazeMeasureFont()
@@ -39,16 +60,16 @@ MazePicture drawMazePicture(const MazeGrid& grid, const MazeSettings& settings, 
     picture.top = (6400 - picture.height) / 2;
     picture.font = gridFont(measure, puzzleFont, 340, 300);
     const FontSpec windowFont = mazeMeasureFont();
-    const auto fill = static_cast<unsigned char>(settings.fillCode);
+    const std::u32string shown = shownCells(grid, settings);
     for (int r = 0; r < h; ++r) {
         const double y = 50 + 300 * r;
         for (int c = 0; c < w; ++c) {
             const double x = 340 * c;
-            const unsigned char ch = shownCharacter(grid, r * w + c + 1, settings);
-            const std::string text(1, static_cast<char>(ch));
+            const int n = r * w + c + 1;
+            const std::string text = encodeUtf8(std::u32string_view(shown).substr(static_cast<std::size_t>(n - 1), 1));
             const double width = measure.width(text, windowFont);
             picture.list.items.emplace_back(DrawText{x + (380 - width) / 2, y, text, picture.font, std::nullopt});
-            if (settings.boxed && ch != fill) {
+            if (settings.boxed && shown[static_cast<std::size_t>(n - 1)] != cellFromCode(settings.fillCode)) {
                 auto line = [&](double x1, double y1, double x2, double y2) {
                     picture.list.items.emplace_back(DrawLine{x1, y1, x2, y2, std::nullopt, 1});
                 };
@@ -132,17 +153,17 @@ void printMazeGrid(PrintSurface& surface, double y0, const MazeGrid& grid, const
     surface.keepTogether(y0, h * cellH + 60 * place.scale);
     if (settings.fillCode != kNoFill)
         surface.drawBox(x0, y0, w * cellW, h * cellH + 60 * place.scale);
+    const std::u32string shown = shownCells(grid, settings);
     for (int r = 0; r < h; ++r) {
         const double y = y0 + cellH * r;
         for (int c = 0; c < w; ++c) {
             const double x = x0 + cellW * c;
             const int n = r * w + c + 1;
-            const char ch = static_cast<char>(shownCharacter(grid, n, settings));
             if (!grid.isEmpty(n) && settings.boxed)
                 surface.drawBox(x, y, cellW, cellH);
             surface.setX(x + 140 * place.scale);
             surface.setY(y + 80 * place.scale);
-            surface.printText(std::string_view(&ch, 1));
+            surface.printText(encodeUtf8(std::u32string_view(shown).substr(static_cast<std::size_t>(n - 1), 1)));
         }
     }
 }
@@ -155,7 +176,7 @@ void printMazeGrid(PrintSurface& surface, double y0, const MazeGrid& grid, const
 // (only the path's end may have one).
 class PathSearch {
 public:
-    PathSearch(const MazeGrid& grid, int across, int down, std::string_view letters)
+    PathSearch(const MazeGrid& grid, int across, int down, std::u32string_view letters)
         : grid_(grid), across_(across), cells_(across * down), letters_(letters)
     {
     }
@@ -228,7 +249,7 @@ private:
             return true;
         if (--budget_ < 0)
             return false;
-        const auto next = static_cast<std::uint8_t>(letters_[path.size()]);
+        const char32_t next = letters_[path.size()];
         std::vector<std::pair<int, int>> tries;  // ways on, cell
         for (const int t : neighbours(path.back())) {
             if (open(t) && grid_.cell(t) == next)
@@ -251,7 +272,7 @@ private:
     const MazeGrid& grid_;
     int across_;
     int cells_;
-    std::string_view letters_;
+    std::u32string_view letters_;
     std::array<bool, kMazeMaxCells + 1> used_{};
     long budget_ = 0;
 };
@@ -266,14 +287,13 @@ std::vector<int> mazePath(const MazeGrid& grid, const MazeSettings& settings, st
         filled += grid.isEmpty(n) ? 0 : 1;
     // The maze was made with the extra characters allowed or not; the
     // letters that fill its cells are the ones it was made from.
-    std::string tried;
+    std::u32string tried;
     for (const bool extra : {false, true}) {
-        const std::string letters = prepareLetters(text, extra);
+        const std::u32string letters = prepareLetters(text, extra);
         if (extra && letters == tried)
             break;
         tried = letters;
-        if (letters.empty() || static_cast<int>(letters.size()) != filled ||
-            grid.cell(1) != static_cast<std::uint8_t>(letters[0]))
+        if (letters.empty() || static_cast<int>(letters.size()) != filled || grid.cell(1) != letters[0])
             continue;
         std::vector<int> path;
         if (PathSearch(grid, settings.across, settings.down, letters).run(path))
@@ -364,9 +384,10 @@ std::string mazeCopyText(std::string_view worksheetHeading, const MazeGrid& grid
     if (!worksheetHeading.empty())
         out += '\n';
     out += '\n';
+    const std::u32string shown = shownCells(grid, settings);
     for (int r = 0; r < settings.down; ++r) {
         for (int c = 0; c < settings.across; ++c) {
-            out += static_cast<char>(shownCharacter(grid, r * settings.across + c + 1, settings));
+            appendUtf8(out, shown[static_cast<std::size_t>(r * settings.across + c)]);
             out += "  ";
         }
         out += "\n\n";

@@ -12,14 +12,12 @@
 
 namespace vantrel {
 
-// A character as the text tools show, print and copy it: upper case lowers the
-// codes 97..122 and 224..255 by 32, lower case raises 65..90 and 192..221 by
-// 32, as typed changes nothing.
-unsigned char applyCaseMode(unsigned char c, CaseMode mode);
-
-// The character a cell shows: the fill character for an empty cell (a space
-// without fill), else the cell's letter in the chosen case.
-unsigned char shownCharacter(const MazeGrid& grid, int n, const MazeSettings& settings);
+// The characters the grid's cells show, cell 1 first: the fill character for
+// an empty cell (a space without fill), else the cell's letter in the chosen
+// case. Case goes letter by letter (one letter in, one letter out: ß is ẞ in
+// capitals), by the rules of the language the grid's letters are in
+// (Turkish dotted and dotless i) or else of the program's locale.
+std::u32string shownCells(const MazeGrid& grid, const MazeSettings& settings);
 
 // The maze as the window shows it. Each cell is 340 x 300 twips; the picture
 // box is W x 340 + 135 by H x 300 + 85 twips, placed at (left, top) in the

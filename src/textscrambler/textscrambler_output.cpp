@@ -14,19 +14,20 @@ constexpr double kAnswerLineStart = 675;
 constexpr double kAnswerTextColumn = 1300;
 constexpr double kAnswerBodyTop = 2000;
 
-// After each line feed of `text`: one more when double spacing, then the
-// next line's number when numbering and the next line is not empty.
-void appendCopyBody(std::string& out, std::string_view text, bool numberLines, bool doubleSpace, std::int16_t caseMode,
-                    bool convert)
+// After each line feed of `text` (UTF-8, its case already applied): one
+// more when double spacing, then the next line's number when numbering and
+// the next line is not empty. The answer text (`scrambled` false) leaves
+// out its asterisks.
+void appendCopyBody(std::string& out, std::string_view text, bool numberLines, bool doubleSpace, bool scrambled)
 {
     if (numberLines)
         out += "  1     ";
     int lineNumber = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (!convert && c == '*')
+        if (!scrambled && c == '*')
             continue;
-        out += convert ? applyCaseMode(c, caseMode) : c;
+        out += c;
         if (c != '\n')
             continue;
         if (doubleSpace)
@@ -61,14 +62,14 @@ void printTextScramblerWorksheetBody(PrintSurface& surface, const TextScramblerD
     surface.setFont(settings.puzzleFont);
     surface.setX(kWorksheetLineStart);
 
-    const std::int16_t caseMode = document.caseMode();
     WrapOptions options;
     options.numberLines = document.numberLines();
     options.numberX = kWorksheetLineStart;
     options.lineStart = options.numberLines ? kWorksheetTextColumn : kWorksheetLineStart;
     options.extraLines = document.doubleSpace() ? 1 : 0;
-    options.convert = [caseMode](char c) { return applyCaseMode(c, caseMode); };
-    printWrapped(surface, document.scrambledText(), options);
+    // The case is taken over the whole text, so that a letter's case may
+    // depend on its word (Greek final sigma).
+    printWrapped(surface, displayText(document), options);
 }
 
 void printTextScramblerAnswers(PrintSurface& surface, const TextScramblerDocument& document)
@@ -89,7 +90,7 @@ void printTextScramblerAnswerBody(PrintSurface& surface, const TextScramblerDocu
     options.numberX = kAnswerLineStart;
     options.lineStart = options.numberLines ? kAnswerTextColumn : kAnswerLineStart;
     options.extraLines = document.doubleSpace() ? 1 : 0;
-    options.neverPrinted = [](char c) { return c == '*'; };
+    options.neverPrinted = [](char32_t c) { return c == U'*'; };
     // A line break on an empty printed line adds no line of its own.
     options.emptyLineBreak = EmptyLineBreak::NoNewLineAtStart;
     printWrapped(surface, document.text(), options);
@@ -105,13 +106,13 @@ std::string copyPuzzleText(const TextScramblerDocument& document)
     if (!settings.worksheetHeading.empty())
         out += '\n';
     out += "\n\n";
-    appendCopyBody(out, document.scrambledText(), numberLines, doubleSpace, document.caseMode(), true);
+    appendCopyBody(out, displayText(document), numberLines, doubleSpace, true);
     out += "\n\n\n";
     if (doubleSpace)
         out += "\n\n";
     out += settings.answerHeading;
     out += "\n\n";
-    appendCopyBody(out, document.text(), numberLines, doubleSpace, document.caseMode(), false);
+    appendCopyBody(out, document.text(), numberLines, doubleSpace, false);
     return withLineFeeds(out);
 }
 

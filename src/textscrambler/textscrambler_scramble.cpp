@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/unicode_text.h"
+
 namespace vantrel {
 
 namespace {
@@ -52,9 +54,9 @@ int drawBelow(Random& random, int n)
     return k < 0 ? 0 : (k >= n ? n - 1 : k);
 }
 
-bool allAlike(std::string_view run)
+bool allAlike(std::u32string_view run)
 {
-    for (char c : run) {
+    for (char32_t c : run) {
         if (c != run.front())
             return false;
     }
@@ -212,12 +214,13 @@ void TextScrambler::shuffleItems(const std::vector<std::string>& items, std::str
     }
 }
 
-std::string TextScrambler::scrambleWord(std::string_view word)
+std::string TextScrambler::scrambleWord(std::string_view utf8)
 {
+    const std::u32string word = decodeUtf8(utf8);
     if (word.size() <= 1)
-        return std::string(word);
-    auto isPieceOfItsOwn = [](char c) { return c == '-' || c == '.' || c == ' '; };
-    std::string out;
+        return std::string(utf8);
+    auto isPieceOfItsOwn = [](char32_t c) { return c == U'-' || c == U'.' || c == U' '; };
+    std::u32string out;
     out.reserve(word.size());
     std::size_t pos = 0;
     while (pos < word.size()) {
@@ -228,20 +231,20 @@ std::string TextScrambler::scrambleWord(std::string_view word)
         std::size_t end = pos;
         while (end < word.size() && !isPieceOfItsOwn(word[end]))
             ++end;
-        out += shuffleRun(word.substr(pos, end - pos));
+        out += shuffleRun(std::u32string_view(word).substr(pos, end - pos));
         pos = end;
     }
-    return out;
+    return encodeUtf8(out);
 }
 
-std::string TextScrambler::shuffleRun(std::string_view run)
+std::u32string TextScrambler::shuffleRun(std::u32string_view run)
 {
     // A run of one character, or of one character repeated, has no other
     // order: waiting for a different one would never end.
     if (allAlike(run))
-        return std::string(run);
-    std::string pool;
-    std::string permutation;
+        return std::u32string(run);
+    std::u32string pool;
+    std::u32string permutation;
     for (;;) {
         pool.assign(run);
         permutation.clear();

@@ -34,8 +34,8 @@ inline constexpr const char* kSentenceTooLongMessage = "Sentence too long!\n\r(M
 // An item list holds at most this many words of one section, or lines.
 inline constexpr std::size_t kMaxScrambleItems = 50;
 
-// Scrambles a passage of text (Windows-1252, CR LF line breaks) in one of
-// three styles. All random choices come from the Random given at construction.
+// Scrambles a passage of text (UTF-8, CR LF line breaks) in one of three
+// styles. All random choices come from the Random given at construction.
 //
 // The text is first prepared: trailing spaces, CRs and LFs are cut and a full
 // stop is added unless it ends with one of . ? ! , ; : *. A text with nothing
@@ -55,6 +55,7 @@ inline constexpr std::size_t kMaxScrambleItems = 50;
 // Letter scrambling splits a word at hyphens (and full stops and spaces) into
 // runs; each run is reshuffled until it differs from itself, except a run
 // whose characters are all alike, which can never change and is kept at once.
+// A letter is one code point (ł, α and ж are one letter each).
 class TextScrambler {
 public:
     explicit TextScrambler(Random& random) : random_(random) {}
@@ -71,7 +72,7 @@ public:
                       bool trimBeforeSeparator = false);
 
 private:
-    std::string shuffleRun(std::string_view run);
+    std::u32string shuffleRun(std::u32string_view run);
 
     Random& random_;
 };

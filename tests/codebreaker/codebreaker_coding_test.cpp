@@ -3,16 +3,15 @@
 #include <set>
 
 #include "codebreaker/codebreaker_coding.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 namespace {
 
-std::string bytes(std::initializer_list<int> codes)
+// The text of these characters, given by their code points.
+std::string bytes(std::initializer_list<char32_t> codes)
 {
-    std::string s;
-    for (int c : codes)
-        s += static_cast<char>(c);
-    return s;
+    return encodeUtf8(std::u32string(codes));
 }
 
 struct FoldRow {
@@ -52,21 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
         FoldRow{"YAccentsFoldEvenUnderVowelsWhenYIsNotAVowel", bytes({255, 221}), CodeWhat::VowelsOnly, false, "yY"},
         FoldRow{"ThornAndDivisionNeverChange", bytes({222, 254, 247}), CodeWhat::AllLetters, true,
                 bytes({222, 254, 247})},
-        FoldRow{"BelowTheAccentsNothingChanges", "a1,\t" + bytes({161, 191, 138}), CodeWhat::AllLetters, true,
-                "a1,\t" + bytes({161, 191, 138})}),
+        FoldRow{"PunctuationNeverChanges", "a1,\t" + bytes({161, 191}), CodeWhat::AllLetters, true,
+                "a1,\t" + bytes({161, 191})},
+        FoldRow{"AccentsBeyondTheOldRangeFoldToo", bytes({0x160, 0x17E, 0x142, 0x178}), CodeWhat::AllLetters, true,
+                "SzlY"},
+        FoldRow{"ALetterOfAnotherScriptStaysAsItIs", "a" + bytes({0x3B1}), CodeWhat::AllLetters, true,
+                "a" + bytes({0x3B1})}),
     [](const testing::TestParamInfo<FoldRow>& info) { return info.param.name; });
 
 TEST(FoldAccents, WholeTableUnderAllLetters)
 {
     // Codes 192 to 255 in order, folded with every class coded.
     const std::vector<std::string> expected = {
-        "A", "A", "A", "A", "A", "A", "AE", "C",    "E", "E", "E", "E", "I", "I", "I",    "I",
-        "D", "N", "O", "O", "O", "O", "O",  "X",    "O", "U", "U", "U", "U", "Y", "\xDE", "ss",
-        "a", "a", "a", "a", "a", "a", "ae", "c",    "e", "e", "e", "e", "i", "i", "i",    "i",
-        "o", "n", "o", "o", "o", "o", "o",  "\xF7", "o", "u", "u", "u", "u", "y", "\xFE", "y"};
-    for (int c = 192; c <= 255; ++c) {
-        const std::string one(1, static_cast<char>(c));
-        EXPECT_EQ(foldAccents(one, CodeWhat::AllLetters, true).text, expected[c - 192]) << "code " << c;
+        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E",  "E", "E", "I", "I", "I", "I", "D",  "N", "O", "O", "O", "O",
+        "O", "X", "O", "U", "U", "U", "U",  "Y", "Þ", "ss", "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e",
+        "i", "i", "i", "i", "o", "n", "o",  "o", "o", "o",  "o", "÷", "o", "u", "u", "u", "u",  "y", "þ", "y"};
+    for (char32_t c = 192; c <= 255; ++c) {
+        const std::string one = bytes({c});
+        EXPECT_EQ(foldAccents(one, CodeWhat::AllLetters, true).text, expected[c - 192])
+            << "code " << static_cast<int>(c);
     }
 }
 
@@ -99,6 +102,7 @@ struct MixRow {
     CodeWhat codeWhat;
     bool yIsVowel;
     int codedCount;
+    AlphabetId alphabet = AlphabetId::BasicLatin;
 };
 
 class RandomMix : public testing::TestWithParam<MixRow> {};
@@ -106,16 +110,20 @@ class RandomMix : public testing::TestWithParam<MixRow> {};
 TEST_P(RandomMix, PermutesTheClassAmongItselfWithoutFixedLetters)
 {
     const MixRow& row = GetParam();
+    const Alphabet& alphabet = alphabetOf(row.alphabet);
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         SeededRandom random(seed);
-        const CodeKey key = makeRandomKey(row.codeWhat, row.yIsVowel, random);
+        const CodeKey key = makeRandomKey(row.codeWhat, row.yIsVowel, random, alphabet);
+        ASSERT_EQ(key.alphabet, row.alphabet);
+        ASSERT_EQ(key.size(), static_cast<int>(alphabet.size()));
         ASSERT_TRUE(key.isPermutation()) << "seed " << seed;
         int coded = 0;
-        for (int i = 1; i <= kLetterCount; ++i) {
-            if (isCodedClass(i, row.codeWhat, row.yIsVowel)) {
+        for (int i = 1; i <= key.size(); ++i) {
+            if (isCodedClass(i, row.codeWhat, row.yIsVowel, alphabet)) {
                 ++coded;
                 ASSERT_NE(key[i], i) << "seed " << seed << " letter " << i;
-                ASSERT_TRUE(isCodedClass(key[i], row.codeWhat, row.yIsVowel)) << "seed " << seed << " letter " << i;
+                ASSERT_TRUE(isCodedClass(key[i], row.codeWhat, row.yIsVowel, alphabet))
+                    << "seed " << seed << " letter " << i;
             } else {
                 ASSERT_EQ(key[i], i) << "seed " << seed << " letter " << i;
             }
@@ -124,13 +132,23 @@ TEST_P(RandomMix, PermutesTheClassAmongItselfWithoutFixedLetters)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, RandomMix,
-                         testing::Values(MixRow{"AllLetters", CodeWhat::AllLetters, true, 26},
-                                         MixRow{"VowelsWithY", CodeWhat::VowelsOnly, true, 6},
-                                         MixRow{"VowelsWithoutY", CodeWhat::VowelsOnly, false, 5},
-                                         MixRow{"ConsonantsWithY", CodeWhat::ConsonantsOnly, false, 21},
-                                         MixRow{"ConsonantsWithoutY", CodeWhat::ConsonantsOnly, true, 20}),
-                         [](const testing::TestParamInfo<MixRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Classes, RandomMix,
+    testing::Values(MixRow{"AllLetters", CodeWhat::AllLetters, true, 26},
+                    MixRow{"VowelsWithY", CodeWhat::VowelsOnly, true, 6},
+                    MixRow{"VowelsWithoutY", CodeWhat::VowelsOnly, false, 5},
+                    MixRow{"ConsonantsWithY", CodeWhat::ConsonantsOnly, false, 21},
+                    MixRow{"ConsonantsWithoutY", CodeWhat::ConsonantsOnly, true, 20},
+                    MixRow{"GreekAllLetters", CodeWhat::AllLetters, true, 24, AlphabetId::Greek},
+                    MixRow{"GreekVowels", CodeWhat::VowelsOnly, true, 7, AlphabetId::Greek},
+                    MixRow{"RussianAllLetters", CodeWhat::AllLetters, true, 33, AlphabetId::Russian},
+                    // The hard and soft signs are neither, so never coded alone.
+                    MixRow{"RussianConsonants", CodeWhat::ConsonantsOnly, true, 21, AlphabetId::Russian},
+                    MixRow{"UkrainianVowels", CodeWhat::VowelsOnly, true, 10, AlphabetId::Ukrainian},
+                    MixRow{"PolishConsonants", CodeWhat::ConsonantsOnly, true, 23, AlphabetId::Polish},
+                    // Turkish y is a consonant whatever the choice of y.
+                    MixRow{"TurkishVowels", CodeWhat::VowelsOnly, true, 8, AlphabetId::Turkish}),
+    [](const testing::TestParamInfo<MixRow>& info) { return info.param.name; });
 
 // The draw that gives letter r (1-26).
 double draw(int r)
@@ -180,16 +198,97 @@ TEST_P(ApplyCaseMode, ConvertsWholeCodeBlocks)
     EXPECT_EQ(applyCaseMode(row.text, static_cast<std::int16_t>(row.mode)), row.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ApplyCaseMode,
-    testing::Values(
-        CaseRow{"UpperTurnsDivisionIntoTimes", CaseMode::UpperCase, "ab" + bytes({247}), "AB" + bytes({215})},
-        CaseRow{"UpperTurnsYDiaeresisIntoSharpS", CaseMode::UpperCase, bytes({255, 233}), bytes({223, 201})},
-        CaseRow{"LowerTurnsTimesIntoDivision", CaseMode::LowerCase, "AB" + bytes({215}), "ab" + bytes({247})},
-        CaseRow{"LowerKeepsThorn", CaseMode::LowerCase, bytes({222, 192, 221}), bytes({222, 224, 253})},
-        CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Ab" + bytes({255, 215}), "Ab" + bytes({255, 215})},
-        CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n" + bytes({191}), "1, 2!\r\n" + bytes({191})}),
-    [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, ApplyCaseMode,
+                         testing::Values(CaseRow{"UpperKeepsTheDivisionSign", CaseMode::UpperCase, "ab÷", "AB÷"},
+                                         CaseRow{"UpperGivesYDiaeresisItsCapital", CaseMode::UpperCase, "ÿé", "ŸÉ"},
+                                         CaseRow{"LowerKeepsTheTimesSign", CaseMode::LowerCase, "AB×", "ab×"},
+                                         CaseRow{"LowerGivesThornItsSmallLetter", CaseMode::LowerCase, "ÞÀÝ", "þàý"},
+                                         CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Abÿ×", "Abÿ×"},
+                                         CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n¿", "1, 2!\r\n¿"},
+                                         CaseRow{"SharpSKeepsItsCell", CaseMode::UpperCase, "Straße", "STRAẞE"},
+                                         CaseRow{"GreekFinalSigmaInLowerCase", CaseMode::LowerCase, "ΟΔΟΣ ΣΟΦΟΣ",
+                                                 "οδος σοφος"}),
+                         [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Folding goes by the alphabet of each letter's script: an accented letter
+// becomes its alphabet's letter when its class is coded, a letter the
+// alphabet has is never folded, and a letter without an alphabet in the
+// list stays as it is.
+TEST(FoldAccentsInAlphabets, FoldsEachScriptWithinItsOwnAlphabet)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        std::vector<AlphabetId> alphabets;
+        CodeWhat codeWhat;
+        std::string folded;
+    };
+    const Row rows[] = {
+        {"GreekAccentsAndFinalSigma", "Καλημέρα σας", {AlphabetId::Greek}, CodeWhat::AllLetters, "Καλημερα σασ"},
+        {"GreekAccentKeptWhenVowelsAreNotCoded", "έρως", {AlphabetId::Greek}, CodeWhat::ConsonantsOnly, "έρωσ"},
+        {"PolishLettersAreLettersOfTheirOwn", "Łódź", {AlphabetId::Polish}, CodeWhat::AllLetters, "Łódź"},
+        {"BasicLatinFoldsPolishLetters", "Łódź", {AlphabetId::BasicLatin}, CodeWhat::AllLetters, "Lodz"},
+        {"UkrainianYoIsYe", "Її ё", {AlphabetId::Ukrainian}, CodeWhat::AllLetters, "Її е"},
+        {"RussianYoIsItsOwnLetter", "ёж", {AlphabetId::Russian}, CodeWhat::AllLetters, "ёж"},
+        {"GermanSharpSIsALetter", "Straße", {AlphabetId::German}, CodeWhat::AllLetters, "Straße"},
+        {"MixedScriptsEachInItsAlphabet",
+         "café καφές",
+         {AlphabetId::BasicLatin, AlphabetId::Greek},
+         CodeWhat::AllLetters,
+         "cafe καφεσ"},
+        {"NoAlphabetForTheScript", "café καφές", {AlphabetId::BasicLatin}, CodeWhat::AllLetters, "cafe καφές"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<const Alphabet*> alphabets;
+        for (const AlphabetId id : row.alphabets)
+            alphabets.push_back(&alphabetOf(id));
+        EXPECT_EQ(foldAccents(row.text, row.codeWhat, true, alphabets).text, row.folded);
+    }
+}
+
+// The alphabets a text is coded in: one per script, in the order met; a text
+// written in A to Z alone (English, French) in basic Latin.
+TEST(CodeAlphabets, OnePerScriptAndBasicLatinForAToZ)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        std::vector<AlphabetId> alphabets;
+    };
+    const Row rows[] = {
+        {"English", "The quick fox", {AlphabetId::BasicLatin}},
+        {"French", "L'élève à l'école", {AlphabetId::BasicLatin}},
+        {"NoLetters", "1, 2, 3!", {AlphabetId::BasicLatin}},
+        {"Polish", "Zażółć gęślą jaźń", {AlphabetId::Polish}},
+        {"GreekThenRussian", "Αθήνα и Москва", {AlphabetId::Greek, AlphabetId::Russian}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<AlphabetId> ids;
+        for (const Alphabet* alphabet : codeAlphabetsOf(decodeUtf8(row.text), ""))
+            ids.push_back(alphabet->id);
+        EXPECT_EQ(ids, row.alphabets);
+    }
+}
+
+// Encoding writes each letter as its code letter of the same alphabet and
+// case: Turkish capital I is the capital of dotless ı and keeps being so.
+TEST(EncodeText, KeepsTheCaseOfEachAlphabetsLetters)
+{
+    const Alphabet& turkish = alphabetOf(AlphabetId::Turkish);
+    const CodeKey key = makeShiftKey(1, turkish);
+    // ı (11th) is written i, I its capital İ; i (12th) is written j.
+    EXPECT_EQ(encodeText("ıIiİ", key), "iİjJ");
+    const CodeKey greek = makeShiftKey(2, alphabetOf(AlphabetId::Greek));
+    EXPECT_EQ(encodeText("Ωψ a", greek), "Βα a");
+}
 
 }  // namespace
 }  // namespace vantrel

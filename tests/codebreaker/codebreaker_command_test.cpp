@@ -102,6 +102,23 @@ TEST_F(CodebreakerCommand, CodingOptions)
     EXPECT_NE(doc.codedText()[1], 'a');
 }
 
+// A Greek or Russian text is coded within its alphabet, and --reveal names
+// code letters of that alphabet, in either case.
+TEST_F(CodebreakerCommand, CodesATextInItsOwnAlphabet)
+{
+    ASSERT_EQ(make("Καλημέρα σας", {{"--move", "1"}, {"--reveal", "βΩ"}}, path("g.txc")), kDone) << err.str();
+    open(path("g.txc"));
+    EXPECT_EQ(doc.codedText(), "Λβμθνζσβ τβτ");
+    EXPECT_EQ(doc.key().alphabet, AlphabetId::Greek);
+    for (int j = 1; j <= 24; ++j)
+        EXPECT_EQ(doc.isRevealed(j), j == 2 || j == 24) << j;
+    EXPECT_EQ(doc.solutionLetter(2), U'Α');
+
+    ASSERT_EQ(make("Яблоко", {{"--move", "1"}}, path("r.txc")), kDone) << err.str();
+    open(path("r.txc"));
+    EXPECT_EQ(doc.codedText(), "Авмплп");
+}
+
 struct RefusalRow {
     const char* name;
     std::string text;
@@ -129,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalRow{"MoveWithVowels", "abc", {{"--move", "2"}, {"--code", "vowels"}}, kUsage, "--move"},
                     RefusalRow{"UnknownClass", "abc", {{"--code", "some"}}, kUsage, "--code"},
                     RefusalRow{"UnknownCase", "abc", {{"--case", "title"}}, kUsage, "--case"},
-                    RefusalRow{"RevealNonLetters", "abc", {{"--reveal", "a1"}}, kUsage, "--reveal"}),
+                    RefusalRow{"RevealNonLetters", "abc", {{"--reveal", "a1"}}, kUsage, "--reveal"},
+                    RefusalRow{
+                        "RevealALetterTheTextsAlphabetLacks", "Καλημέρα", {{"--reveal", "Q"}}, kUsage, "--reveal"}),
     [](const testing::TestParamInfo<RefusalRow>& info) { return info.param.name; });
 
 TEST_F(CodebreakerCommand, CopyGivesTheCopyPuzzleTextInUtf8)
@@ -142,7 +161,7 @@ TEST_F(CodebreakerCommand, CopyGivesTheCopyPuzzleTextInUtf8)
     EXPECT_EQ(text.find('\r'), std::string::npos);
 
     out.str("");
-    ASSERT_EQ(make("Caf\xE9", {{"--move", "1"}, {"--code", "all"}}, path("u.txc")), kDone);
+    ASSERT_EQ(make("Café", {{"--move", "1"}, {"--code", "all"}}, path("u.txc")), kDone);
     ASSERT_EQ(tool.copy(path("u.txc"), context), kDone);
     EXPECT_NE(out.str().find("\n\nCaf\xC3\xA9\n"), std::string::npos) << out.str();
 }

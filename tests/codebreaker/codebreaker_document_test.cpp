@@ -51,9 +51,7 @@ TEST_F(CodeDocumentTest, MakePuzzleCodesTheFoldedTextAndClearsTheHighlights)
     EXPECT_FALSE(doc.makePuzzle(random));
     EXPECT_FALSE(doc.puzzleExists());
 
-    make("Stra\xDF"
-         "e\r\nzwei",
-         {CodeWhat::AllLetters, 1, true});
+    make("Strasse\r\nzwei", {CodeWhat::AllLetters, 1, true});
     EXPECT_EQ(doc.codedText(), "Tusbttf\r\naxfj");
     EXPECT_TRUE(doc.hasLineBreaks());
     EXPECT_TRUE(doc.puzzleExists());
@@ -68,13 +66,9 @@ TEST_F(CodeDocumentTest, MakePuzzleCodesTheFoldedTextAndClearsTheHighlights)
 
 TEST_F(CodeDocumentTest, KeptAccentPassesThroughAndShowsInTheChosenCase)
 {
-    make("\xFF"
-         "a",
-         {CodeWhat::ConsonantsOnly, 0, true});
-    EXPECT_EQ(doc.codedText(), "\xFF"
-                               "a");
-    EXPECT_EQ(applyCaseMode(doc.codedText(), 1), "\xDF"
-                                                 "A");
+    make("ÿa", {CodeWhat::ConsonantsOnly, 0, true});
+    EXPECT_EQ(doc.codedText(), "ÿa");
+    EXPECT_EQ(applyCaseMode(doc.codedText(), 1), "ŸA");
 }
 
 TEST(CodeBreakerWindowTexts, CaptionAndOpenExtensions)

@@ -55,7 +55,7 @@ TEST_F(CodeFileTest, WithAPuzzleTheFileHoldsSeventyOneValues)
 TEST_F(CodeFileTest, SavedPuzzleReadsBackWhole)
 {
     app.caseMode = 2;
-    doc.setUp("Caf\xE9, na\xEFve\r\n\r\nZebra*");
+    doc.setUp("Café, naïve\r\n\r\nZebra*");
     doc.settings() = {CodeWhat::ConsonantsOnly, 0, false};
     ASSERT_TRUE(doc.makePuzzle(random));
     doc.clickColumn(3);

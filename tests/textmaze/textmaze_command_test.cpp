@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Sorry, I haven't managed it!\nTry a larger box or shorten the text.\nOr change to Compact.\n"},
         RefusalRow{"BoxedWithoutSpaced", kText, {{"--boxed", ""}}, kUsage, "--boxed"},
         RefusalRow{"FillOfTwoCharacters", kText, {{"--fill", "ab"}}, kUsage, "--fill"},
+        RefusalRow{"FillOfTwoGreekLetters", kText, {{"--fill", "ωω"}}, kUsage, "--fill"},
+        RefusalRow{"FillNotUtf8", kText, {{"--fill", "\xE9"}}, kUsage, "--fill"},
         RefusalRow{"UnknownCase", kText, {{"--case", "title"}}, kUsage, "--case"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -137,6 +139,23 @@ TEST_F(TextMazeCommand, OptionsReachTheFile)
         << err.str();
     const std::string bytes = readWholeFile(outPath).bytes;
     EXPECT_NE(bytes.find("\r\n 15            15 \r\n 42            1 \r\n-1            -1 \r\n"), std::string::npos);
+}
+
+// A Greek text of 210 letters (420 bytes) makes a maze: the limit counts
+// letters. A fill beyond Windows-1252 is one character too, and the file is
+// marked UTF-8.
+TEST_F(TextMazeCommand, TakesAGreekTextAndFill)
+{
+    std::string greek;
+    for (int i = 0; i < 21; ++i)
+        greek += "αβγδεζηθικ";
+    ASSERT_EQ(make(greek, {{"--fill", "Ж"}}), kDone) << err.str();
+    EXPECT_EQ(err.str().find("cut"), std::string::npos) << err.str();
+    const std::string bytes = readWholeFile(outPath).bytes;
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
+    EXPECT_NE(bytes.find("\r\n 20            20 \r\n 1046          0 \r\n"), std::string::npos);
+    ASSERT_EQ(textmazeCliTool().copy(outPath, context), kDone);
+    EXPECT_NE(out.str().find(greek), std::string::npos);
 }
 
 TEST_F(TextMazeCommand, CopyWritesTheCopyPuzzleText)

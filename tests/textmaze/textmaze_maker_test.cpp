@@ -4,6 +4,7 @@
 
 #include "textmaze/textmaze_test_support.h"
 #include "textmaze/textmaze_maker.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 namespace {
@@ -24,31 +25,33 @@ class PrepareLetters : public testing::TestWithParam<LettersRow> {};
 
 TEST_P(PrepareLetters, KeepsTheRightCharacters)
 {
-    EXPECT_EQ(prepareLetters(GetParam().text, GetParam().extra), GetParam().letters);
+    EXPECT_EQ(encodeUtf8(prepareLetters(GetParam().text, GetParam().extra)), GetParam().letters);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PrepareLetters,
-    testing::Values(LettersRow{"SpacesDigitsPunctuationDropped", "Hi, 2 you!\r\nOk", false, "HiyouOk"},
-                    LettersRow{"CaseKept", "aBc", false, "aBc"},
-                    LettersRow{"AccentedAndTimesAndDivideKept", "\xE9\xC0\xD7\xF7\xBF\xA1", false, "\xE9\xC0\xD7\xF7"},
-                    LettersRow{"BoundaryCodes", "@AZ[`az{\xBF\xC0\xFF", false, "AZaz\xC0\xFF"},
-                    LettersRow{"ExtraCharactersKeepEveryPrintableOne",
-                               "a b,~\x80\xA0\xBF"
-                               "1",
-                               true,
-                               "a b,~\x80\xA0\xBF"
-                               "1"},
-                    LettersRow{"LineBreakIsOneSpace", "red.\r\nViolets", true, "red. Violets"},
-                    LettersRow{"LoneLineEndsAreOneSpaceEach", "a\nb\rc\n\rd", true, "a b c  d"},
-                    LettersRow{"TabIsASpace", "blue.\r\n\tSugar", true, "blue.  Sugar"},
-                    LettersRow{"ControlCharactersLeftOut",
-                               std::string("a\0b\x01\x1B\x7F\x81"
-                                           "c",
-                                           8),
-                               true, "abc"},
-                    LettersRow{"NulNeverKept", std::string("a\0b", 3), true, "ab"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, PrepareLetters,
+                         testing::Values(LettersRow{"SpacesDigitsPunctuationDropped", "Hi, 2 you!\r\nOk", false,
+                                                    "HiyouOk"},
+                                         LettersRow{"CaseKept", "aBc", false, "aBc"},
+                                         LettersRow{"AccentedAndTimesAndDivideKept", "éÀ×÷¿¡", false, "éÀ×÷"},
+                                         LettersRow{"BoundaryCodes", "@AZ[`az{¿Àÿ", false, "AZazÀÿ"},
+                                         LettersRow{"LettersOfEveryAlphabetAreOneCellEach", "Łódź, Ωμέγα; жёлтый 2!",
+                                                    false, "ŁódźΩμέγαжёлтый"},
+                                         LettersRow{"ExtraCharactersKeepEveryPrintableOne",
+                                                    "a b,~€\u00A0¿"
+                                                    "1",
+                                                    true,
+                                                    "a b,~€\u00A0¿"
+                                                    "1"},
+                                         LettersRow{"LineBreakIsOneSpace", "red.\r\nViolets", true, "red. Violets"},
+                                         LettersRow{"LoneLineEndsAreOneSpaceEach", "a\nb\rc\n\rd", true, "a b c  d"},
+                                         LettersRow{"TabIsASpace", "blue.\r\n\tSugar", true, "blue.  Sugar"},
+                                         LettersRow{"ControlCharactersLeftOut",
+                                                    std::string("a\0b\x01\x1B\x7F\xC2\x81"
+                                                                "c",
+                                                                9),
+                                                    true, "abc"},
+                                         LettersRow{"NulNeverKept", std::string("a\0b", 3), true, "ab"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the refusals of startMaking -------------------------------------------
 
@@ -146,7 +149,7 @@ TEST(MakeMazeAttempt, FollowsTheDrawsAndTheCycle)
     // the cycle goes on to "down"; later a drawn "up" meets E and the cycle
     // wraps round to "right" (outside) and then "left".
     ScriptedRandom random({0.0, 0.0, 0.0, 0.0, 0.5, 0.75});
-    ASSERT_TRUE(makeMazeAttempt(grid, "ABCDEFG", 4, 4, false, random));
+    ASSERT_TRUE(makeMazeAttempt(grid, U"ABCDEFG", 4, 4, false, random));
     EXPECT_EQ(rowsOf(grid, 4, 4), (std::vector<std::string>{"ABCD", "...E", "..GF", "...."}));
     EXPECT_EQ(random.remaining(), 0u);
 }
@@ -158,12 +161,12 @@ TEST(MakeMazeAttempt, SpacedLayoutRefusesAMoveBesideThePath)
     const std::vector<double> draws{0.0, 0.5, 0.25, 0.0};
     MazeGrid compact;
     ScriptedRandom compactRandom(draws);
-    ASSERT_TRUE(makeMazeAttempt(compact, "ABCDE", 4, 4, false, compactRandom));
+    ASSERT_TRUE(makeMazeAttempt(compact, U"ABCDE", 4, 4, false, compactRandom));
     EXPECT_EQ(rowsOf(compact, 4, 4), (std::vector<std::string>{"AB..", "DC..", "E...", "...."}));
 
     MazeGrid spaced;
     ScriptedRandom spacedRandom(draws);
-    ASSERT_TRUE(makeMazeAttempt(spaced, "ABCDE", 4, 4, true, spacedRandom));
+    ASSERT_TRUE(makeMazeAttempt(spaced, U"ABCDE", 4, 4, true, spacedRandom));
     EXPECT_EQ(rowsOf(spaced, 4, 4), (std::vector<std::string>{"AB..", ".C..", ".DE.", "...."}));
 }
 
@@ -174,7 +177,7 @@ TEST(MakeMazeAttempt, GivesUpAtADeadEndWithoutBacktracking)
     // there "left" lies under E and every other way is blocked. The attempt
     // ends at once, drawing nothing more.
     ScriptedRandom random({0.5, 0.5, 0.0, 0.0, 0.0, 0.5, 0.25});
-    EXPECT_FALSE(makeMazeAttempt(grid, "ABCDEFGHI", 4, 4, true, random));
+    EXPECT_FALSE(makeMazeAttempt(grid, U"ABCDEFGHI", 4, 4, true, random));
     EXPECT_EQ(random.remaining(), 0u);
 }
 
@@ -183,7 +186,7 @@ TEST(MakeMazeAttempt, ClearsTheWholeGridFirst)
     MazeGrid grid;
     grid.setCell(400, 'Z');
     ScriptedRandom random({0.0, 0.0, 0.0, 0.0, 0.0});
-    ASSERT_TRUE(makeMazeAttempt(grid, "ABCDEF", 4, 4, false, random));
+    ASSERT_TRUE(makeMazeAttempt(grid, U"ABCDEF", 4, 4, false, random));
     EXPECT_TRUE(grid.isEmpty(400));
 }
 
@@ -204,10 +207,10 @@ TEST_P(FinishedMaze, HoldsThePath)
     const InvariantRow& row = GetParam();
     const int w = row.across;
     const int cells = row.across * row.down;
-    std::string letters;
+    std::u32string letters;
     // Every letter a different code, so that the path can be followed.
     for (int i = 0; i < row.letters; ++i)
-        letters += static_cast<char>(i + 1);
+        letters += static_cast<char32_t>(i + 1);
     int succeeded = 0;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         SeededRandom random(seed);
@@ -275,7 +278,7 @@ TEST(MazeMakerRun, FailsOnTheThousandAndFirstStep)
     SeededRandom random(7);
     MazeGrid grid;
     // Sixteen letters cannot lie apart from each other in a 4 x 4 grid.
-    MazeMaker maker(grid, "ABCDEFGHIJKLMNOP", 4, 4, true, random);
+    MazeMaker maker(grid, U"ABCDEFGHIJKLMNOP", 4, 4, true, random);
     for (int i = 1; i <= MazeMaker::kAttemptLimit; ++i)
         ASSERT_EQ(maker.step(), StepStatus::Running) << "step " << i;
     EXPECT_EQ(maker.step(), StepStatus::Failed);
@@ -288,7 +291,7 @@ TEST(MazeMakerRun, CancelIsHonouredAtTheNextStepWithoutAnAttempt)
 {
     ScriptedRandom random({});  // an attempt would draw and throw
     MazeGrid grid;
-    MazeMaker maker(grid, "ABCDEFG", 4, 4, false, random);
+    MazeMaker maker(grid, U"ABCDEFG", 4, 4, false, random);
     maker.requestCancel();
     EXPECT_EQ(maker.step(), StepStatus::Cancelled);
     EXPECT_EQ(maker.attemptCount(), 1);

@@ -115,12 +115,21 @@ TEST(TextMazeOptionsDialog, FillIsOnePrintableCharacter)
     struct Row {
         const char* name;
         std::string box;
-        std::optional<std::int16_t> code;
+        std::optional<std::int32_t> code;
     };
-    const Row rows[] = {{"empty", "", kNoFill},        {"star", "*", '*'},
-                        {"pound", "\xA3", 163},        {"line feed", "\n", std::nullopt},
-                        {"tab", "\t", std::nullopt},   {"carriage return", "\r", std::nullopt},
-                        {"SOH", "\x01", std::nullopt}, {"DEL", "\x7F", std::nullopt}};
+    // A character Windows-1252 has is kept by its Windows-1252 code (the
+    // euro sign as 128), any other by its code point.
+    const Row rows[] = {{"empty", "", kNoFill},
+                        {"star", "*", '*'},
+                        {"pound", "£", 163},
+                        {"euro", "€", 128},
+                        {"omega", "Ω", 0x3A9},
+                        {"C1 control", "\u0085", std::nullopt},
+                        {"line feed", "\n", std::nullopt},
+                        {"tab", "\t", std::nullopt},
+                        {"carriage return", "\r", std::nullopt},
+                        {"SOH", "\x01", std::nullopt},
+                        {"DEL", "\x7F", std::nullopt}};
     MazeSettings current;
     current.fillCode = '#';
     for (const Row& row : rows) {

@@ -106,22 +106,26 @@ TEST(WorksheetBody, FillShowsInEmptyCellsAndEveryPathCellIsBoxed)
 
 TEST(WorksheetBody, CaseModeChangesWhatIsShown)
 {
-    const MazeGrid grid = gridFromRows({"\xE9"
-                                        "a\xFF"
-                                        "B",
-                                        "....", "....", "...."});
+    const MazeGrid grid = gridFromRows({"éaÿB", "ßıσ.", "....", "...."});
     MazeSettings s = sized(4, 4);
     s.caseMode = CaseMode::UpperCase;
     RecordingSurface upper;
     printMazeBody(upper, grid, s, kPuzzleFont);
-    EXPECT_EQ(upper.texts()[0].text, "\xC9");
+    // One letter in, one letter out, by the Unicode rules: capital ẞ for ß,
+    // dotless ı to I (a grid holding ı follows the Turkish rules).
+    EXPECT_EQ(upper.texts()[0].text, "É");
     EXPECT_EQ(upper.texts()[1].text, "A");
-    EXPECT_EQ(upper.texts()[2].text, "\xDF");
+    EXPECT_EQ(upper.texts()[2].text, "Ÿ");
+    EXPECT_EQ(upper.texts()[4].text, "ẞ");
+    EXPECT_EQ(upper.texts()[5].text, "I");
+    EXPECT_EQ(upper.texts()[6].text, "Σ");
     s.caseMode = CaseMode::LowerCase;
     RecordingSurface lower;
     printMazeBody(lower, grid, s, kPuzzleFont);
     EXPECT_EQ(lower.texts()[3].text, "b");
-    EXPECT_EQ(lower.texts()[0].text, "\xE9");
+    EXPECT_EQ(lower.texts()[0].text, "é");
+    // A sigma alone in its cell is no word's last letter.
+    EXPECT_EQ(lower.texts()[6].text, "σ");
 }
 
 TEST(DrawMaze, CentresCharactersAndBoxesOnlyWhatDiffersFromTheFill)
@@ -216,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AnswerRow{"EmptyLineTakesNoRoom", "One\r\n\r\nTwo", false, {{"One", 2000}, {"Two", 2240}}},
                     AnswerRow{"DoubleSpacing", "One\r\nTwo", true, {{"One", 2000}, {"Two", 2480}}},
                     AnswerRow{"DoubleSpacingWithEmptyLine", "One\r\n\r\nTwo", true, {{"One", 2000}, {"Two", 2720}}},
-                    AnswerRow{"CaseAndPunctuationKept", "\xE9t\xE9, Ok!", false, {{"\xE9t\xE9, Ok!", 2000}}},
+                    AnswerRow{"CaseAndPunctuationKept", "été, Ok!", false, {{"été, Ok!", 2000}}},
                     AnswerRow{"LeadingSpaceDropped", " One\r\n Two", false, {{"One", 2000}, {"Two", 2240}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -277,7 +281,7 @@ class MazePathOfMadeMaze : public testing::TestWithParam<PathRow> {};
 TEST_P(MazePathOfMadeMaze, ReadsTheLettersStepByStep)
 {
     const PathRow& row = GetParam();
-    const std::string letters = prepareLetters(row.text, row.extraChars);
+    const std::u32string letters = prepareLetters(row.text, row.extraChars);
     MazeSettings settings = sized(row.across, row.down);
     settings.spaced = row.spaced;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -292,7 +296,7 @@ TEST_P(MazePathOfMadeMaze, ReadsTheLettersStepByStep)
         ASSERT_EQ(path.size(), letters.size());
         EXPECT_EQ(path.front(), 1);
         for (std::size_t i = 0; i < path.size(); ++i) {
-            EXPECT_EQ(grid.cell(path[i]), static_cast<std::uint8_t>(letters[i])) << i;
+            EXPECT_EQ(grid.cell(path[i]), letters[i]) << i;
             if (i == 0)
                 continue;
             const int a = path[i - 1] - 1;

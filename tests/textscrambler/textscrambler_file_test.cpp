@@ -119,7 +119,7 @@ TEST_P(SiblingFileTest, TakesOnlyTheTextAsItStands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SiblingFileTest,
-                         ::testing::Values(SiblingCase{"TextMaze", "story.txm", "Caf\xE9 * au lait\r\nis hot"},
+                         ::testing::Values(SiblingCase{"TextMaze", "story.txm", "Café * au lait\r\nis hot"},
                                            SiblingCase{"CodeBreaker", "story.txc", "Secret, plan! Go"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

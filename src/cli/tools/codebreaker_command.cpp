@@ -7,6 +7,7 @@
 #include "codebreaker/codebreaker_output.h"
 #include "codebreaker/codebreaker_versions.h"
 #include "core/input_rules.h"
+#include "core/unicode_text.h"
 #include "core/tool_files.h"
 #include "core/page_layout.h"
 
@@ -16,16 +17,16 @@ namespace {
 
 constexpr const char* kEmptyTextMessage = "There is no text to code.";
 
-// The code letters named by --reveal ("QXZ", any case): nullopt when it holds
-// anything but letters A to Z.
-std::optional<std::set<int>> revealedLetters(const std::string& value)
+// The code letters named by --reveal ("QXZ", any case, or letters of the
+// text's own alphabet: "ΣΩ"): nullopt when it holds anything but letters.
+std::optional<std::u32string> revealedLetters(const std::string& value)
 {
-    std::set<int> letters;
-    for (char c : value) {
-        const int letter = letterNumber(static_cast<unsigned char>(c));
-        if (letter == 0)
+    if (!isValidUtf8(value))
+        return std::nullopt;
+    std::u32string letters = decodeUtf8(toNfc(value));
+    for (char32_t c : letters) {
+        if (!isLetter(c))
             return std::nullopt;
-        letters.insert(letter);
     }
     return letters;
 }
@@ -59,7 +60,7 @@ public:
         const auto caseChoice = choiceOption(context, request, "--case", {"typed", "upper", "lower"}, 0);
         if (!caseChoice)
             return kUsage;
-        std::set<int> reveal;
+        std::u32string reveal;
         if (const auto it = request.options.find("--reveal"); it != request.options.end()) {
             const auto letters = revealedLetters(it->second);
             if (!letters) {
@@ -89,9 +90,14 @@ public:
             reportMessage(context, kEmptyTextMessage);
             return kRefused;
         }
-        for (int letter : reveal) {
-            if (!document.isRevealed(letter))
-                document.clickColumn(letter);
+        for (char32_t letter : reveal) {
+            const int column = document.columnOfCodeLetter(letter);
+            if (column == 0) {
+                context.err << "--reveal takes the code letters to give away, A to Z\n";
+                return kUsage;
+            }
+            if (!document.isRevealed(column))
+                document.clickColumn(column);
         }
         return writeWorksheet(context, request.outPath, writeCodeFile(document));
     }

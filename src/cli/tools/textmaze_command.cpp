@@ -1,9 +1,9 @@
 #include <ostream>
 
 #include "cli/cli_tool.h"
-#include "core/cp1252.h"
 #include "core/input_rules.h"
 #include "core/tool_files.h"
+#include "core/unicode_text.h"
 #include "textmaze/textmaze_file.h"
 #include "textmaze/textmaze_document.h"
 #include "textmaze/textmaze_versions.h"
@@ -50,7 +50,7 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
     AppSettings app = request.settings;
     TextMazeDocument document(app);
     document.setUp(typeIntoTextBox(request.text, kMazeTextLimit));
-    if (typeIntoTextBox(request.text).size() > kMazeTextLimit)
+    if (decodeUtf8(typeIntoTextBox(request.text)).size() > kMazeTextLimit)
         reportCuts(context, {cutNote("the text", kMazeTextLimit)});
     app.worksheetHeading = request.settings.worksheetHeading;
     app.answerHeading = request.settings.answerHeading;
@@ -65,10 +65,11 @@ int TextMazeCliTool::make(const MakeRequest& request, CliContext& context) const
         (std::string(name) == "--across" ? input.acrossText : input.downText) = it->second;
     }
     if (const auto it = request.options.find("--fill"); it != request.options.end()) {
-        const Cp1252Conversion fill = utf8ToCp1252(it->second);
-        if (!fill.ok || fill.text.size() > 1 || !fillCodeOf(fill.text))
+        const std::string& given = it->second;
+        const std::string fill = isValidUtf8(given) ? toNfc(given) : std::string();
+        if (!isValidUtf8(given) || decodeUtf8(fill).size() > 1 || !fillCodeOf(fill))
             return usage(context, "--fill takes one printable character");
-        input.fillText = fill.text;
+        input.fillText = fill;
     }
     const std::optional<int> caseChoice = choiceOption(context, request, "--case", {"typed", "upper", "lower"}, 0);
     if (!caseChoice)

@@ -2,7 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <array>
+#include <vector>
 
 #include "codebreaker/codebreaker_document.h"
 
@@ -24,21 +24,27 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// The key panel of the Code Breaker's puzzle view: two rows of 26 boxes on a
-// grey ground. Column j (1 to 26) belongs to code letter j: its top box
-// (`CodeLetterBox` j - 1) holds the fixed letter, its bottom box
-// (`RealLetter` j - 1) the solution letter or "-". The panel only shows the
-// KeyColumnView the document gives for each column and reports the user's
-// clicks; the window asks the document what they change and shows the
-// columns again.
+// The key panel of the Code Breaker's puzzle view, on a grey ground: each key
+// of the document in turn, in two rows of columns (the first half of its
+// alphabet over the second: 13 columns for 26 letters, 17 for 33). Column j
+// (1 to the document's keyColumnCount()) belongs to code letter j: its top
+// box (`CodeLetterBox` j - 1) holds the fixed letter, its bottom box
+// (`RealLetter` j - 1) the solution letter or "-". The boxes are made again
+// whenever the document's keys need other columns (showColumns), and the
+// panel's size follows them. The panel only shows the KeyColumnView the
+// document gives for each column and reports the user's clicks; the window
+// asks the document what they change and shows the columns again.
 class CluesBox : public QFrame {
     Q_OBJECT
 public:
     explicit CluesBox(QWidget* parent);
 
-    // Shows one column (1 to 26) or all of them.
+    // Shows one column or all of them, first laying the panel out again for
+    // the document's keys when they need other columns.
     void showColumn(int column, const KeyColumnView& view);
     void showColumns(const CodeBreakerDocument& document);
+
+    int columnCount() const { return static_cast<int>(codeLetters_.size()); }
 
     KeyLetterBox* codeLetterBox(int column) const { return codeLetters_[column - 1]; }
     KeyLetterBox* realLetter(int column) const { return realLetters_[column - 1]; }
@@ -52,10 +58,16 @@ signals:
     void columnClicked(int column);
     // The second click of a double click on the solution box.
     void solutionDoubleClicked(int column);
+    // The panel was laid out again for keys that need other columns.
+    void resized();
 
 private:
-    std::array<KeyLetterBox*, kLetterCount> codeLetters_{};
-    std::array<KeyLetterBox*, kLetterCount> realLetters_{};
+    // Makes the boxes for keys of `sizes` letters each.
+    void layOut(const std::vector<int>& sizes);
+
+    std::vector<int> sizes_;
+    std::vector<KeyLetterBox*> codeLetters_;
+    std::vector<KeyLetterBox*> realLetters_;
 };
 
 }  // namespace vantrel

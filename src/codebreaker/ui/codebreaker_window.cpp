@@ -57,8 +57,9 @@ CodeBreakerWindow::CodeBreakerWindow(AppContext& context)
     codedLettersLabel_ = keyPanelLabel(QStringLiteral("Coded letters:"), content(), 5760, 1335);
     solutionLabel_ = keyPanelLabel(QStringLiteral("Solution:"), content(), 6060, 1095);
     cluesBox_ = new CluesBox(content());
-    cluesBox_->move(twipsPoint(1290, 5730));
     cluesBox_->hide();
+    placeKeyPanel();
+    connect(cluesBox_, &CluesBox::resized, this, &CodeBreakerWindow::placeKeyPanel);
     connect(cluesBox_, &CluesBox::columnClicked, this, &CodeBreakerWindow::clickColumn);
     connect(cluesBox_, &CluesBox::solutionDoubleClicked, this, &CodeBreakerWindow::doubleClickSolution);
     charPanel()->raise();
@@ -69,6 +70,18 @@ CodeBreakerWindow::CodeBreakerWindow(AppContext& context)
 }
 
 CodeBreakerWindow::~CodeBreakerWindow() = default;
+
+void CodeBreakerWindow::placeKeyPanel()
+{
+    // The foot of the window's content, below the text box.
+    constexpr double kPanelFoot = 6345;
+    const double height = static_cast<double>(cluesBox_->height()) * 1440.0 / twipsToPixels(1440);
+    const double top = kPanelFoot - height;
+    cluesBox_->move(twipsPoint(1290, top));
+    puzzleBox_->setGeometry(twipsRect(1305, 180, 7065, top - 180));
+    codedLettersLabel_->move(twipsPoint(0, top + 30));
+    solutionLabel_->move(twipsPoint(0, top + 330));
+}
 
 // ---- Set-up, state and commands
 
@@ -124,7 +137,7 @@ void CodeBreakerWindow::setPuzzleWidgetsShown(bool shown)
 
 void CodeBreakerWindow::drawCodedText()
 {
-    puzzleBox_->showText(applyCaseMode(doc_.codedText(), settings().caseMode), settings().puzzleFont);
+    puzzleBox_->showText(doc_.shownCodedText(), settings().puzzleFont);
     cluesBox_->showColumns(doc_);
 }
 

@@ -77,6 +77,9 @@ protected:
 private:
     void enterTextView();
     void setPuzzleWidgetsShown(bool shown);
+    // Puts the key panel's foot where the window's content ends, with the
+    // puzzle box and the two captions above it, whatever its height.
+    void placeKeyPanel();
     void drawCodedText();
     // Shows the puzzle the document holds in its puzzle view.
     void showCodedText();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codebreaker/codebreaker_output.h"
+#include "core/unicode_text.h"
 #include "core/ui/picture_toolbar.h"
 #include "support/file_lines.h"
 #include "support/preview_check.h"
@@ -143,8 +144,8 @@ TEST_F(CodeBreakerWindowTest, WholeJobPrintsCopiesSavesAndOpensTheSameKeyAndHigh
     EXPECT_EQ(revealedColumns(doc()), given);
     for (int j = 1; j <= kLetterCount; ++j)
         EXPECT_EQ(panel()->highlightShown(j), given.count(j) == 1) << j;
-    const std::string top = std::string(1, doc().solutionLetter(1)) + doc().solutionLetter(2);
-    const std::string bottom(1, doc().solutionLetter(14));
+    const std::string top = encodeUtf8(std::u32string{doc().solutionLetter(1), doc().solutionLetter(2)});
+    const std::string bottom = encodeUtf8(std::u32string{doc().solutionLetter(14)});
 
     // The worksheet gives exactly the three highlighted letters.
     const std::string sheet = path("sheet.pdf");
@@ -749,6 +750,97 @@ TEST_F(CodeBreakerWindowTest, PreviewShowsWhatThePrinterGets)
     ASSERT_NO_FATAL_FAILURE(expectPreviewShowsThePrintedSheet(*window_, platform_, ToolWindow::CmdPrint));
     ASSERT_NO_FATAL_FAILURE(expectPreviewShowsThePrintedSheet(*window_, platform_, ToolWindow::CmdPrintAnswers));
     EXPECT_NE(platform_.recordedJobs.back()->printedLines().find("quick"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// The key panel shows the alphabet the text is coded in, its first half in
+// the upper row and the rest below: a Greek text's 24 letters in two rows of
+// 12, a Russian text's 33 in rows of 17 and 16, English in two rows of 13.
+TEST_F(CodeBreakerWindowTest, KeyPanelShowsTheTextsAlphabetInTwoRows)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        AlphabetId alphabet;
+        int perRow;
+    };
+    const Row rows[] = {
+        {"Greek", "Καλημέρα σας, φίλοι μου.", AlphabetId::Greek, 12},
+        {"Russian", "Съешь же ещё этих мягких булок.", AlphabetId::Russian, 17},
+        {"English", "The quick brown fox.", AlphabetId::BasicLatin, 13},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        doc().setPlainText(row.text);
+        window_->updateCommands();
+        window_->trigger(ToolWindow::CmdMake);
+        ASSERT_TRUE(window_->puzzleViewShown());
+        const Alphabet& alphabet = alphabetOf(row.alphabet);
+        const int letters = static_cast<int>(alphabet.size());
+        ASSERT_EQ(panel()->columnCount(), letters);
+        EXPECT_EQ(panel()->findChildren<KeyLetterBox*>().size(), static_cast<qsizetype>(2 * letters));
+        for (int j = 1; j <= letters; ++j) {
+            const char32_t capital = alphabet.upper[static_cast<std::size_t>(j - 1)];
+            EXPECT_EQ(panel()->codeLetterBox(j)->text(), QString::fromUcs4(&capital, 1)) << j;
+            const char32_t solution = doc().solutionLetter(j);
+            EXPECT_EQ(panel()->solutionShown(j), QString::fromUcs4(&solution, 1)) << j;
+        }
+        // The second half starts a row of its own, below the first, at the
+        // left; each box lies inside the panel, and so does the panel in
+        // the window's content, clear of the coded text.
+        const QRect first = panel()->codeLetterBox(1)->geometry();
+        const QRect second = panel()->codeLetterBox(row.perRow + 1)->geometry();
+        EXPECT_EQ(second.left(), first.left());
+        EXPECT_GT(second.top(), panel()->realLetter(1)->geometry().bottom());
+        EXPECT_LT(panel()->codeLetterBox(row.perRow)->geometry().top(), second.top());
+        for (int j = 1; j <= letters; ++j)
+            EXPECT_TRUE(panel()->rect().contains(panel()->realLetter(j)->geometry())) << j;
+        EXPECT_GE(panel()->geometry().top(), window_->puzzleBox()->geometry().bottom());
+        EXPECT_TRUE(panel()->parentWidget()->rect().contains(panel()->geometry()));
+
+        // A click on a Greek or Cyrillic column highlights it.
+        clickBox(panel()->realLetter(2));
+        EXPECT_TRUE(doc().isRevealed(2));
+        EXPECT_TRUE(panel()->highlightShown(2));
+        window_->trigger(ToolWindow::CmdShowInput);
+    }
+}
+
+// A text mixing scripts shows each alphabet's key in turn, each in its two
+// rows, the panel growing upwards within the window and the coded text's box
+// ending above it.
+TEST_F(CodeBreakerWindowTest, KeyPanelShowsEachScriptsKeyInTurn)
+{
+    doc().setPlainText("Hello, κόσμε! Привет, мир.");
+    window_->updateCommands();
+    window_->trigger(ToolWindow::CmdMake);
+    ASSERT_TRUE(window_->puzzleViewShown());
+    ASSERT_EQ(panel()->columnCount(), 26 + 24 + 33);
+    EXPECT_EQ(panel()->codeLetterBox(1)->text(), QStringLiteral("A"));
+    EXPECT_EQ(panel()->codeLetterBox(27)->text(), QStringLiteral("Α"));
+    EXPECT_EQ(panel()->codeLetterBox(51)->text(), QStringLiteral("А"));
+    EXPECT_EQ(panel()->codeLetterBox(83)->text(), QStringLiteral("Я"));
+    // Latin rows, then Greek, then Cyrillic, from the top down.
+    EXPECT_LT(panel()->codeLetterBox(14)->geometry().top(), panel()->codeLetterBox(27)->geometry().top());
+    EXPECT_LT(panel()->codeLetterBox(39)->geometry().top(), panel()->codeLetterBox(51)->geometry().top());
+    for (int j = 1; j <= panel()->columnCount(); ++j)
+        EXPECT_TRUE(panel()->rect().contains(panel()->realLetter(j)->geometry())) << j;
+    EXPECT_GE(panel()->geometry().top(), window_->puzzleBox()->geometry().bottom());
+    EXPECT_TRUE(panel()->parentWidget()->rect().contains(panel()->geometry()));
+
+    // Back to one script: the panel is one key's again.
+    window_->trigger(ToolWindow::CmdShowInput);
+    doc().setPlainText("Plain English.");
+    window_->updateCommands();
+    window_->trigger(ToolWindow::CmdMake);
+    ASSERT_TRUE(window_->puzzleViewShown());
+    EXPECT_EQ(panel()->columnCount(), 26);
+    EXPECT_EQ(panel()->findChildren<KeyLetterBox*>().size(), 52);
 }
 
 }  // namespace
