@@ -5,6 +5,8 @@
 # reads its own file back; a file Windows-1252 can hold is written as ever,
 # one that needs more is marked UTF-8. Right-to-left text is refused.
 set -u
+# The letter classes below are ranges of UTF-8 letters.
+export LC_ALL=C.UTF-8
 source "$(dirname "$0")/script_support.bash" wordsearch "$1" "${2:-}"
 
 text() { pdftotext "$1" - 2>/dev/null; }

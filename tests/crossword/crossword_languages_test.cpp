@@ -154,9 +154,10 @@ TEST_P(CrosswordLanguages, CopyPuzzleHoldsTheLettersAndClues)
     }
     for (int row = 0; row < static_cast<int>(GetParam().rows.size()); ++row) {
         const int e = document.puzzle().entryOf(document.rows(), row);
-        if (e >= 0 && document.puzzle().entries[static_cast<std::size_t>(e)].placed)
-            EXPECT_NE(text.find(" " + GetParam().rows[static_cast<std::size_t>(row)].second + "\n"), std::string::npos)
-                << GetParam().rows[static_cast<std::size_t>(row)].second;
+        if (e < 0 || !document.puzzle().entries[static_cast<std::size_t>(e)].placed)
+            continue;
+        const std::string& clue = GetParam().rows[static_cast<std::size_t>(row)].second;
+        EXPECT_NE(text.find(" " + clue + "\n"), std::string::npos) << clue;
     }
 }
 
