@@ -310,8 +310,9 @@ void fillEmptyCells(WordsearchDocument& document, Random& random)
     const int size = std::clamp<int>(document.settings().size, 0, kWordsearchMaxSize);
     const Alphabet& alphabet = wordsearchAlphabet(p);
     std::vector<std::int32_t> letters;
+    // Capitals as the grid's words have them: ß stays ß (see upperCells).
     for (const char32_t letter : document.lowerCase() ? alphabet.lower : alphabet.upper)
-        letters.push_back(cellCode(letter));
+        letters.push_back(cellCode(letter == U'\u1E9E' ? U'\u00DF' : letter));
     const int count = static_cast<int>(letters.size());
     for (int cell = 0; cell < size * size; ++cell) {
         auto& g = p.grid[static_cast<std::size_t>(cell)];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -63,7 +65,10 @@ TEST_P(Alphabets, CapitalsStandPositionForPositionWithTheSmallLetters)
     const Alphabet& alphabet = alphabetOf(GetParam().id);
     ASSERT_EQ(alphabet.upper.size(), alphabet.lower.size());
     const CaseLanguage language = caseLanguageOfLocale(alphabet.language);
-    EXPECT_EQ(utf8(upperCells(alphabet.lower, language)), utf8(alphabet.upper));
+    // ß stays ß among capitals in a cell (upperCells); the table's capital ẞ is what a typed ẞ is.
+    std::u32string capitals(alphabet.upper);
+    std::replace(capitals.begin(), capitals.end(), U'\u1E9E', U'\u00DF');
+    EXPECT_EQ(utf8(upperCells(alphabet.lower, language)), utf8(capitals));
     EXPECT_EQ(utf8(lowerCells(alphabet.upper, language)), utf8(alphabet.lower));
     const std::set<char32_t> distinct(alphabet.lower.begin(), alphabet.lower.end());
     EXPECT_EQ(distinct.size(), alphabet.size());

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GridCaseCase{"English", "elephant", "ELEPHANT"}, GridCaseCase{"Accents", "été", "ÉTÉ"},
                     GridCaseCase{"DivisionSignStaysAndYDiaeresisAndThornRise", "÷ÿþ", "÷ŸÞ"},
                     GridCaseCase{"OtherCharactersStay", "A b-1 Z", "A B-1 Z"},
-                    GridCaseCase{"SharpSIsCapitalSharpS", "straße", "STRAẞE"},
+                    GridCaseCase{"SharpSStaysAmongCapitals", "straße", "STRAßE"},
                     GridCaseCase{"TurkishDottedI", "şiir", "ŞİİR", CaseLanguage::Turkish},
                     GridCaseCase{"TurkishDotlessI", "kırmızı", "KIRMIZI", CaseLanguage::Turkish},
                     GridCaseCase{"IOutsideTurkish", "şiir", "ŞIIR"},

@@ -151,7 +151,7 @@ struct LabelCaseCase {
 class ScramblerLabelCase : public testing::TestWithParam<LabelCaseCase> {};
 
 // Letter by letter: the list's language decides (şiir is Turkish beside
-// kırmızı), a Greek label ends in final sigma, and ß in capitals is ẞ.
+// kırmızı), a Greek label ends in final sigma, and ß stays ß among capitals.
 TEST_P(ScramblerLabelCase, LabelsFollowTheListsCaseRules)
 {
     const LabelCaseCase& c = GetParam();
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCaseCase{"GreekFinalSigma", {"ΣΚΥΛΟΣ"}, CaseLanguage::General, WordCase::LowerCase, "ΚΥΣΛΟΣ", "κυσλος"},
         LabelCaseCase{
             "GreekCapitalsWithoutAccents", {"σκύλος"}, CaseLanguage::General, WordCase::UpperCase, "ύλσκος", "ΥΛΣΚΟΣ"},
-        LabelCaseCase{"GermanSharpS", {"Fuß"}, CaseLanguage::General, WordCase::UpperCase, "ßuF", "ẞUF"},
+        LabelCaseCase{"GermanSharpS", {"Fuß"}, CaseLanguage::General, WordCase::UpperCase, "ßuF", "ßUF"},
         LabelCaseCase{"RussianSmall", {"ЁЖИК"}, CaseLanguage::General, WordCase::LowerCase, "КЖЁИ", "кжёи"},
         LabelCaseCase{"MicroSignIsNoGreekMu", {"mug"}, CaseLanguage::General, WordCase::UpperCase, "gµ", "Gµ"}),
     [](const testing::TestParamInfo<LabelCaseCase>& info) { return info.param.name; });

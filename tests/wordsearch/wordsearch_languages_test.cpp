@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/alphabet.h"
 #include "core/text_codec.h"
 #include "core/unicode_text.h"
@@ -76,14 +78,16 @@ TEST_P(WordsearchLanguages, HidesEveryWordAndFillsFromTheListsAlphabet)
         }
         const Alphabet& alphabet = alphabetOf(list.alphabet);
         ASSERT_EQ(&wordsearchAlphabet(p), &alphabet);
-        const std::u32string_view letters = lower ? alphabet.lower : alphabet.upper;
+        // Capitals as the words have them: ß stays ß.
+        std::u32string letters(lower ? alphabet.lower : alphabet.upper);
+        std::replace(letters.begin(), letters.end(), U'\u1E9E', U'\u00DF');
         int filled = 0;
         for (int cell = 0; cell < f.cells(); ++cell) {
             if (p.marks[static_cast<std::size_t>(cell)] > 0)
                 continue;
             ++filled;
             const char32_t letter = cellFromCode(p.grid[static_cast<std::size_t>(cell)]);
-            EXPECT_NE(letters.find(letter), std::u32string_view::npos) << "cell " << cell;
+            EXPECT_NE(letters.find(letter), std::u32string::npos) << "cell " << cell;
         }
         EXPECT_GT(filled, 200);
     }
@@ -166,7 +170,7 @@ class WordsearchGridCase : public ::testing::TestWithParam<GridCaseCase> {};
 
 // Letter by letter in a made grid: the Turkish list pairs i with İ and ı with
 // I (also in a word, şiir, that says nothing Turkish on its own), a Greek word
-// ends in final sigma in small letters, and ß stands in capitals as ẞ.
+// ends in final sigma in small letters, and ß stays ß among capitals.
 TEST_P(WordsearchGridCase, EachWordLiesInTheGridInItsLanguagesCase)
 {
     const GridCaseCase& c = GetParam();
@@ -185,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCaseCase{"EnglishI", {"kiwi", "iris"}, false, {"KIWI", "IRIS"}},
                       GridCaseCase{"GreekFinalSigma", {"ΣΚΥΛΟΣ", "ΟΔΟΣ"}, true, {"σκυλος", "οδος"}},
                       GridCaseCase{"GreekCapitalsWithoutAccents", {"σκύλος", "Μάιος"}, false, {"ΣΚΥΛΟΣ", "ΜΑΪΟΣ"}},
-                      GridCaseCase{"GermanSharpS", {"Straße", "Fuß"}, false, {"STRAẞE", "FUẞ"}}),
+                      GridCaseCase{"GermanSharpS", {"Straße", "Fuß"}, false, {"STRAßE", "FUß"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
