@@ -1,13 +1,20 @@
 #include "codebreaker/codebreaker_coding.h"
 
+#include <algorithm>
+
+#include "core/cp1252.h"
 #include "core/unicode_text.h"
 
 namespace vantrel {
 
 std::vector<const Alphabet*> codeAlphabetsOf(std::u32string_view cells, std::string_view locale)
 {
-    std::vector<const Alphabet*> alphabets = alphabetsOf(cells, locale);
     const Alphabet& basic = alphabetOf(AlphabetId::BasicLatin);
+    const bool windowsLetters =
+        std::all_of(cells.begin(), cells.end(), [](char32_t c) { return unicodeToCp1252(c).has_value(); });
+    if (windowsLetters)
+        return {&basic};
+    std::vector<const Alphabet*> alphabets = alphabetsOf(cells, locale);
     for (const Alphabet*& alphabet : alphabets) {
         if (alphabet->lower == basic.lower)
             alphabet = &basic;

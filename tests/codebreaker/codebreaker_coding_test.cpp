@@ -254,7 +254,7 @@ TEST(FoldAccentsInAlphabets, FoldsEachScriptWithinItsOwnAlphabet)
 }
 
 // The alphabets a text is coded in: one per script, in the order met; a text
-// written in A to Z alone (English, French) in basic Latin.
+// Windows-1252 holds, or one written in A to Z alone, in basic Latin.
 TEST(CodeAlphabets, OnePerScriptAndBasicLatinForAToZ)
 {
     struct Row {
@@ -265,6 +265,9 @@ TEST(CodeAlphabets, OnePerScriptAndBasicLatinForAToZ)
     const Row rows[] = {
         {"English", "The quick fox", {AlphabetId::BasicLatin}},
         {"French", "L'élève à l'école", {AlphabetId::BasicLatin}},
+        // German that Windows-1252 holds is coded as it always was.
+        {"German", "Straße und Käse", {AlphabetId::BasicLatin}},
+        {"GermanWithGreek", "Straße und Θ", {AlphabetId::German, AlphabetId::Greek}},
         {"NoLetters", "1, 2, 3!", {AlphabetId::BasicLatin}},
         {"Polish", "Zażółć gęślą jaźń", {AlphabetId::Polish}},
         {"GreekThenRussian", "Αθήνα и Москва", {AlphabetId::Greek, AlphabetId::Russian}},
