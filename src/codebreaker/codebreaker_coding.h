@@ -84,7 +84,9 @@ struct FoldedText {
 // σ); letters of a class that is not coded keep their accents, and so does a
 // letter no alphabet of the list holds. Where the list has a Latin alphabet
 // that lacks them, the ligature æ, ß and the old Windows letters ð, Ð and ×
-// are written as basic Latin letters (ae, ss, o, D, X) as they always were.
+// are written as basic Latin letters (ae, ss, o, D, X) as they always were;
+// in a text Windows-1252 holds, its letters beyond the accented range 192 to
+// 255 (Š, ž, Ÿ) are kept, as they always were.
 // A carriage return sets `hadLineBreak`. Without a list the text is taken as
 // basic Latin.
 FoldedText foldAccents(std::string_view text, CodeWhat codeWhat, bool yIsVowel);

@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "a1,\t" + bytes({161, 191})},
         FoldRow{"AccentsBeyondTheOldRangeFoldToo", bytes({0x160, 0x17E, 0x142, 0x178}), CodeWhat::AllLetters, true,
                 "SzlY"},
+        FoldRow{"WindowsLettersBeyondTheOldRangeKeptInAWindowsText", bytes({0x160, 0x17E, 0x178, 0xE9}),
+                CodeWhat::AllLetters, true, bytes({0x160, 0x17E, 0x178}) + "e"},
         FoldRow{"ALetterOfAnotherScriptStaysAsItIs", "a" + bytes({0x3B1}), CodeWhat::AllLetters, true,
                 "a" + bytes({0x3B1})}),
     [](const testing::TestParamInfo<FoldRow>& info) { return info.param.name; });
