@@ -7,6 +7,7 @@
 #include "core/doc_paths.h"
 #include "core/file_io.h"
 #include "core/input_rules.h"
+#include "core/unicode_text.h"
 
 namespace vantrel::cli {
 
@@ -61,8 +62,7 @@ void reportDropped(CliContext& context, std::string_view input, bool tabsKept)
 {
     bool quotes = false;
     bool controls = false;
-    for (char ch : input) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (const char32_t c : decodeUtf8(input)) {
         if (c == '"')
             quotes = true;
         else if (!isPrintableCharacter(c) && !(tabsKept && (c == '\t' || c == '\r' || c == '\n')))

@@ -17,8 +17,10 @@ bool isCaseMode(std::int32_t value);
 // letter its place in a passage: by the Unicode rules (upperCells and
 // lowerCells in core/unicode_text.h), with Turkish dotted and dotless i when
 // the text's letters or the program's locale say Turkish, Greek final sigma
-// in lower case and accentless Greek capitals, and ẞ as the capital of ß.
-// Non-letters never change.
+// in lower case and accentless Greek capitals. ß stays ß among capitals, as
+// it always did (Windows-1252 has no capital sharp s, so a German worksheet
+// in capitals keeps its file as it was); a typed ẞ lowers to ß. Non-letters
+// never change.
 std::u32string upperCase(std::u32string_view cells);
 std::u32string lowerCase(std::u32string_view cells);
 std::string upperCase(std::string_view text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/font_spec.h"
+#include "core/unicode_text.h"
 
 namespace vantrel {
 
@@ -62,7 +63,7 @@ public:
     explicit FixedTextMeasure(double perCharacter = 10) : perCharacter_(perCharacter) {}
     double width(std::string_view text, const FontSpec& font) const override
     {
-        return static_cast<double>(text.size()) * font.size * perCharacter_;
+        return static_cast<double>(codePointCount(text)) * font.size * perCharacter_;
     }
 
 private:

@@ -16,7 +16,7 @@ enum class MissingReason {
 };
 
 struct MissingWord {
-    std::string word;  // as typed in its row (Windows-1252)
+    std::string word;  // as typed in its row
     MissingReason reason = MissingReason::NoRoom;
 
     bool operator==(const MissingWord&) const = default;

@@ -445,7 +445,14 @@ std::string lowerText(std::string_view text, CaseLanguage language)
 
 std::u32string upperCells(std::u32string_view cells, CaseLanguage language)
 {
-    return mapCells(cells, language, CaseDirection::Upper);
+    std::u32string upper = mapCells(cells, language, CaseDirection::Upper);
+    // Mapped as ẞ so that its word keeps its length, ß is written back: it
+    // stays ß among capitals (see the header).
+    for (std::size_t i = 0; i < cells.size() && i < upper.size(); ++i) {
+        if (cells[i] == kSharpS)
+            upper[i] = kSharpS;
+    }
+    return upper;
 }
 
 std::u32string lowerCells(std::u32string_view cells, CaseLanguage language)

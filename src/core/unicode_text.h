@@ -104,7 +104,7 @@ bool isLowerCase(char32_t codePoint);
 // language: upper case drops the accents (ά becomes Α) and keeps a diaeresis
 // the dropped accent makes necessary (Μάιος becomes ΜΑΪΟΣ), and lower case
 // writes final sigma (ς) at the end of a word. German needs nothing of its
-// own: ß becomes SS in a text (and see upperCells for a cell).
+// own: ß becomes SS in a text (and stays ß in a cell, see upperCells).
 enum class CaseLanguage : std::uint8_t { General, Turkish };
 
 // The language of a locale name, in small letters: "tr" for "tr_TR.UTF-8",
@@ -135,9 +135,10 @@ std::string lowerText(std::string_view text, CaseLanguage language);
 // code points, each word is mapped on its own, and in a word that still
 // changes length each cell, a letter that has no one-letter form in the
 // other case (ǰ, whose capital is J and a caron) staying as it is.
-// ß in upper case is ẞ (U+1E9E), the capital sharp s of German spelling:
-// the two cells of SS would lengthen the word, and a small ß among capitals
-// would stand out in a grid of capitals; its lower case is ß again.
+// ß stays ß in upper case: the two cells of SS would lengthen the word, and
+// Windows-1252 has no capital sharp s (ẞ, U+1E9E), so a German list or text
+// in capitals is written to its file exactly as it always was. A typed ẞ
+// stays ẞ in upper case and is ß in lower case.
 // Non-letters are kept.
 std::u32string upperCells(std::u32string_view cells, CaseLanguage language);
 std::u32string lowerCells(std::u32string_view cells, CaseLanguage language);

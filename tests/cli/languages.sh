@@ -5,6 +5,8 @@
 # reads its own file back; a file Windows-1252 can hold is written as ever,
 # one that needs more is marked UTF-8. Right-to-left text is refused.
 set -u
+# The letter classes below are lists of UTF-8 letters.
+export LC_ALL=C.UTF-8
 source "$(dirname "$0")/script_support.bash" wordsearch "$1" "${2:-}"
 
 text() { pdftotext "$1" - 2>/dev/null; }
@@ -16,9 +18,9 @@ languages=(
   "Czech|yes|[čďěňřšťůžČĎĚŇŘŠŤŮŽ]|čáp řeka šnek žába kůň ještěrka|Příliš žluťoučký kůň úpěl ďábelské ódy."
   "Turkish|yes|[çğıöşüÇĞİÖŞÜ]|kırmızı şiir ağaç gözlük İstanbul ılık|Kırmızı ağaçta iki küçük kuş şarkı söylüyor."
   "Romanian|yes|[ăâîșțĂÂÎȘȚ]|școală țară pâine mâță fată|Pâinea caldă și țara frumoasă așteaptă toamna."
-  "Greek|yes|[α-ωάέήίόύώΑ-ΩΆΈΉΊΌΎΏ]|γάτα σκύλος θάλασσα ψάρι ήλιος ουρανός|Ο ήλιος λάμπει πάνω από τη θάλασσα. Η γάτα κοιμάται."
-  "Russian|yes|[а-яёА-ЯЁ]|кошка собака ёжик щука медведь рыба|Съешь же ещё этих мягких французских булок, да выпей чаю."
-  "Ukrainian|yes|[а-щьюяєіїґА-ЩЬЮЯЄІЇҐ]|їжак ґудзик єнот кіт сова|Їжак ґречно привітав єнота біля річки."
+  "Greek|yes|[αβγδεζηθικλμνξοπρστυφχψωςάέήίόύώϊϋΐΰΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏΪΫ]|γάτα σκύλος θάλασσα ψάρι ήλιος ουρανός|Ο ήλιος λάμπει πάνω από τη θάλασσα. Η γάτα κοιμάται."
+  "Russian|yes|[абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ]|кошка собака ёжик щука медведь рыба|Съешь же ещё этих мягких французских булок, да выпей чаю."
+  "Ukrainian|yes|[абвгґдеєжзиіїйклмнопрстуфхцчшщьюяАБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ]|їжак ґудзик єнот кіт сова|Їжак ґречно привітав єнота біля річки."
   "German|no|[äöüßÄÖÜẞ]|Straße Fuß Käse Größe weiß|Der große Fuß steht auf der Straße."
   "French|no|[éèêàçœÉÈÊÀÇŒ]|éléphant garçon forêt cœur crêpe|Le garçon mange une crêpe à la forêt près du cœur."
 )
@@ -37,7 +39,10 @@ for row in "${languages[@]}"; do
             *) input=(--text "$work/$name.text") ;;
         esac
         "$cli" make "$tool" "${input[@]}" --seed 7 --heading "$name: $passage" -o "$out" 2> "$work/err"
-        check "$name $tool: make exits 0" [ $? -eq 0 -a ! -s "$work/err" ]
+        status=$?
+        # A crossword may leave out a word that crosses no other, and says so.
+        [ "$tool" = crossword ] && grep -q "^Sorry! I have only managed" "$work/err" && : > "$work/err"
+        check "$name $tool: make exits 0" [ $status -eq 0 -a ! -s "$work/err" ]
         if [ "$mark" = yes ]; then
             check "$name $tool: the file is marked UTF-8" marked "$out"
         else
@@ -72,14 +77,14 @@ for entry in "${tools[@]}"; do
         *) opt=--text ;;
     esac
     for file in hebrew arabic; do
-        "$cli" make "$tool" $opt "$work/$file.txt" -o "$work/rtl.out" 2> "$work/err"
+        "$cli" make "$tool" $opt "$work/$file.txt" -o "$work/rtl.${entry#*:}" 2> "$work/err"
         status=$?
-        check "$tool refuses $file text" [ $status -ne 0 -a ! -e "$work/rtl.out" ]
+        check "$tool refuses $file text" [ $status -eq 2 -a ! -e "$work/rtl.${entry#*:}" ]
         check "$tool says why it refuses $file" grep -q "cannot hold right-to-left text" "$work/err"
     done
 done
-"$cli" make codebreaker --text "$work/Greek.text" --heading "שלום" -o "$work/rtl.out" 2> "$work/err"
-check "a right-to-left heading is refused" [ $? -ne 0 -a ! -e "$work/rtl.out" ]
+"$cli" make codebreaker --text "$work/Greek.text" --heading "שלום" -o "$work/rtl.txc" 2> "$work/err"
+check "a right-to-left heading is refused" [ $? -eq 2 -a ! -e "$work/rtl.txc" ]
 check "the heading's refusal says why" grep -q "right-to-left" "$work/err"
 
 finish

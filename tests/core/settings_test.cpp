@@ -110,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CaseRow{"ThornCapitalLowers", "\u00DE", "\u00FE", "\u00DE"},
                     // The times and division signs are no letters and no pair.
                     CaseRow{"TimesAndDivideKept", "\u00D7\u00F7", "\u00D7\u00F7", "\u00D7\u00F7"},
-                    // y with diaeresis has its own capital; sharp s becomes the capital sharp s.
-                    CaseRow{"YDiaeresisAndSharpS", "\u00FF\u00DF", "\u00FF\u00DF", "\u0178\u1E9E"},
+                    // y with diaeresis has its own capital; sharp s stays itself among capitals, as in
+                    // Windows-1252, which has no capital sharp s.
+                    CaseRow{"YDiaeresisAndSharpS", "\u00FF\u00DF", "\u00FF\u00DF", "\u0178\u00DF"},
                     CaseRow{"CapitalSharpSLowers", "STRA\u1E9EE", "stra\u00DFe", "STRA\u1E9EE"},
+                    CaseRow{"GermanInCapitals", "Stra\u00DFe", "stra\u00DFe", "STRA\u00DFE"},
                     // Windows-1252's letters above 127 pair as letters now: S and Z with caron, OE.
                     CaseRow{"CaronAndLigatureLetters", "\u0160\u0161\u017D\u017E\u0152\u0153",
                             "\u0161\u0161\u017E\u017E\u0153\u0153", "\u0160\u0160\u017D\u017D\u0152\u0152"},

@@ -1,5 +1,7 @@
 #include "monkey/monkey_checker.h"
 
+#include "core/unicode_text.h"
+
 #include <QAction>
 #include <QPushButton>
 #include <filesystem>
@@ -62,17 +64,26 @@ bool hasWordsOrText(const ToolInput& input)
     return input.text && !input.text->empty();
 }
 
+// The first `limit` characters (code points) of a text.
+std::string firstCharacters(const std::string& text, std::size_t limit)
+{
+    std::u32string cells = decodeUtf8(text);
+    if (cells.size() > limit)
+        cells.resize(limit);
+    return encodeUtf8(cells);
+}
+
 std::string lettersOnlyCut(const std::string& word)
 {
-    std::string out;
-    for (char ch : word) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192)
-            out += ch;
+    std::u32string out;
+    for (char32_t c : decodeUtf8(word)) {
+        const bool letter = c < 256 ? (c >= 65 && c <= 90) || (c >= 97 && c <= 122) || c >= 192
+                                    : isLetter(c) && (scriptOf(c) == Script::Latin || scriptOf(c) == Script::Greek ||
+                                                      scriptOf(c) == Script::Cyrillic);
+        if (letter)
+            out += c;
     }
-    if (out.size() > 20)
-        out.resize(20);
-    return out;
+    return firstCharacters(encodeUtf8(out), 20);
 }
 
 // What the target of a switch holds once it is set up: the hand-over
@@ -86,8 +97,7 @@ ToolInput expectedArrival(ToolKind from, ToolKind to, const ToolInput& given, co
         bool handed = true;
         if (from == K::Crossword && to == K::Wordsearch) {
             for (std::string& clue : list.clues)
-                if (clue.size() > 16)
-                    clue.resize(16);
+                clue = firstCharacters(clue, 16);
         } else if ((from == K::Crossword || from == K::Wordsearch) && to == K::WordScrambler) {
             list.clues = {};
         } else if (from == K::WordScrambler && (to == K::Crossword || to == K::Wordsearch)) {
@@ -106,8 +116,7 @@ ToolInput expectedArrival(ToolKind from, ToolKind to, const ToolInput& given, co
             // hold such a word whole, as they do when they open that file.
             if (to == K::Wordsearch)
                 for (std::string& word : list.words)
-                    if (word.size() > 20)
-                        word.resize(20);
+                    word = firstCharacters(word, 20);
             out.list = list;
         }
     }

@@ -128,10 +128,7 @@ void ToolWindow::buildToolbarAndContent()
     charPanel_ = new CharPanel(content_);
     charPanel_->move(twipsPoint(traits_.charPanelAt.x(), traits_.charPanelAt.y()));
     charPanel_->hide();
-    charPanel_->setInputSource([this] {
-        InputEditor* editor = inputEditor();
-        return editor ? editor->inputText() : std::string();
-    });
+    charPanel_->setInputSource([this] { return inputText(); });
     connect(charPanel_, &CharPanel::chosen, this, [this](int, char32_t code) {
         // A character goes into the input only while it is on show, and not
         // while a puzzle is being made.
@@ -271,6 +268,12 @@ void ToolWindow::runSetUp()
     setUpWindow();
     const std::vector<std::string> cuts = std::exchange(cutsAfterSetUp_, {});
     tellCuts(cuts);
+}
+
+std::string ToolWindow::inputText()
+{
+    InputEditor* editor = inputEditor();
+    return editor ? editor->inputText() : std::string();
 }
 
 void ToolWindow::tellCuts(const std::vector<std::string>& notes)

@@ -191,6 +191,10 @@ public:
     // Picture; the frame runs both commands. Nothing by default.
     virtual PictureSheets pictureSheets();
 
+    // The input's letters as its editor gives them (inputText): the text, or
+    // a list's words; what the character panel takes its alphabet from.
+    std::string inputText();
+
 protected:
     // The tool's side.
     virtual void setUpWindow() = 0;
