@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ApplyCaseMode,
                                          CaseRow{"LowerGivesThornItsSmallLetter", CaseMode::LowerCase, "ÞÀÝ", "þàý"},
                                          CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Abÿ×", "Abÿ×"},
                                          CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n¿", "1, 2!\r\n¿"},
-                                         CaseRow{"SharpSKeepsItsCell", CaseMode::UpperCase, "Straße", "STRAẞE"},
+                                         CaseRow{"SharpSKeepsItsCell", CaseMode::UpperCase, "Straße", "STRAßE"},
                                          CaseRow{"GreekFinalSigmaInLowerCase", CaseMode::LowerCase, "ΟΔΟΣ ΣΟΦΟΣ",
                                                  "οδος σοφος"}),
                          [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
