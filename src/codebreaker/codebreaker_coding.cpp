@@ -1,13 +1,20 @@
 #include "codebreaker/codebreaker_coding.h"
 
+#include <algorithm>
+
+#include "core/cp1252.h"
 #include "core/unicode_text.h"
 
 namespace vantrel {
 
 std::vector<const Alphabet*> codeAlphabetsOf(std::u32string_view cells, std::string_view locale)
 {
-    std::vector<const Alphabet*> alphabets = alphabetsOf(cells, locale);
     const Alphabet& basic = alphabetOf(AlphabetId::BasicLatin);
+    const bool windowsLetters =
+        std::all_of(cells.begin(), cells.end(), [](char32_t c) { return unicodeToCp1252(c).has_value(); });
+    if (windowsLetters)
+        return {&basic};
+    std::vector<const Alphabet*> alphabets = alphabetsOf(cells, locale);
     for (const Alphabet*& alphabet : alphabets) {
         if (alphabet->lower == basic.lower)
             alphabet = &basic;
@@ -153,11 +160,20 @@ FoldedText foldAccents(std::string_view text, CodeWhat codeWhat, bool yIsVowel,
                        const std::vector<const Alphabet*>& alphabets)
 {
     const Alphabet* latin = latinAlphabetOf(alphabets);
+    const std::u32string cells = decodeUtf8(text);
+    // In a text Windows-1252 holds, its letters outside the accented range
+    // 192 to 255 (Š, ž, Ÿ) have never been folded, and are not now.
+    const bool windowsText =
+        std::all_of(cells.begin(), cells.end(), [](char32_t c) { return unicodeToCp1252(c).has_value(); });
     std::u32string folded;
     FoldedText result;
-    for (const char32_t c : decodeUtf8(text)) {
+    for (const char32_t c : cells) {
         if (c == U'\r')
             result.hadLineBreak = true;
+        if (windowsText && c > 0xFF) {
+            folded += c;
+            continue;
+        }
         if (const Alphabet* alphabet = alphabetFor(c, alphabets); alphabet && !alphabet->contains(c)) {
             const char32_t base = foldToAlphabet(c, *alphabet);
             if (base != c && alphabet->contains(base)) {

@@ -27,11 +27,14 @@ struct CodeSettings {
 // The letters of the basic Latin alphabet, A to Z.
 inline constexpr int kLetterCount = 26;
 
-// The alphabets a text is coded in: one for each script its letters are in
-// (Latin, Greek, Cyrillic), in the order the scripts are first met. An
-// alphabet written with the letters A to Z alone (English, French) is always
-// the basic Latin one, so such a text is coded as it always was. A text
-// without a letter of those scripts is coded in basic Latin.
+// The alphabets a text is coded in. A text Windows-1252 holds whole (English,
+// French, German, Spanish: the texts the program has always taken) is coded
+// in basic Latin as it always was, its accented letters folded to A to Z and
+// ß written ss, so its puzzles and files stay as they were. Any other text
+// is coded in the alphabet of each script its letters are in (Latin, Greek,
+// Cyrillic: a Polish text in Polish's 32 letters), in the order the scripts
+// are first met; an alphabet of the letters A to Z alone is the basic Latin
+// one.
 std::vector<const Alphabet*> codeAlphabetsOf(std::u32string_view cells, std::string_view locale);
 
 // A substitution key over the letters of one alphabet, numbered from 1 in
@@ -81,7 +84,9 @@ struct FoldedText {
 // σ); letters of a class that is not coded keep their accents, and so does a
 // letter no alphabet of the list holds. Where the list has a Latin alphabet
 // that lacks them, the ligature æ, ß and the old Windows letters ð, Ð and ×
-// are written as basic Latin letters (ae, ss, o, D, X) as they always were.
+// are written as basic Latin letters (ae, ss, o, D, X) as they always were;
+// in a text Windows-1252 holds, its letters beyond the accented range 192 to
+// 255 (Š, ž, Ÿ) are kept, as they always were.
 // A carriage return sets `hadLineBreak`. Without a list the text is taken as
 // basic Latin.
 FoldedText foldAccents(std::string_view text, CodeWhat codeWhat, bool yIsVowel);

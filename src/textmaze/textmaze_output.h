@@ -14,7 +14,7 @@ namespace vantrel {
 
 // The characters the grid's cells show, cell 1 first: the fill character for
 // an empty cell (a space without fill), else the cell's letter in the chosen
-// case. Case goes letter by letter (one letter in, one letter out: ß is ẞ in
+// case. Case goes letter by letter (one letter in, one letter out: ß stays ß in
 // capitals), by the rules of the language the grid's letters are in
 // (Turkish dotted and dotless i) or else of the program's locale.
 std::u32string shownCells(const MazeGrid& grid, const MazeSettings& settings);

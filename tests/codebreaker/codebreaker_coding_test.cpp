@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "a1,\t" + bytes({161, 191})},
         FoldRow{"AccentsBeyondTheOldRangeFoldToo", bytes({0x160, 0x17E, 0x142, 0x178}), CodeWhat::AllLetters, true,
                 "SzlY"},
+        FoldRow{"WindowsLettersBeyondTheOldRangeKeptInAWindowsText", bytes({0x160, 0x17E, 0x178, 0xE9}),
+                CodeWhat::AllLetters, true, bytes({0x160, 0x17E, 0x178}) + "e"},
         FoldRow{"ALetterOfAnotherScriptStaysAsItIs", "a" + bytes({0x3B1}), CodeWhat::AllLetters, true,
                 "a" + bytes({0x3B1})}),
     [](const testing::TestParamInfo<FoldRow>& info) { return info.param.name; });
@@ -205,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ApplyCaseMode,
                                          CaseRow{"LowerGivesThornItsSmallLetter", CaseMode::LowerCase, "ÞÀÝ", "þàý"},
                                          CaseRow{"AsTypedChangesNothing", CaseMode::AsTyped, "Abÿ×", "Abÿ×"},
                                          CaseRow{"PunctuationStays", CaseMode::UpperCase, "1, 2!\r\n¿", "1, 2!\r\n¿"},
-                                         CaseRow{"SharpSKeepsItsCell", CaseMode::UpperCase, "Straße", "STRAẞE"},
+                                         CaseRow{"SharpSKeepsItsCell", CaseMode::UpperCase, "Straße", "STRAßE"},
                                          CaseRow{"GreekFinalSigmaInLowerCase", CaseMode::LowerCase, "ΟΔΟΣ ΣΟΦΟΣ",
                                                  "οδος σοφος"}),
                          [](const testing::TestParamInfo<CaseRow>& info) { return info.param.name; });
@@ -254,7 +256,7 @@ TEST(FoldAccentsInAlphabets, FoldsEachScriptWithinItsOwnAlphabet)
 }
 
 // The alphabets a text is coded in: one per script, in the order met; a text
-// written in A to Z alone (English, French) in basic Latin.
+// Windows-1252 holds, or one written in A to Z alone, in basic Latin.
 TEST(CodeAlphabets, OnePerScriptAndBasicLatinForAToZ)
 {
     struct Row {
@@ -265,6 +267,9 @@ TEST(CodeAlphabets, OnePerScriptAndBasicLatinForAToZ)
     const Row rows[] = {
         {"English", "The quick fox", {AlphabetId::BasicLatin}},
         {"French", "L'élève à l'école", {AlphabetId::BasicLatin}},
+        // German that Windows-1252 holds is coded as it always was.
+        {"German", "Straße und Käse", {AlphabetId::BasicLatin}},
+        {"GermanWithGreek", "Straße und Θ", {AlphabetId::German, AlphabetId::Greek}},
         {"NoLetters", "1, 2, 3!", {AlphabetId::BasicLatin}},
         {"Polish", "Zażółć gęślą jaźń", {AlphabetId::Polish}},
         {"GreekThenRussian", "Αθήνα и Москва", {AlphabetId::Greek, AlphabetId::Russian}},

@@ -51,7 +51,7 @@ TEST_F(CodeDocumentTest, MakePuzzleCodesTheFoldedTextAndClearsTheHighlights)
     EXPECT_FALSE(doc.makePuzzle(random));
     EXPECT_FALSE(doc.puzzleExists());
 
-    make("Strasse\r\nzwei", {CodeWhat::AllLetters, 1, true});
+    make("Straße\r\nzwei", {CodeWhat::AllLetters, 1, true});
     EXPECT_EQ(doc.codedText(), "Tusbttf\r\naxfj");
     EXPECT_TRUE(doc.hasLineBreaks());
     EXPECT_TRUE(doc.puzzleExists());

@@ -23,12 +23,11 @@ std::u32string shownCodedText(const CodeBreakerDocument& document)
     return decodeUtf8(copy.substr(from, copy.find('\n', from) - from));
 }
 
-// The alphabet a passage's letters are coded in: basic Latin for one whose
-// alphabet is A to Z (French), as such a text has always been coded.
+// The alphabet a passage's letters are coded in: basic Latin for one that
+// Windows-1252 holds (French, German), as such a text has always been coded.
 const Alphabet& codingAlphabet(const LanguagePassage& passage)
 {
-    const Alphabet& alphabet = alphabetOf(passage.alphabet);
-    return alphabet.lower == alphabetOf(AlphabetId::BasicLatin).lower ? alphabetOf(AlphabetId::BasicLatin) : alphabet;
+    return passage.marked ? alphabetOf(passage.alphabet) : alphabetOf(AlphabetId::BasicLatin);
 }
 
 class CodeOfPassage : public testing::TestWithParam<LanguagePassage> {};
@@ -36,7 +35,8 @@ class CodeOfPassage : public testing::TestWithParam<LanguagePassage> {};
 // A passage in any of the languages is coded within its own alphabet: one key
 // of that alphabet, every coded letter a letter of it (accented letters folded
 // to their letter first), the copy text holding the key's letters and the
-// passage, and the file bringing back the same puzzle.
+// passage, and the file bringing back the same puzzle. A passage Windows-1252
+// holds is coded in basic Latin, and its file stays Windows-1252.
 TEST_P(CodeOfPassage, CodesWithinItsAlphabetCopiesSavesAndReopens)
 {
     const LanguagePassage& passage = GetParam();
@@ -53,7 +53,7 @@ TEST_P(CodeOfPassage, CodesWithinItsAlphabetCopiesSavesAndReopens)
     EXPECT_TRUE(document.key().isPermutation());
     EXPECT_EQ(document.keyColumnCount(), static_cast<int>(alphabet.size()));
 
-    const std::u32string plain = decodeUtf8(passage.text);
+    const std::u32string plain = decodeUtf8(foldAccents(passage.text, CodeWhat::AllLetters, true, {&alphabet}).text);
     const std::u32string coded = decodeUtf8(document.codedText());
     ASSERT_EQ(coded.size(), plain.size());
     for (std::size_t i = 0; i < coded.size(); ++i) {
@@ -78,7 +78,7 @@ TEST_P(CodeOfPassage, CodesWithinItsAlphabetCopiesSavesAndReopens)
 
     document.clickColumn(2);
     const std::string bytes = document.fileBytes();
-    EXPECT_EQ(bytes.starts_with(kUtf8Mark), passage.marked || encodingFor(document.codedText()) == FileEncoding::Utf8);
+    EXPECT_EQ(bytes.starts_with(kUtf8Mark), passage.marked);
     AppSettings app2;
     CodeBreakerDocument reopened(app2);
     ASSERT_TRUE(reopened.openBytes("/tmp/passage.txc", bytes).ok());

@@ -111,12 +111,12 @@ TEST(WorksheetBody, CaseModeChangesWhatIsShown)
     s.caseMode = CaseMode::UpperCase;
     RecordingSurface upper;
     printMazeBody(upper, grid, s, kPuzzleFont);
-    // One letter in, one letter out, by the Unicode rules: capital ẞ for ß,
+    // One letter in, one letter out, by the Unicode rules: ß stays ß,
     // dotless ı to I (a grid holding ı follows the Turkish rules).
     EXPECT_EQ(upper.texts()[0].text, "É");
     EXPECT_EQ(upper.texts()[1].text, "A");
     EXPECT_EQ(upper.texts()[2].text, "Ÿ");
-    EXPECT_EQ(upper.texts()[4].text, "ẞ");
+    EXPECT_EQ(upper.texts()[4].text, "ß");
     EXPECT_EQ(upper.texts()[5].text, "I");
     EXPECT_EQ(upper.texts()[6].text, "Σ");
     s.caseMode = CaseMode::LowerCase;

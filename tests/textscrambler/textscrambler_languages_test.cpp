@@ -96,7 +96,7 @@ TEST(ScrambleWord, MovesWholeLetters)
 }
 
 // Upper case in the sheet and the copy text follows the text's language,
-// letter for letter: Turkish dotted and dotless i, German ß as ẞ.
+// letter for letter: Turkish dotted and dotless i, German ß kept in its one cell.
 TEST(ScrambleCase, FollowsTheLanguageOfTheText)
 {
     struct Row {
@@ -107,7 +107,7 @@ TEST(ScrambleCase, FollowsTheLanguageOfTheText)
     };
     const Row rows[] = {
         {"TurkishUpper", "ılık iş.", 1, "ILIK İŞ."},
-        {"GermanUpper", "ß.", 1, "ẞ."},
+        {"GermanUpper", "Straße.", 1, "STRAßE."},
         {"GreekLowerFinalSigma", "ΟΔΟΣ.", 2, "οδο\u03c2."},
     };
     for (const Row& row : rows) {
