@@ -31,14 +31,4 @@ std::string lowerCase(std::string_view text);
 std::u32string applyCaseMode(std::u32string_view cells, std::int16_t caseMode);
 std::string applyCaseMode(std::string_view text, std::int16_t caseMode);
 
-// Byte-wise case changes by the old fixed Windows-1252 ranges, kept only
-// until every tool works on code points; they go then.
-void toLowerAnsi(std::string& text);
-void toUpperAnsi(std::string& text);
-char lowerAnsi(char c);
-char upperAnsi(char c);
-char applyCaseMode(char c, std::int16_t caseMode);
-std::string lowerAnsi(std::string text);
-std::string upperAnsi(std::string text);
-
 }  // namespace vantrel

@@ -7,8 +7,9 @@
 
 namespace vantrel {
 
-// Windows-1252, the byte encoding of every text inside the engine and of the
-// worksheet files. The five codes that Windows-1252 leaves undefined (0x81,
+// Windows-1252, the byte encoding of the worksheet files whose texts it
+// holds (core/text_codec.h), and the codes of the cells such files keep
+// (cellCode in core/unicode_text.h). The five codes that Windows-1252 leaves undefined (0x81,
 // 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control characters of the same value,
 // so that every byte has a Unicode partner and back.
 

@@ -36,11 +36,6 @@ std::string cutTextToLimit(std::string text, std::size_t limit);
 // × and ÷ count with the accented letters they sit among); above, every
 // letter of the Latin, Greek and Cyrillic alphabets (Š, ł, ğ, α, ж ...).
 bool isTextLetter(char32_t c);
-// The old name, kept until every tool calls isTextLetter.
-inline bool isAnsiLetter(char32_t c)
-{
-    return isTextLetter(c);
-}
 
 // A character that shows as itself on screen, on paper and in a terminal: not
 // a control character. The controls are 0..31, 127, the C1 controls (the

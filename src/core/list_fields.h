@@ -100,7 +100,7 @@ enum class PairValue { Word, Scrambled };
 void readScramblerPairs(FieldReader& reader, int rows,
                         const std::function<void(int row, PairValue which, std::string value)>& take);
 
-// The letters of a word (isAnsiLetter), everything else left out: a Word
+// The letters of a word (isTextLetter), everything else left out: a Word
 // Scrambler word as the other word tools take it.
 std::string lettersOf(std::string_view word);
 

@@ -7,18 +7,18 @@
 
 namespace vantrel {
 
-// Text beyond Windows-1252: the letters of the Latin alphabets (Latin
-// Extended included), Greek and Cyrillic.
+// The engine's text: the letters of the Latin alphabets (Latin Extended
+// included), Greek and Cyrillic, with digits, punctuation and symbols.
 //
 // Storage: a text is a UTF-8 `std::string` in Unicode normal form C (NFC,
 // precomposed letters). One letter is one code point after NFC, and one code
 // point is one cell of a word grid or a maze, so a grid is a `std::u32string`
 // (or an array of `char32_t`) and a text's cells are its code points. ICU
 // does the Unicode work (normalisation, letter classes, scripts, case
-// mapping); nothing here touches Qt. This is the representation the whole
-// engine moves to, in one step, from the Windows-1252 bytes the tools hold
-// today (core/cp1252.h, core/case_rules.h, core/input_rules.h); a worksheet
-// file keeps Windows-1252 whenever that holds its texts (core/text_codec.h).
+// mapping); nothing here touches Qt. Every tool, box and file reader holds
+// its texts this way (the boxes' rules: core/input_rules.h; case choices:
+// core/case_rules.h); a worksheet file keeps Windows-1252 whenever that holds
+// its texts (core/text_codec.h, core/cp1252.h).
 //
 // Call protocol: a text from outside (a box, a file, the command line) goes
 // through checkText() once. It refuses malformed UTF-8, right-to-left and

@@ -59,8 +59,12 @@ for row in "${languages[@]}"; do
         check "$name $tool: print exits 0" [ $? -eq 0 -a ! -s "$work/err" ]
         text "$work/sheet.pdf" > "$work/sheet.txt"
         check "$name $tool: the PDF gives the heading's letters back" grep -qF "$name: ${passage:0:12}" "$work/sheet.txt"
-        check "$name $tool: the PDF gives the puzzle's letters back" \
-            [ "$(grep -o "$letters" "$work/sheet.txt" | wc -l)" -gt "$(grep -o "$letters" <<< "$name: $passage" | wc -l)" ]
+        # German and French code into the letters A to Z (ä as a, ß as ss): a
+        # code breaker's worksheet keeps only what its alphabet leaves uncoded.
+        if [ "$tool" != codebreaker ] || [ "$name" != German -a "$name" != French ]; then
+            check "$name $tool: the PDF gives the puzzle's letters back" \
+                [ "$(grep -o "$letters" "$work/sheet.txt" | wc -l)" -gt "$(grep -o "$letters" <<< "$name: $passage" | wc -l)" ]
+        fi
         "$cli" print "$out" --answers --pdf "$work/answers.pdf" 2> "$work/err"
         check "$name $tool: print --answers exits 0" [ $? -eq 0 -a ! -s "$work/err" ]
         check "$name $tool: the answer sheet gives the letters back" eval 'text "$work/answers.pdf" | grep -q "$letters"'
