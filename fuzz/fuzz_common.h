@@ -65,9 +65,9 @@ inline void requireSharedFontsHold(const AppSettings& app)
 // three quotes taken as one.
 inline std::string sameQuotes(std::string text)
 {
-    for (char& c : text) {
-        if (c == '\x93' || c == '\x94')
-            c = '"';
+    for (const std::string_view quote : {"\u201C", "\u201D"}) {
+        for (std::size_t at = text.find(quote); at != std::string::npos; at = text.find(quote, at + 1))
+            text.replace(at, quote.size(), "\"");
     }
     return text;
 }
@@ -176,14 +176,28 @@ inline std::string madeFile(std::string_view type, std::uint64_t seed, bool with
     request.random = &random;
     request.settings.worksheetHeading = "Week 3, \"Animals\"";
     request.settings.answerHeading = "Answers";
+    // Seed 1 makes an English list or text, which the tool writes in
+    // Windows-1252; seed 2 a Greek one, written as marked UTF-8.
+    const bool greek = seed == 2;
     if (tool->takesWords()) {
-        const char* words[][2] = {{"elephant", "Big grey animal"}, {"tiger", "Striped cat"},
-                                  {"zebra", "Black, white"},       {"owl", "Night bird"},
-                                  {"caf\xE9", "Coffee place"},     {"giraffe", "Long neck"}};
-        for (const auto& row : words)
-            request.rows.push_back({row[0], withClues ? row[1] : ""});
+        const char* english[][2] = {{"elephant", "Big grey animal"}, {"tiger", "Striped cat"},
+                                    {"zebra", "Black, white"},       {"owl", "Night bird"},
+                                    {"caf\u00E9", "Coffee place"},   {"giraffe", "Long neck"}};
+        const char* greekWords[][2] = {{"\u03B3\u03AC\u03C4\u03B1", "\u03BD\u03B9\u03B1\u03BF\u03C5"},
+                                       {"\u03C3\u03BA\u03CD\u03BB\u03BF\u03C2", "\u03B3\u03B1\u03B2"},
+                                       {"\u03C8\u03AC\u03C1\u03B9", "\u03BA\u03BF\u03BB"}};
+        if (greek) {
+            for (const auto& row : greekWords)
+                request.rows.push_back({row[0], withClues ? row[1] : ""});
+        } else {
+            for (const auto& row : english)
+                request.rows.push_back({row[0], withClues ? row[1] : ""});
+        }
+    } else if (greek) {
+        request.text = "\u039F \u03AE\u03BB\u03B9\u03BF\u03C2 \u03BB\u03AC\u03BC\u03C0\u03B5\u03B9,\r\n"
+                       "\u03B7 \u03B3\u03AC\u03C4\u03B1 \u03BA\u03BF\u03B9\u03BC\u03AC\u03C4\u03B1\u03B9.";
     } else {
-        request.text = withClues ? "The quick brown fox\r\njumps over the lazy dog.\r\n*\r\nNa\xEFve caf\xE9s!"
+        request.text = withClues ? "The quick brown fox\r\njumps over the lazy dog.\r\n*\r\nNa\u00EFve caf\u00E9s!"
                                  : "One short line of text for the maze.";
     }
     request.outPath = writeTempFile({}, type);
