@@ -10,10 +10,6 @@ namespace vantrel {
 std::vector<const Alphabet*> codeAlphabetsOf(std::u32string_view cells, std::string_view locale)
 {
     const Alphabet& basic = alphabetOf(AlphabetId::BasicLatin);
-    const bool windowsLetters =
-        std::all_of(cells.begin(), cells.end(), [](char32_t c) { return unicodeToCp1252(c).has_value(); });
-    if (windowsLetters)
-        return {&basic};
     std::vector<const Alphabet*> alphabets = alphabetsOf(cells, locale);
     for (const Alphabet*& alphabet : alphabets) {
         if (alphabet->lower == basic.lower)
@@ -89,7 +85,9 @@ char32_t capitalOf(const Alphabet& alphabet, int letter)
 {
     if (letter < 1 || letter > static_cast<int>(alphabet.size()))
         return U' ';
-    return alphabet.upper[static_cast<std::size_t>(letter - 1)];
+    // ß stays ß among capitals, as the case rules keep it.
+    const char32_t capital = alphabet.upper[static_cast<std::size_t>(letter - 1)];
+    return capital == U'ẞ' ? U'ß' : capital;
 }
 
 namespace {
@@ -263,7 +261,7 @@ std::string encodeText(std::string_view folded, const std::vector<CodeKey>& keys
             const int code = key[letter];
             if (code >= 1 && code <= key.size()) {
                 const bool capital = alphabet.upper[static_cast<std::size_t>(letter - 1)] == c;
-                c = (capital ? alphabet.upper : alphabet.lower)[static_cast<std::size_t>(code - 1)];
+                c = capital ? capitalOf(alphabet, code) : alphabet.lower[static_cast<std::size_t>(code - 1)];
             }
             break;
         }

@@ -27,14 +27,12 @@ struct CodeSettings {
 // The letters of the basic Latin alphabet, A to Z.
 inline constexpr int kLetterCount = 26;
 
-// The alphabets a text is coded in. A text Windows-1252 holds whole (English,
-// French, German, Spanish: the texts the program has always taken) is coded
-// in basic Latin as it always was, its accented letters folded to A to Z and
-// ß written ss, so its puzzles and files stay as they were. Any other text
-// is coded in the alphabet of each script its letters are in (Latin, Greek,
-// Cyrillic: a Polish text in Polish's 32 letters), in the order the scripts
-// are first met; an alphabet of the letters A to Z alone is the basic Latin
-// one.
+// The alphabets a text is coded in: the alphabet of each script its letters
+// are in (Latin, Greek, Cyrillic: a Polish text in Polish's 32 letters, a
+// German one in its 30), in the order the scripts are first met. An alphabet
+// of the letters A to Z alone (English, French) is the basic Latin one, so
+// such a text is coded as it always was. A text without such letters is
+// coded in basic Latin.
 std::vector<const Alphabet*> codeAlphabetsOf(std::u32string_view cells, std::string_view locale);
 
 // A substitution key over the letters of one alphabet, numbered from 1 in
@@ -115,7 +113,9 @@ CodeKey makeRandomKey(CodeWhat codeWhat, bool yIsVowel, Random& random,
 std::string encodeText(std::string_view folded, const CodeKey& key);
 std::string encodeText(std::string_view folded, const std::vector<CodeKey>& keys);
 
-// The capital of letter `letter` (numbered from 1) of `alphabet`.
+// The capital of letter `letter` (numbered from 1) of `alphabet`; ß stays ß,
+// as the case rules keep it among capitals (so a German text's coded capitals
+// stay in Windows-1252).
 char32_t capitalOf(const Alphabet& alphabet, int letter);
 
 }  // namespace vantrel

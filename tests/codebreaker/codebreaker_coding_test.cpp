@@ -256,7 +256,7 @@ TEST(FoldAccentsInAlphabets, FoldsEachScriptWithinItsOwnAlphabet)
 }
 
 // The alphabets a text is coded in: one per script, in the order met; a text
-// Windows-1252 holds, or one written in A to Z alone, in basic Latin.
+// written in A to Z alone (English, French) in basic Latin.
 TEST(CodeAlphabets, OnePerScriptAndBasicLatinForAToZ)
 {
     struct Row {
@@ -267,8 +267,7 @@ TEST(CodeAlphabets, OnePerScriptAndBasicLatinForAToZ)
     const Row rows[] = {
         {"English", "The quick fox", {AlphabetId::BasicLatin}},
         {"French", "L'élève à l'école", {AlphabetId::BasicLatin}},
-        // German that Windows-1252 holds is coded as it always was.
-        {"German", "Straße und Käse", {AlphabetId::BasicLatin}},
+        {"German", "Straße und Käse", {AlphabetId::German}},
         {"GermanWithGreek", "Straße und Θ", {AlphabetId::German, AlphabetId::Greek}},
         {"NoLetters", "1, 2, 3!", {AlphabetId::BasicLatin}},
         {"Polish", "Zażółć gęślą jaźń", {AlphabetId::Polish}},
@@ -293,6 +292,22 @@ TEST(EncodeText, KeepsTheCaseOfEachAlphabetsLetters)
     EXPECT_EQ(encodeText("ıIiİ", key), "iİjJ");
     const CodeKey greek = makeShiftKey(2, alphabetOf(AlphabetId::Greek));
     EXPECT_EQ(encodeText("Ωψ a", greek), "Βα a");
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// A capital coded as ß's place in German stays ß, as the case rules keep ß
+// among capitals, so a German puzzle's file stays Windows-1252.
+TEST(EncodeText, GermanCapitalInSharpSsPlaceIsSharpS)
+{
+    const CodeKey key = makeShiftKey(29, alphabetOf(AlphabetId::German));
+    // A (1st) moves to the 30th letter, ß; ä (27th) to the 26th, z.
+    EXPECT_EQ(encodeText("Aaä", key), "ßßz");
+    EXPECT_EQ(capitalOf(alphabetOf(AlphabetId::German), 30), U'ß');
 }
 
 }  // namespace

@@ -51,8 +51,10 @@ TEST_F(CodeDocumentTest, MakePuzzleCodesTheFoldedTextAndClearsTheHighlights)
     EXPECT_FALSE(doc.makePuzzle(random));
     EXPECT_FALSE(doc.puzzleExists());
 
+    // German is coded in its 30 letters: ß is the last and wraps to a, z
+    // moves on to ä.
     make("Straße\r\nzwei", {CodeWhat::AllLetters, 1, true});
-    EXPECT_EQ(doc.codedText(), "Tusbttf\r\naxfj");
+    EXPECT_EQ(doc.codedText(), "Tusbaf\r\näxfj");
     EXPECT_TRUE(doc.hasLineBreaks());
     EXPECT_TRUE(doc.puzzleExists());
     EXPECT_TRUE(app.modified);

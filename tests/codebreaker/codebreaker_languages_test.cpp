@@ -23,11 +23,13 @@ std::u32string shownCodedText(const CodeBreakerDocument& document)
     return decodeUtf8(copy.substr(from, copy.find('\n', from) - from));
 }
 
-// The alphabet a passage's letters are coded in: basic Latin for one that
-// Windows-1252 holds (French, German), as such a text has always been coded.
+// The alphabet a passage's letters are coded in: basic Latin for one whose
+// alphabet is A to Z (French), as such a text has always been coded.
 const Alphabet& codingAlphabet(const LanguagePassage& passage)
 {
-    return passage.marked ? alphabetOf(passage.alphabet) : alphabetOf(AlphabetId::BasicLatin);
+    const Alphabet& alphabet = alphabetOf(passage.alphabet);
+    const Alphabet& basic = alphabetOf(AlphabetId::BasicLatin);
+    return alphabet.lower == basic.lower ? basic : alphabet;
 }
 
 class CodeOfPassage : public testing::TestWithParam<LanguagePassage> {};
@@ -36,7 +38,7 @@ class CodeOfPassage : public testing::TestWithParam<LanguagePassage> {};
 // of that alphabet, every coded letter a letter of it (accented letters folded
 // to their letter first), the copy text holding the key's letters and the
 // passage, and the file bringing back the same puzzle. A passage Windows-1252
-// holds is coded in basic Latin, and its file stays Windows-1252.
+// holds (French, German) keeps a Windows-1252 file.
 TEST_P(CodeOfPassage, CodesWithinItsAlphabetCopiesSavesAndReopens)
 {
     const LanguagePassage& passage = GetParam();
