@@ -26,6 +26,7 @@
 #include "core/random.h"
 #include "core/recording_surface.h"
 #include "core/tool_files.h"
+#include "core/unicode_text.h"
 
 namespace vantrel::fuzz {
 

@@ -18,8 +18,9 @@ void checkBounds(const CrosswordDocument& document)
     FUZZ_REQUIRE(p.wordCount >= 0 && p.wordCount <= kCrosswordRows);
     if (!document.puzzleExists())
         return;
-    for (std::int16_t code : p.grid)
-        FUZZ_REQUIRE(code >= 0 && code <= 255);
+    // A cell is empty or holds a character's cell code.
+    for (const auto code : p.grid)
+        FUZZ_REQUIRE(code == 0 || cellFromCode(code) != 0);
     for (std::int16_t entry : p.entryOfRow)
         FUZZ_REQUIRE(entry >= -1 && entry < kCrosswordRows);
     for (const CrosswordEntry& entry : p.entries) {

@@ -20,7 +20,7 @@ void checkBounds(const TextMazeDocument& document)
     if (!document.puzzleExists())
         return;
     FUZZ_REQUIRE(mazeSizeValid(settings.across, settings.down));
-    FUZZ_REQUIRE(settings.fillCode >= 0 && settings.fillCode <= 255);
+    FUZZ_REQUIRE(settings.fillCode == 0 || cellFromCode(settings.fillCode) != 0);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::requireSharedFontsHold(app);
     const bool puzzle = document.puzzleExists();
     FUZZ_REQUIRE(!puzzle || input.ownType);
-    FUZZ_REQUIRE(input.ownType || document.text().size() <= kMazeTextLimit);
+    FUZZ_REQUIRE(input.ownType || codePointCount(document.text()) <= kMazeTextLimit);
 
     const std::string saved = document.fileBytes();
     AppSettings app2;

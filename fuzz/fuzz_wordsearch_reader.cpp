@@ -17,13 +17,14 @@ void checkBounds(const WordsearchDocument& document)
     FUZZ_REQUIRE(p.wordCount >= 0 && p.wordCount <= kWordsearchSlots);
     FUZZ_REQUIRE(!p.puzzleExists || p.wordCount >= 1);
     for (const std::string& word : p.words)
-        FUZZ_REQUIRE(word.size() <= kWordsearchMaxWord);
+        FUZZ_REQUIRE(codePointCount(word) <= kWordsearchMaxWord);
     if (!p.puzzleExists)
         return;
     const int size = document.settings().size;
     FUZZ_REQUIRE(size >= kWordsearchMinSize && size <= kWordsearchMaxSize);
     for (int cell = 0; cell < size * size; ++cell)
-        FUZZ_REQUIRE(p.grid[static_cast<std::size_t>(cell)] >= 0 && p.grid[static_cast<std::size_t>(cell)] <= 255);
+        FUZZ_REQUIRE(p.grid[static_cast<std::size_t>(cell)] == 0 ||
+                     cellFromCode(p.grid[static_cast<std::size_t>(cell)]) != 0);
     for (std::int16_t position : p.sortPosition)
         FUZZ_REQUIRE(position >= 0 && position <= kWordsearchSlots);
 }
