@@ -10,6 +10,8 @@ export LC_ALL=C.UTF-8
 source "$(dirname "$0")/script_support.bash" wordsearch "$1" "${2:-}"
 
 text() { pdftotext "$1" - 2>/dev/null; }
+# What a step said on stderr, shown when it said anything (its check fails).
+said() { [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; true; }
 marked() { [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = "efbbbf" ]; }
 
 # name | marked file | letters that must reach every output | words | passage
@@ -43,6 +45,7 @@ for row in "${languages[@]}"; do
         # A crossword may leave out a word that crosses no other, and says so.
         [ "$tool" = crossword ] && grep -q "^Sorry! I have only managed" "$work/err" && : > "$work/err"
         check "$name $tool: make exits 0" [ $status -eq 0 -a ! -s "$work/err" ]
+        said
         if [ "$mark" = yes ]; then
             check "$name $tool: the file is marked UTF-8" marked "$out"
         else
@@ -53,10 +56,12 @@ for row in "${languages[@]}"; do
         check "$name $tool: the same seed writes the same file" cmp -s "$out" "$again"
         "$cli" copy "$out" > "$work/copy" 2> "$work/err"
         check "$name $tool: copy of the reopened file exits 0" [ $? -eq 0 -a ! -s "$work/err" ]
+        said
         check "$name $tool: the copy holds the letters" grep -q "$letters" "$work/copy"
         check "$name $tool: the copy is UTF-8" iconv -f UTF-8 -t UTF-8 "$work/copy" -o /dev/null
         "$cli" print "$out" --pdf "$work/sheet.pdf" 2> "$work/err"
         check "$name $tool: print exits 0" [ $? -eq 0 -a ! -s "$work/err" ]
+        said
         text "$work/sheet.pdf" > "$work/sheet.txt"
         check "$name $tool: the PDF gives the heading's letters back" grep -qF "$name: ${passage:0:12}" "$work/sheet.txt"
         # German and French code into the letters A to Z (ä as a, ß as ss): a
@@ -67,6 +72,7 @@ for row in "${languages[@]}"; do
         fi
         "$cli" print "$out" --answers --pdf "$work/answers.pdf" 2> "$work/err"
         check "$name $tool: print --answers exits 0" [ $? -eq 0 -a ! -s "$work/err" ]
+        said
         check "$name $tool: the answer sheet gives the letters back" eval 'text "$work/answers.pdf" | grep -q "$letters"'
     done
 done
