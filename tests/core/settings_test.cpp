@@ -3,6 +3,7 @@
 #include "core/app_settings.h"
 #include "core/case_rules.h"
 #include "core/unicode_text.h"
+#include "support/scoped_locale.h"
 
 #include <cstdlib>
 #include <optional>
@@ -66,22 +67,7 @@ class CaseRules : public testing::TestWithParam<CaseRow> {
 protected:
     // The rows do not depend on the machine's locale: only their letters
     // choose Turkish rules.
-    void SetUp() override
-    {
-        const char* old = std::getenv("LC_ALL");
-        saved_ = old ? std::optional<std::string>(old) : std::nullopt;
-        setenv("LC_ALL", "C.UTF-8", 1);
-    }
-    void TearDown() override
-    {
-        if (saved_)
-            setenv("LC_ALL", saved_->c_str(), 1);
-        else
-            unsetenv("LC_ALL");
-    }
-
-private:
-    std::optional<std::string> saved_;
+    testing_support::ScopedLocale locale_{"C.UTF-8"};
 };
 
 TEST_P(CaseRules, OneLetterInOneLetterOut)

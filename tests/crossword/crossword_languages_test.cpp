@@ -15,28 +15,9 @@ namespace {
 using testing_support::crosswordLayoutFault;
 using testing_support::LanguageList;
 using testing_support::languageLists;
-
-// Texts the engine cannot hold, put in the place of a word of a marked file.
-struct UnholdableCase {
-    const char* name;
-    const char* text;
-};
-
-const UnholdableCase kUnholdable[] = {
-    {"NotUtf8", "\xCE\xCE"},
-    {"Hebrew", "חתול"},
-    {"Chinese", "猫"},
-    {"AccentWithoutOneLetterForm", "q\u0301"},
-};
-
-// The first occurrence of `word` in `bytes` replaced by `text`.
-std::string replaced(std::string bytes, const std::string& word, const std::string& text)
-{
-    const std::size_t at = bytes.find(word);
-    if (at != std::string::npos)
-        bytes.replace(at, word.size(), text);
-    return bytes;
-}
+using testing_support::replaced;
+using testing_support::UnholdableCase;
+using testing_support::unholdableTexts;
 
 class CrosswordLanguages : public testing::TestWithParam<LanguageList> {
 protected:
@@ -195,7 +176,7 @@ TEST(CrosswordUnholdableText, MakesTheFileUnreadable)
     CrosswordMaker(document, random, false).run();
     ASSERT_TRUE(document.puzzleExists());
     const std::string bytes = document.fileBytes();
-    for (const UnholdableCase& c : kUnholdable) {
+    for (const UnholdableCase& c : unholdableTexts()) {
         SCOPED_TRACE(c.name);
         AppSettings other;
         CrosswordDocument reopened(other);

@@ -130,4 +130,31 @@ inline const std::vector<LanguageList>& languageLists()
     return lists;
 }
 
+// Texts the engine cannot hold, put in the place of a word of a marked file:
+// each makes the file unreadable, as any other damage does.
+struct UnholdableCase {
+    const char* name;
+    const char* text;
+};
+
+inline const std::vector<UnholdableCase>& unholdableTexts()
+{
+    static const std::vector<UnholdableCase> texts = {
+        {"NotUtf8", "\xCE\xCE"},
+        {"Hebrew", "חתול"},
+        {"Chinese", "猫"},
+        {"AccentWithoutOneLetterForm", "q\u0301"},
+    };
+    return texts;
+}
+
+// The first occurrence of `word` in `bytes` replaced by `text`.
+inline std::string replaced(std::string bytes, const std::string& word, const std::string& text)
+{
+    const std::size_t at = bytes.find(word);
+    if (at != std::string::npos)
+        bytes.replace(at, word.size(), text);
+    return bytes;
+}
+
 }  // namespace vantrel::testing_support

@@ -14,34 +14,15 @@ namespace {
 
 using testing_support::LanguageList;
 using testing_support::languageLists;
+using testing_support::replaced;
+using testing_support::UnholdableCase;
+using testing_support::unholdableTexts;
 
 std::u32string sortedLetters(std::string_view word)
 {
     std::u32string letters = decodeUtf8(word);
     std::sort(letters.begin(), letters.end());
     return letters;
-}
-
-// Texts the engine cannot hold, put in the place of a word of a marked file.
-struct UnholdableCase {
-    const char* name;
-    const char* text;
-};
-
-const UnholdableCase kUnholdable[] = {
-    {"NotUtf8", "\xCE\xCE"},
-    {"Hebrew", "חתול"},
-    {"Chinese", "猫"},
-    {"AccentWithoutOneLetterForm", "q\u0301"},
-};
-
-// The first occurrence of `word` in `bytes` replaced by `text`.
-std::string replaced(std::string bytes, const std::string& word, const std::string& text)
-{
-    const std::size_t at = bytes.find(word);
-    if (at != std::string::npos)
-        bytes.replace(at, word.size(), text);
-    return bytes;
 }
 
 class ScramblerLanguages : public testing::TestWithParam<LanguageList> {
@@ -124,7 +105,7 @@ TEST(ScramblerUnholdableText, MakesTheFileUnreadable)
     SeededRandom random(2);
     document.scrambleAllWords(random);
     const std::string bytes = document.fileBytes();
-    for (const UnholdableCase& c : kUnholdable) {
+    for (const UnholdableCase& c : unholdableTexts()) {
         SCOPED_TRACE(c.name);
         AppSettings other;
         WordScramblerDocument reopened(other);

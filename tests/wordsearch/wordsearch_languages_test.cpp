@@ -16,6 +16,9 @@ namespace {
 using test::WordsearchFixture;
 using testing_support::LanguageList;
 using testing_support::languageLists;
+using testing_support::replaced;
+using testing_support::UnholdableCase;
+using testing_support::unholdableTexts;
 
 std::vector<std::string> wordsOf(const LanguageList& list)
 {
@@ -23,28 +26,6 @@ std::vector<std::string> wordsOf(const LanguageList& list)
     for (const auto& row : list.rows)
         words.push_back(row.first);
     return words;
-}
-
-// Texts the engine cannot hold, put in the place of a word of a marked file.
-struct UnholdableCase {
-    const char* name;
-    const char* text;
-};
-
-const UnholdableCase kUnholdable[] = {
-    {"NotUtf8", "\xCE\xCE"},
-    {"Hebrew", "חתול"},
-    {"Chinese", "猫"},
-    {"AccentWithoutOneLetterForm", "q\u0301"},
-};
-
-// The first occurrence of `word` in `bytes` replaced by `text`.
-std::string replaced(std::string bytes, const std::string& word, const std::string& text)
-{
-    const std::size_t at = bytes.find(word);
-    if (at != std::string::npos)
-        bytes.replace(at, word.size(), text);
-    return bytes;
 }
 
 class WordsearchLanguages : public ::testing::TestWithParam<LanguageList> {
@@ -145,7 +126,7 @@ TEST(WordsearchUnholdableText, MakesTheFileUnreadable)
     SeededRandom random(2);
     ASSERT_EQ(f.make(random), StepStatus::Finished);
     const std::string bytes = f.doc.fileBytes();
-    for (const UnholdableCase& c : kUnholdable) {
+    for (const UnholdableCase& c : unholdableTexts()) {
         SCOPED_TRACE(c.name);
         AppSettings app;
         WordsearchDocument doc(app);

@@ -27,6 +27,7 @@
 #include "core/ui/picture_toolbar.h"
 #include "core/ui/print/print_job.h"
 #include "core/ui/scripted_platform.h"
+#include "support/scoped_locale.h"
 #include "support/temp_folder.h"
 
 namespace vantrel {
@@ -146,22 +147,7 @@ struct AlphabetPageRow {
 
 class CharPanelAlphabetPage : public testing::TestWithParam<AlphabetPageRow> {
 protected:
-    void SetUp() override
-    {
-        const char* old = std::getenv("LC_ALL");
-        saved_ = old ? std::optional<std::string>(old) : std::nullopt;
-        setenv("LC_ALL", GetParam().locale, 1);
-    }
-    void TearDown() override
-    {
-        if (saved_)
-            setenv("LC_ALL", saved_->c_str(), 1);
-        else
-            unsetenv("LC_ALL");
-    }
-
-private:
-    std::optional<std::string> saved_;
+    testing_support::ScopedLocale locale_{GetParam().locale};
 };
 
 TEST_P(CharPanelAlphabetPage, ShowsTheAlphabetOfTheInput)
@@ -201,9 +187,7 @@ TEST_P(CharPanelAlphabetPage, ShowsTheAlphabetOfTheInput)
 // button says so and offers the list of alphabets instead of an empty page.
 TEST(CharPanel, WithoutAnAlphabetThePageButtonOffersTheList)
 {
-    const char* old = std::getenv("LC_ALL");
-    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("LC_ALL", "C.UTF-8", 1);
+    const testing_support::ScopedLocale locale("C.UTF-8");
     CharPanel panel;
     panel.setInputSource([] { return std::string("cat dog"); });
     panel.show();
@@ -221,10 +205,6 @@ TEST(CharPanel, WithoutAnAlphabetThePageButtonOffersTheList)
     }
     EXPECT_TRUE(panel.alphabetPageShown());
     EXPECT_EQ(panel.alphabetPageButton()->text(), QStringLiteral("Czech"));
-    if (saved)
-        setenv("LC_ALL", saved->c_str(), 1);
-    else
-        unsetenv("LC_ALL");
 }
 
 INSTANTIATE_TEST_SUITE_P(
