@@ -253,6 +253,12 @@ protected:
 
 // ---- Inputs typed in the sources
 
+// Lists and texts of other alphabets, typed key by key as their keyboards send them.
+const std::string kGreekList = "γάτα|νιαουρίζει\nσκύλος|γαβγίζει\nψάρι";
+const std::string kTurkishList = "kırmızı|bir renk\nşiir\nİzmir|bir şehir";
+const std::string kRussianText = "Съешь же ещё этих мягких булок,\nда выпей чаю.";
+const std::string kPolishText = "Żółty żółw pełznie przez łąkę.";
+
 // Crossword: a clue of 31 characters, one of 12.
 const std::string kCrosswordList = "castle|where a king lives with a queen\nice|frozen water\nmoat";
 // Wordsearch: clues within its 20 characters.
@@ -436,6 +442,19 @@ std::vector<PathRow> pathRows()
          kWordsearchList,
          {{K::CodeBreaker, false}, {K::Crossword, true}},
          kWordsearchList},
+        // Lists and texts of other alphabets travel letter for letter.
+        {"GreekListWordsearchThroughWordScramblerToCrossword",
+         K::Wordsearch,
+         kGreekList,
+         {{K::WordScrambler, false}, {K::Crossword, false}},
+         kGreekList},
+        {"TurkishListWordsearchToCrossword", K::Wordsearch, kTurkishList, {{K::Crossword, false}}, kTurkishList},
+        {"RussianTextTextMazeThroughCodeBreakerToTextScrambler",
+         K::TextMaze,
+         kRussianText,
+         {{K::CodeBreaker, false}, {K::TextScrambler, false}},
+         kRussianText},
+        {"PolishTextTextScramblerToTextMaze", K::TextScrambler, kPolishText, {{K::TextMaze, false}}, kPolishText},
     };
 }
 
