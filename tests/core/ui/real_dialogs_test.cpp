@@ -359,6 +359,42 @@ TEST_F(TextMazeOptionsKeys, EnterClosesTheMessageAboveTheOptions)
     EXPECT_EQ(messages, 1);
 }
 
+// ---- A paste of what no worksheet can hold
+
+class RefusedPaste : public RealDialogs, public testing::WithParamInterface<ToolKind> {
+protected:
+    // On the clipboard before the window comes up, as text copied in another program.
+    void SetUp() override
+    {
+        desktop_.setClipboardText(QStringLiteral("ab\u05E9\u05DC\u05D5\u05DDcd"));
+        bringUpTool(GetParam());
+    }
+};
+
+// Hebrew pasted from the desktop's clipboard into the box: the rest of the
+// text arrives, and Qt's own message box says why the Hebrew did not; Enter
+// closes it once.
+TEST_P(RefusedPaste, KeepsTheRestAndTheRealMessageSaysWhy)
+{
+    int messages = 0;
+    script_.on<QMessageBox>("right-to-left", [&](QMessageBox* box) {
+        ++messages;
+        EXPECT_EQ(box->text(),
+                  QStringLiteral("Vantrel cannot hold right-to-left text (Hebrew, Arabic) or joined scripts."));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        pressKey(box, Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+    });
+    window_->trigger(ToolWindow::CmdPaste);
+    EXPECT_EQ(messages, 1);
+    std::string held = window_->inputText();
+    held.erase(held.find_last_not_of(' ') + 1);
+    EXPECT_EQ(held, "abcd");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, RefusedPaste, testing::ValuesIn(kBuiltToolWindows),
+                         [](const auto& info) { return toolName(info.param); });
+
 // ---- The window in front gets the keyboard back
 
 class KeyboardBack : public RealDialogs, public testing::WithParamInterface<ToolKind> {
