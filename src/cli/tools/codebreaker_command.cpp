@@ -31,6 +31,18 @@ std::optional<std::u32string> revealedLetters(const std::string& value)
     return letters;
 }
 
+// The print choices as the print dialogs take them: the numbering box counts
+// only for a text with line breaks, and an empty heading gets the suggested
+// one.
+void takePrintChoices(CodeBreakerDocument& document, const PrintRequest& request, AppSettings& app)
+{
+    const CodePrintChoices shown = document.printDialogChoices();
+    document.acceptPrintChoices(request.numberLines.value_or(shown.numberLines),
+                                request.doubleSpace.value_or(shown.doubleSpace));
+    app.worksheetHeading = document.suggestedWorksheetHeading();
+    app.answerHeading = document.suggestedAnswerHeading();
+}
+
 class CodebreakerCliTool : public CliTool {
 public:
     std::string_view name() const override { return "codebreaker"; }
@@ -120,13 +132,7 @@ public:
         if (status != kDone)
             return status;
 
-        // As the print dialogs take them: the numbering box counts only for
-        // a text with line breaks, and an empty heading gets the suggested one.
-        const CodePrintChoices shown = document.printDialogChoices();
-        document.acceptPrintChoices(request.numberLines.value_or(shown.numberLines),
-                                    request.doubleSpace.value_or(shown.doubleSpace));
-        app.worksheetHeading = document.suggestedWorksheetHeading();
-        app.answerHeading = document.suggestedAnswerHeading();
+        takePrintChoices(document, request, app);
 
         const auto surface = openPdfOrReport(context, request.pdfPath);
         if (!surface)
@@ -148,11 +154,7 @@ public:
         status = open(document, request.path, context);
         if (status != kDone)
             return nullptr;
-        const CodePrintChoices shown = document.printDialogChoices();
-        document.acceptPrintChoices(request.numberLines.value_or(shown.numberLines),
-                                    request.doubleSpace.value_or(shown.doubleSpace));
-        app.worksheetHeading = document.suggestedWorksheetHeading();
-        app.answerHeading = document.suggestedAnswerHeading();
+        takePrintChoices(document, request, app);
         return codebreakerVersions(document, app);
     }
 
