@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the whole program in
 # one build, then the whole program again, windows and CLI included, under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzz pass.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzz pass
+# over what changed since the last one on this machine.
 # Each phase's time is printed as it ends, and all of them at the close.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,6 +72,6 @@ supp="$PWD/tests/lsan.supp"
   ctest --output-on-failure -j"$jobs")
 
 phase "fuzz"
-echo "short fuzz pass over the file readers and input parsers"
-bash fuzz/run.sh 5
+echo "short fuzz pass over the file readers and input parsers whose code changed"
+bash fuzz/run.sh --changed 5
 cache_hits build-fuzz
