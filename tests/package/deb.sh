@@ -197,18 +197,26 @@ else
     failed=$((failed + 1))
 fi
 
-# --- The checkers Debian and the software centres use. lintian's only
-# complaints left are the two about the contact address the project does
-# not have yet: the maintainer field and the changelog's signature line
-# name the project without an address.
+# --- The checkers Debian and the software centres use. Built without a
+# contact address (the project has none of its own yet), lintian's only
+# complaints left are the two about it: the maintainer field and the
+# changelog's signature line name the project without an address. Built with
+# one, none is left.
 lintian_clean() {
     wait $lintian_pid || { cat "$work/lintian.txt"; return 1; }
     local left
-    left=$(grep -E '^[EW]: ' "$work/lintian.txt" |
-        grep -vE '^E: vantrel: malformed-contact Maintainer ' |
-        grep -vE '^W: vantrel: syntax-error-in-debian-changelog "(badly formatted trailer line|found eof where expected more change data or trailer)" \[usr/share/doc/vantrel/changelog.gz:[0-9]+\]$')
+    left=$(grep -E '^[EW]: ' "$work/lintian.txt" || true)
+    if ! grep -qE '<[^<>@ ]+@[^<> ]+>$' <<<"$(field Maintainer)"; then
+        left=$(grep -vE '^E: vantrel: malformed-contact Maintainer ' <<<"$left" |
+            grep -vE '^W: vantrel: syntax-error-in-debian-changelog "(badly formatted trailer line|found eof where expected more change data or trailer)" \[usr/share/doc/vantrel/changelog.gz:[0-9]+\]$' || true)
+    fi
     [ -z "$left" ] || { echo "$left"; return 1; }
 }
+# The changelog is signed by the package's maintainer.
+signed_by_maintainer() {
+    gzip -dc "$share/doc/vantrel/changelog.gz" | grep -qF -- " -- $(field Maintainer)  "
+}
+check "the changelog is signed by the maintainer" signed_by_maintainer
 check "lintian: no error or warning" lintian_clean
 # Built as Debian builds its packages: the checked string and memory functions.
 fortified() {
